@@ -1,0 +1,385 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+thread_local Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+double GameTimeNow() { return Engine::HasCurrent() ? Engine::Current().time().time : 0.0; }
+
+Engine::Engine() : previous_(g_current) { g_current = this; }
+
+Engine::~Engine() {
+  tasks_.clear();
+  // Teardown runs no callbacks: the app has ended (a quit was sent before, when it matters).
+  components_.clear();
+  objects_.clear();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  assert(g_current && "no engine is current");
+  return *g_current;
+}
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------- objects ----------------
+
+GameObject& Engine::CreateGameObject(const std::string& name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, name));
+  GameObject& go = *objects_.back();
+  if (buildDepth_ > 0) {
+    go.built_ = false;
+    buildQueue_.push_back(&go);
+  }
+  if (parent) go.transform().SetParent(parent, false);
+  return go;
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+  assert(buildDepth_ > 0);
+  if (--buildDepth_ > 0) return;
+  auto queue = std::move(buildQueue_);
+  buildQueue_.clear();
+  for (GameObject* go : queue) go->built_ = true;
+  for (GameObject* go : queue)
+    if (!go->destroyed_ && go->activeInHierarchy()) WakeObject(*go);
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, Vector3 position, GameObject* parent) {
+  BeginBuild();
+  GameObject& go = CreateGameObject("", parent);
+  prefab(go);
+  go.transform().SetPosition(position);
+  EndBuild();
+  return go;
+}
+
+namespace {
+class MapVisitor : public RefVisitor {
+ public:
+  std::unordered_map<Object*, Object*> map;
+
+ protected:
+  Object* Map(Object* original) override {
+    auto it = map.find(original);
+    return it == map.end() ? nullptr : it->second;
+  }
+};
+}  // namespace
+
+GameObject& Engine::Instantiate(const GameObject& original, Vector3 position) {
+  BeginBuild();
+  MapVisitor visitor;
+  std::vector<Component*> copies;
+  std::function<GameObject&(const GameObject&, GameObject*)> copy = [&](const GameObject& src,
+                                                                        GameObject* parent) -> GameObject& {
+    GameObject& dst = CreateGameObject(src.name, parent);
+    dst.tag = src.tag;
+    dst.layer = src.layer;
+    dst.activeSelf_ = src.activeSelf_;
+    dst.transform().localPosition = src.transform().localPosition;
+    dst.transform().localScale = src.transform().localScale;
+    visitor.map[const_cast<GameObject*>(&src)] = &dst;
+    for (auto& c : src.components_) {
+      if (c->destroyed_) continue;
+      std::unique_ptr<Component> clone = c->Clone();
+      visitor.map[c.get()] = clone.get();
+      copies.push_back(clone.get());
+      dst.AttachComponent(std::move(clone));
+    }
+    for (GameObject* child : src.transform().children())
+      if (!child->destroyed_) copy(*child, &dst);
+    return dst;
+  };
+  GameObject& root = copy(original, nullptr);
+  for (Component* c : copies) c->VisitRefs(visitor);
+  root.transform().SetPosition(position);
+  EndBuild();
+  return root;
+}
+
+void Engine::Destroy(GameObject& go) {
+  if (go.destroyed_) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& g) {
+    g.destroyed_ = true;
+    for (GameObject* child : g.transform().children()) mark(*child);
+  };
+  mark(go);
+  pendingDestroy_.push_back(&go);
+}
+
+void Engine::Destroy(Component& c) {
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  pendingComponentDestroy_.push_back(&c);
+}
+
+void Engine::MakePersistent(GameObject& go) {
+  GameObject* root = &go;
+  while (root->transform().parent()) root = root->transform().parent();
+  root->persistent_ = true;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+  for (auto& go : objects_)
+    if (!go->destroyed_ && go->built_ && go->tag == tag && go->activeInHierarchy()) return go.get();
+  return nullptr;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+  for (auto& go : objects_)
+    if (!go->destroyed_ && go->built_ && go->name == name && go->activeInHierarchy()) return go.get();
+  return nullptr;
+}
+
+void Engine::Register(Component* c) { components_.push_back(c); }
+
+void Engine::Unregister(Component* c) {
+  auto it = std::find(components_.begin(), components_.end(), c);
+  if (it != components_.end()) components_.erase(it);
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+}
+
+void Engine::WakeObject(GameObject& go) {
+  std::vector<Component*> comps;
+  for (auto& c : go.components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (go.destroyed_ || !go.activeInHierarchy()) return;
+    if (!c->destroyed_) WakeComponent(*c);
+  }
+  auto kids = go.transform().children();
+  for (GameObject* child : kids)
+    if (child->built_ && !child->destroyed_ && child->activeInHierarchy()) WakeObject(*child);
+}
+
+void Engine::WakeComponent(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.destroyed_ || c.owner_->destroyed_ || !c.owner_->activeInHierarchy()) return;
+  if (c.enabled_ && !c.enabledCalled_) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+    if (!c.started_) pendingStart_.push_back(&c);
+  }
+}
+
+// ---------------- scenes ----------------
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+  scenes_[buildIndex] = Scene{std::move(name), std::move(builder)};
+}
+
+void Engine::LoadScene(int buildIndex) {
+  if (!HasScene(buildIndex)) throw std::out_of_range("no scene registered at build index " + std::to_string(buildIndex));
+  pendingScene_ = buildIndex;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+  if (!HasScene(buildIndex)) throw std::out_of_range("no scene registered at build index " + std::to_string(buildIndex));
+  DoSceneLoad(buildIndex);
+}
+
+void Engine::DoSceneLoad(int buildIndex) {
+  pendingScene_ = -1;
+  std::vector<GameObject*> doomed;
+  for (auto& go : objects_)
+    if (!go->transform().parent() && !go->persistent_) doomed.push_back(go.get());
+  for (GameObject* go : doomed) Destroy(*go);
+  ProcessDestroys();
+  activeScene_ = buildIndex;
+  BeginBuild();
+  scenes_.at(buildIndex).builder(*this);
+  EndBuild();
+}
+
+// ---------------- the frame ----------------
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+  std::vector<Component*> snapshot = components_;
+  std::vector<std::weak_ptr<char>> lives;
+  for (Component* c : snapshot) {
+    // A component destroyed during this pass is still allocated until the frame ends, so
+    // the destroyed flag is enough to skip it.
+    if (c->destroyed_ || c->owner_->destroyed_ || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy())
+      continue;
+    f(*c);
+  }
+}
+
+void Engine::RunPendingStarts() {
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (Component* c : batch) {
+      if (c->started_ || c->destroyed_ || c->owner_->destroyed_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Engine::Step(float dt) {
+  time_.frameCount += 1;
+  time_.deltaTime = dt;
+  time_.unscaledDeltaTime = dt;
+  time_.time += dt;
+
+  RunPendingStarts();
+
+  fixedAccumulator_ += dt;
+  int steps = 0;
+  while (fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    ++steps;
+    time_.inFixedStep = true;
+    time_.fixedTime += time_.fixedDeltaTime;
+    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    for (FrameSystem* s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+    RunPendingStarts();
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // never spiral behind
+
+  RunPendingStarts();
+  ForEachLiveComponent([](Component& c) { c.Update(); });
+  ResumeTasks();
+  auto systems = systems_;
+  for (FrameSystem* s : systems) s->LateFrame(*this);
+  ProcessDestroys();
+  if (pendingScene_ >= 0) DoSceneLoad(pendingScene_);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  std::vector<Component*> snapshot = components_;
+  for (Component* c : snapshot)
+    if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+  std::vector<Component*> snapshot = components_;
+  for (Component* c : snapshot)
+    if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+}
+
+void Engine::SendApplicationQuit() {
+  std::vector<Component*> snapshot = components_;
+  for (Component* c : snapshot)
+    if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
+}
+
+void Engine::RemoveSystem(FrameSystem* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+// ---------------- destroys ----------------
+
+void Engine::ProcessDestroys() {
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    auto comps = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (Component* c : comps) {
+      GameObject* owner = c->owner_;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      StopTasks(*c);
+      Unregister(c);
+      auto& list = owner->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+    }
+    auto gos = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (GameObject* go : gos) DestroyNow(*go);
+  }
+}
+
+void Engine::DestroyNow(GameObject& go) {
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject&)> collect = [&](GameObject& g) {
+    subtree.push_back(&g);
+    for (GameObject* child : g.transform().children()) collect(*child);
+  };
+  collect(go);
+  for (GameObject* g : subtree)
+    for (auto& c : g->components_)
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+  for (GameObject* g : subtree)
+    for (auto& c : g->components_)
+      if (c->awoken_) c->OnDestroy();
+  for (GameObject* g : subtree) {
+    for (FrameSystem* s : systems_) s->ObjectDestroyed(*this, *g);
+    StopTasksOf(*g);
+    for (auto& c : g->components_) Unregister(c.get());
+  }
+  if (GameObject* parent = go.transform().parent()) {
+    auto& siblings = parent->transform().children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &go), siblings.end());
+  }
+  std::unordered_set<GameObject*> dead(subtree.begin(), subtree.end());
+  for (auto& q : buildQueue_)
+    if (dead.count(q)) q = nullptr;
+  std::erase(buildQueue_, nullptr);
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return dead.count(p.get()) != 0; });
+}
+
+// ---------------- timed sequences ----------------
+
+void Engine::StartTask(Component& owner, Task task) {
+  if (task.Done() || !owner.owner_ || !owner.owner_->activeInHierarchy() || owner.destroyed_) return;
+  Task::Handle h = task.handle();
+  tasks_.push_back(RunningTask{&owner, owner.LifeToken(), std::move(task)});
+  h.resume();  // the first step runs at once
+}
+
+void Engine::StopTasks(const Component& owner) {
+  for (auto& t : tasks_)
+    if (t.owner == &owner) t.owner = nullptr;  // cancelled; swept after it next suspends
+}
+
+void Engine::StopTasksOf(const GameObject& go) {
+  for (auto& t : tasks_)
+    if (t.owner && !t.ownerLife.expired() && t.owner->owner_ == &go) t.owner = nullptr;
+}
+
+void Engine::ResumeTasks() {
+  const std::size_t n = tasks_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* owner = tasks_[i].owner;
+    if (!owner || tasks_[i].ownerLife.expired()) {
+      tasks_[i].owner = nullptr;
+      continue;
+    }
+    if (owner->destroyed_ || owner->owner_->destroyed_ || !owner->owner_->activeInHierarchy()) {
+      tasks_[i].owner = nullptr;
+      continue;
+    }
+    Task::Handle h = tasks_[i].task.handle();
+    if (h.done()) continue;
+    auto& p = h.promise();
+    if (p.wake == Task::promise_type::Wake::AtTime && time_.time + kTimeEpsilon < p.wakeTime) continue;
+    h.resume();
+  }
+  std::erase_if(tasks_, [](const RunningTask& t) { return !t.owner || t.ownerLife.expired() || t.task.Done(); });
+}
+
+}  // namespace engine

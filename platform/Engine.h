@@ -1,0 +1,171 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Task.h"
+
+namespace engine {
+
+// An object template: a function that fills in a new scene object (and may add children).
+using Prefab = std::function<void(GameObject& root)>;
+// A scene builder: places the scene's objects.
+using SceneBuilder = std::function<void(Engine&)>;
+
+// Hooks that the physics, drawing and sound systems plug into the frame.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void FixedStep(Engine&, float /*dt*/) {}  // after the components' physics ticks
+  virtual void LateFrame(Engine&) {}                // after sequences resumed: drawing
+  virtual void ObjectDestroyed(Engine&, GameObject&) {}
+};
+
+struct TimeState {
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  float fixedDeltaTime = 0.02f;
+  double time = 0;
+  double fixedTime = 0;
+  std::int64_t frameCount = 0;
+  bool inFixedStep = false;
+};
+
+// The world: owns every scene object, runs the frame in a fixed order, loads scenes.
+// One engine is current at a time; the static helpers (Time, Find...) read it.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // --- objects ---
+  GameObject& CreateGameObject(const std::string& name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Vector3 position, GameObject* parent = nullptr);
+  // Copies a live object and its children; references inside the copy point into the copy.
+  GameObject& Instantiate(const GameObject& original, Vector3 position);
+  void Destroy(GameObject& go);
+  void Destroy(Component& c);
+  void MakePersistent(GameObject& go);
+  // While building (templates, scenes), created objects wake only when the build ends.
+  void BeginBuild();
+  void EndBuild();
+
+  // --- find helpers: only active objects, not destroyed ---
+  template <class T>
+  T* FindFirstObjectOfType() const {
+    for (Component* c : components_)
+      if (!c->destroyed_ && c->owner_->activeInHierarchy())
+        if (auto p = dynamic_cast<T*>(c)) return p;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (!c->destroyed_ && c->owner_->activeInHierarchy())
+        if (auto p = dynamic_cast<T*>(c)) out.push_back(p);
+    return out;
+  }
+  GameObject* FindWithTag(const std::string& tag) const;
+  GameObject* Find(const std::string& name) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // --- scenes ---
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+  void LoadScene(int buildIndex);      // deferred to the end of the frame
+  void LoadSceneNow(int buildIndex);   // for start-up and tests, outside a frame
+  int ActiveSceneBuildIndex() const { return activeScene_; }
+
+  // --- the frame ---
+  // Runs one frame of `dt` seconds in the documented order: input, physics ticks,
+  // scene starts and frame ticks, sequences, drawing, destroys and scene loads.
+  void Step(float dt);
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  Input& input() { return input_; }
+  void AddSystem(FrameSystem* system) { systems_.push_back(system); }
+  void RemoveSystem(FrameSystem* system);
+
+  // --- timed sequences ---
+  void StartTask(Component& owner, Task task);
+  void StopTasks(const Component& owner);
+  void StopTasksOf(const GameObject& go);
+  std::size_t RunningTaskCount() const { return tasks_.size(); }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void WakeObject(GameObject& go);
+  void WakeComponent(Component& c);
+  void RunPendingStarts();
+  void ResumeTasks();
+  void ProcessDestroys();
+  void DestroyNow(GameObject& go);
+  void DoSceneLoad(int buildIndex);
+  template <class F>
+  void ForEachLiveComponent(F&& f);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // every component, in creation order
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  std::vector<GameObject*> buildQueue_;
+  int buildDepth_ = 0;
+
+  struct Scene {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::map<int, Scene> scenes_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+
+  struct RunningTask {
+    Component* owner;
+    std::weak_ptr<char> ownerLife;
+    Task task;
+  };
+  std::vector<RunningTask> tasks_;
+
+  TimeState time_;
+  double fixedAccumulator_ = 0;
+  Input input_;
+  std::vector<FrameSystem*> systems_;
+  Engine* previous_ = nullptr;
+};
+
+// Game-time helpers that read the current engine.
+struct Time {
+  static float deltaTime() { return Engine::Current().time().inFixedStep ? Engine::Current().time().fixedDeltaTime : Engine::Current().time().deltaTime; }
+  static float fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+  static double time() { return Engine::Current().time().time; }
+  static std::int64_t frameCount() { return Engine::Current().time().frameCount; }
+};
+
+// Convenience wrappers over the current engine, for game code.
+template <class T>
+T* FindFirstObjectOfType() {
+  return Engine::Current().FindFirstObjectOfType<T>();
+}
+inline GameObject* FindWithTag(const std::string& tag) { return Engine::Current().FindWithTag(tag); }
+inline void Destroy(GameObject& go) { Engine::Current().Destroy(go); }
+
+}  // namespace engine

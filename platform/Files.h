@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The persistent data folder and crash-safe file writes.
+class Files {
+ public:
+  // The app's persistent data folder, without a trailing slash. Set by the app at start-up
+  // (command line or the platform's per-user folder) and by tests.
+  static const std::string& PersistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+
+  static bool Exists(const std::string& path);
+  static std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path);
+  // Writes a sibling temporary file, flushes it to disk and renames it over `path`, so a
+  // crash or power cut at any moment leaves either the old file or the new one whole.
+  // On failure the old file is untouched, the temporary is removed, and `error` says why.
+  static bool WriteAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                              std::string* error = nullptr);
+  // Moves an unreadable file aside to "<path>.unreadable-<YYYYMMDD-HHMMSS>" (with a
+  // counter when that name is taken). Returns the new path, or none on failure.
+  static std::optional<std::string> KeepAside(const std::string& path);
+  static bool Remove(const std::string& path);
+  static bool CreateDirectories(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace engine {
+
+// ---------------- Component ----------------
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!owner_ || destroyed_ || !awoken_ || !owner_->activeInHierarchy()) return;
+  if (enabled) {
+    enabledCalled_ = true;
+    OnEnable();
+    if (!started_) owner_->engine().pendingStart_.push_back(this);
+  } else {
+    if (enabledCalled_) {
+      enabledCalled_ = false;
+      OnDisable();
+    }
+    owner_->engine().StopTasks(*this);
+  }
+}
+
+bool Component::isActiveAndEnabled() const {
+  return owner_ && enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
+
+void Component::StartCoroutine(Task task) { owner_->engine().StartTask(*this, std::move(task)); }
+void Component::StopAllCoroutines() { owner_->engine().StopTasks(*this); }
+
+// ---------------- Transform ----------------
+
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition;
+  Vector3 pp = parent_->transform().position();
+  Vector3 ps = parent_->transform().lossyScale();
+  return {pp.x + localPosition.x * ps.x, pp.y + localPosition.y * ps.y, pp.z + localPosition.z * ps.z};
+}
+
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale;
+  Vector3 ps = parent_->transform().lossyScale();
+  return {ps.x * localScale.x, ps.y * localScale.y, ps.z * localScale.z};
+}
+
+void Transform::SetPosition(Vector3 world) {
+  if (!parent_) {
+    localPosition = world;
+    return;
+  }
+  Vector3 pp = parent_->transform().position();
+  Vector3 ps = parent_->transform().lossyScale();
+  auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+  localPosition = {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
+}
+
+void Transform::SetParent(GameObject* parent, bool keepWorldPosition) {
+  Vector3 world = position();
+  bool wasActive = self_->activeInHierarchy();
+  if (parent_) {
+    auto& siblings = parent_->transform().children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), self_), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->transform().children_.push_back(self_);
+  if (keepWorldPosition) SetPosition(world);
+  bool nowActive = self_->activeInHierarchy();
+  if (wasActive != nowActive) self_->PropagateActive(nowActive);
+}
+
+// ---------------- GameObject ----------------
+
+GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {
+  transform_.self_ = this;
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* g = this; g; g = g->transform_.parent_)
+    if (!g->activeSelf_) return false;
+  return true;
+}
+
+bool GameObject::IsPersistent() const {
+  const GameObject* root = this;
+  while (root->transform_.parent_) root = root->transform_.parent_;
+  return root->persistent_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  bool now = activeInHierarchy();
+  if (was != now) PropagateActive(now);
+}
+
+void GameObject::PropagateActive(bool becameActive) {
+  if (!built_ || destroyed_) return;
+  if (becameActive) {
+    engine_->WakeObject(*this);
+  } else {
+    // Snapshot: OnDisable may add components.
+    std::vector<Component*> comps;
+    for (auto& c : components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+      if (c->destroyed_ || !c->enabledCalled_) continue;
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+    engine_->StopTasksOf(*this);
+    auto kids = transform_.children_;
+    for (GameObject* child : kids)
+      if (child->activeSelf_) child->PropagateActive(false);
+  }
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(c));
+  engine_->Register(raw);
+  if (built_ && !destroyed_ && activeInHierarchy()) engine_->WakeComponent(*raw);
+}
+
+}  // namespace engine

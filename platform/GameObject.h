@@ -1,0 +1,192 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Task.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Collider2D;
+class RefVisitor;
+
+// A behaviour attached to a scene object. The engine calls the lifecycle hooks; game
+// components override the ones they need.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  // Lifecycle, in the order the engine calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  virtual void OnMouseDown() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Copying a live object clones each component; references into the copied hierarchy
+  // are then remapped through VisitRefs.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void VisitRefs(RefVisitor&) {}
+
+  GameObject& gameObject() const { return *owner_; }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object active in the hierarchy, not destroyed.
+  bool isActiveAndEnabled() const;
+
+  // Timed sequences. The first step runs at once; the sequence stops with the object.
+  void StartCoroutine(Task task);
+  void StopAllCoroutines();
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+};
+
+// CRTP helper that gives a component its Clone().
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+class Transform {
+ public:
+  Vector3 localPosition;
+  Vector3 localScale{1, 1, 1};
+
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void SetParent(GameObject* parent, bool keepWorldPosition = true);
+  Vector3 lossyScale() const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* self_ = nullptr;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+};
+
+// An entity of a scene: a name, a tag, a layer, an active flag, a transform and components.
+class GameObject : public Object {
+ public:
+  std::string name;
+  std::string tag;
+  int layer = 0;
+
+  explicit GameObject(Engine& engine, std::string name);
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Engine& engine() const { return *engine_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool IsDestroyed() const { return destroyed_; }
+  bool IsPersistent() const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    AttachComponent(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto p = dynamic_cast<T*>(c.get())) return p;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto p = GetComponent<T>()) return p;
+    for (auto* child : transform_.children())
+      if (auto p = child->GetComponentInChildren<T>(includeInactive)) return p;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Component;
+  friend class Transform;
+  void AttachComponent(std::unique_ptr<Component> c);
+  void PropagateActive(bool becameActive);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    for (auto* child : transform_.children()) child->CollectInChildren(out, includeInactive);
+  }
+
+  Engine* engine_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;
+  bool built_ = true;  // false while a template or scene builder is still filling it in
+};
+
+// Remaps references held by cloned components so that they point into the copy.
+class RefVisitor {
+ public:
+  virtual ~RefVisitor() = default;
+  template <class T>
+  void operator()(Ref<T>& ref) {
+    Object* mapped = Map(ref.get());
+    if (mapped) ref = Ref<T>(static_cast<T*>(mapped));
+  }
+  template <class T>
+  void operator()(std::vector<Ref<T>>& refs) {
+    for (auto& r : refs) (*this)(r);
+  }
+
+ protected:
+  virtual Object* Map(Object* original) = 0;
+};
+
+}  // namespace engine

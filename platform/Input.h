@@ -1,0 +1,63 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;  // screen pixels, origin bottom-left
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// The input state of the current frame. A backend writes it at the start of each frame;
+// game code reads it. Screen positions are in pixels with the origin at the bottom left.
+// Keys are named in lower case: "a".."z", "0".."9", "space", "escape", "enter", "tab",
+// "backspace", "left", "right", "up", "down", "f1".."f12", "left shift", ...
+class Input {
+ public:
+  // --- game side ---
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector3 mousePosition();
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static bool GetKeyDown(const std::string& key);
+  static bool GetKey(const std::string& key);
+  static bool GetKeyUp(const std::string& key);
+  static std::string inputString();  // text typed this frame
+
+  // --- backend side ---
+  void BeginFrame();  // clears the per-frame edges, keeps what is held
+  void SetMousePosition(Vector2 screen) { mouse_ = screen; }
+  void SetMouseButton(int button, bool down);
+  void SetKey(const std::string& key, bool down);
+  void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  void AddText(const std::string& text) { text_ += text; }
+
+  bool MouseDown(int b) const { return b >= 0 && b < 3 && down_[b]; }
+  bool MouseHeld(int b) const { return b >= 0 && b < 3 && held_[b]; }
+  bool MouseUp(int b) const { return b >= 0 && b < 3 && up_[b]; }
+  Vector2 Mouse() const { return mouse_; }
+  const std::vector<Touch>& Touches() const { return touches_; }
+  bool KeyDown(const std::string& k) const { return keysDown_.count(k) != 0; }
+  bool KeyHeld(const std::string& k) const { return keysHeld_.count(k) != 0; }
+  bool KeyUp(const std::string& k) const { return keysUp_.count(k) != 0; }
+  const std::set<std::string>& KeysDownThisFrame() const { return keysDown_; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  Vector2 mouse_;
+  bool down_[3] = {}, held_[3] = {}, up_[3] = {};
+  std::vector<Touch> touches_;
+  std::set<std::string> keysDown_, keysHeld_, keysUp_;
+  std::string text_;
+};
+
+}  // namespace engine

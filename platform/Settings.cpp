@@ -1,0 +1,105 @@
+#include "platform/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+bool g_loaded = false;
+}
+
+std::map<std::string, Settings::Value>& Settings::Store() {
+  static std::map<std::string, Value> store;
+  return store;
+}
+
+std::string Settings::FilePath() { return Files::PersistentDataPath() + "/settings.json"; }
+
+void Settings::Reload() {
+  Store().clear();
+  g_loaded = false;
+}
+
+void Settings::EnsureLoaded() {
+  if (g_loaded) return;
+  g_loaded = true;
+  Store().clear();
+  const std::string path = FilePath();
+  if (!Files::Exists(path)) return;
+  auto bytes = Files::ReadAll(path);
+  bool ok = false;
+  if (bytes) {
+    auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (j.is_object()) {
+      ok = true;
+      for (auto& [key, value] : j.items()) {
+        if (value.is_number()) Store()[key] = value.get<float>();
+        else if (value.is_string()) Store()[key] = value.get<std::string>();
+        else ok = false;
+      }
+    }
+  }
+  if (!ok) {
+    Store().clear();
+    auto aside = Files::KeepAside(path);
+    Log::Warning("Settings file " + path + " is unreadable; using defaults" +
+                 (aside ? ", kept the old file as " + *aside : ""));
+  }
+}
+
+float Settings::GetFloat(const std::string& key, float defaultValue) {
+  EnsureLoaded();
+  auto it = Store().find(key);
+  if (it == Store().end()) return defaultValue;
+  if (auto f = std::get_if<float>(&it->second)) return *f;
+  return defaultValue;
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {
+  EnsureLoaded();
+  auto it = Store().find(key);
+  if (it == Store().end()) return defaultValue;
+  if (auto s = std::get_if<std::string>(&it->second)) return *s;
+  return defaultValue;
+}
+
+void Settings::SetFloat(const std::string& key, float value) {
+  EnsureLoaded();
+  Store()[key] = value;
+  Save();
+}
+
+void Settings::SetString(const std::string& key, const std::string& value) {
+  EnsureLoaded();
+  Store()[key] = value;
+  Save();
+}
+
+bool Settings::HasKey(const std::string& key) {
+  EnsureLoaded();
+  return Store().count(key) != 0;
+}
+
+void Settings::DeleteKey(const std::string& key) {
+  EnsureLoaded();
+  if (Store().erase(key)) Save();
+}
+
+void Settings::Save() {
+  EnsureLoaded();
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [key, value] : Store()) {
+    if (auto f = std::get_if<float>(&value)) j[key] = *f;
+    else j[key] = std::get<std::string>(value);
+  }
+  std::string text = j.dump(2);
+  std::string error;
+  Files::CreateDirectories(Files::PersistentDataPath());
+  if (!Files::WriteAtomically(FilePath(), std::vector<std::uint8_t>(text.begin(), text.end()), &error))
+    Log::Warning("Could not write settings to " + FilePath() + ": " + error);
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds catfoster and starts the game. Extra arguments go to the game.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCATFOSTER_TESTS=OFF -DCATFOSTER_BENCH=OFF
+cmake --build "$root/build/release" --target catfoster
+exec "$root/build/release/catfoster" "$@"
