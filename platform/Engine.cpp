@@ -23,6 +23,8 @@ Engine::~Engine() {
   // Teardown runs no callbacks: the app has ended (a quit was sent before, when it matters).
   components_.clear();
   objects_.clear();
+  systems_.clear();
+  ownedSystems_.clear();
   g_current = previous_;
 }
 
@@ -256,9 +258,15 @@ void Engine::Step(float dt) {
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // never spiral behind
 
   RunPendingStarts();
+  {
+    auto systems = systems_;
+    for (FrameSystem* s : systems) s->BeforeUpdate(*this);
+  }
+  RunPendingStarts();
   ForEachLiveComponent([](Component& c) { c.Update(); });
   ResumeTasks();
   auto systems = systems_;
+  for (FrameSystem* s : systems) s->BeforeLateFrame(*this);
   for (FrameSystem* s : systems) s->LateFrame(*this);
   ProcessDestroys();
   if (pendingScene_ >= 0) DoSceneLoad(pendingScene_);

@@ -22,6 +22,13 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void FixedStep(Engine&, float /*dt*/) {}  // after the components' physics ticks
+  // Once per frame, after the physics ticks and before the components' frame ticks: the
+  // interface event system and pointer presses on colliders, so that game code in Update
+  // sees this frame's pointer state.
+  virtual void BeforeUpdate(Engine&) {}
+  // Once per frame, after sequences resumed and before any system's LateFrame: interface
+  // layout, so that drawing sees what this frame's ticks changed.
+  virtual void BeforeLateFrame(Engine&) {}
   virtual void LateFrame(Engine&) {}                // after sequences resumed: drawing
   virtual void ObjectDestroyed(Engine&, GameObject&) {}
 };
@@ -100,6 +107,21 @@ class Engine {
   Input& input() { return input_; }
   void AddSystem(FrameSystem* system) { systems_.push_back(system); }
   void RemoveSystem(FrameSystem* system);
+  // A system the engine owns (the physics world, the interface system): added like
+  // AddSystem and destroyed with the engine, after its objects.
+  template <class T>
+  T& AdoptSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    AddSystem(system.get());
+    ownedSystems_.push_back(std::move(system));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    for (auto& s : ownedSystems_)
+      if (auto p = dynamic_cast<T*>(s.get())) return p;
+    return nullptr;
+  }
 
   // --- timed sequences ---
   void StartTask(Component& owner, Task task);
@@ -149,6 +171,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   Input input_;
   std::vector<FrameSystem*> systems_;
+  std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   Engine* previous_ = nullptr;
 };
 

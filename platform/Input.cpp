@@ -21,12 +21,14 @@ bool Input::GetKeyDown(const std::string& k) { return In().KeyDown(k); }
 bool Input::GetKey(const std::string& k) { return In().KeyHeld(k); }
 bool Input::GetKeyUp(const std::string& k) { return In().KeyUp(k); }
 std::string Input::inputString() { return In().Text(); }
+Vector2 Input::mouseScrollDelta() { return In().Scroll(); }
 
 void Input::BeginFrame() {
   for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
   keysDown_.clear();
   keysUp_.clear();
   text_.clear();
+  scroll_ = {};
 }
 
 void Input::SetMouseButton(int b, bool down) {

@@ -32,6 +32,8 @@ class Input {
   static bool GetKey(const std::string& key);
   static bool GetKeyUp(const std::string& key);
   static std::string inputString();  // text typed this frame
+  // Mouse wheel movement this frame, in wheel steps: y > 0 scrolls up (away from the user).
+  static Vector2 mouseScrollDelta();
 
   // --- backend side ---
   void BeginFrame();  // clears the per-frame edges, keeps what is held
@@ -40,6 +42,7 @@ class Input {
   void SetKey(const std::string& key, bool down);
   void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
   void AddText(const std::string& text) { text_ += text; }
+  void AddScroll(Vector2 steps) { scroll_ = scroll_ + steps; }
 
   bool MouseDown(int b) const { return b >= 0 && b < 3 && down_[b]; }
   bool MouseHeld(int b) const { return b >= 0 && b < 3 && held_[b]; }
@@ -51,6 +54,7 @@ class Input {
   bool KeyUp(const std::string& k) const { return keysUp_.count(k) != 0; }
   const std::set<std::string>& KeysDownThisFrame() const { return keysDown_; }
   const std::string& Text() const { return text_; }
+  Vector2 Scroll() const { return scroll_; }
 
  private:
   Vector2 mouse_;
@@ -58,6 +62,7 @@ class Input {
   std::vector<Touch> touches_;
   std::set<std::string> keysDown_, keysHeld_, keysUp_;
   std::string text_;
+  Vector2 scroll_;
 };
 
 }  // namespace engine
