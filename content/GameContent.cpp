@@ -1,0 +1,32 @@
+#include "content/GameContent.h"
+
+#include "content/MainScene.h"
+#include "core/SceneBuildData.h"
+
+std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
+  auto content = std::make_shared<GameContent>();
+  content->dir = dir;
+  content->catalogue = LoadCatalogue(dir);
+  content->mainBackground = engine::Sprite::Load(dir + "/art/background/main.svg", 120.0f);
+  auto clip = [&](const std::string& name) { return engine::AudioClip::Load(dir + "/audio/" + name + ".wav"); };
+  Sounds& s = content->sounds;
+  s.open = clip("open");
+  s.close = clip("close");
+  s.select = clip("select");
+  s.discover = clip("discover");
+  s.home = clip("home");
+  s.rehome = clip("rehome");
+  s.settings = clip("settings");
+  s.storage = clip("storage");
+  s.purr = clip("purr");
+  s.meow = clip("meow");
+  s.meow2 = clip("meow2");
+  s.komiMeow = clip("komi_meow");
+  s.music = clip("music");
+  return content;
+}
+
+void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameContent> content) {
+  engine.RegisterScene(SceneBuildData::mainGameSceneBuildIndex, "Main",
+                       [content](engine::Engine& e) { BuildMainScene(e, *content); });
+}

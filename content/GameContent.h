@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "content/Catalogue.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
+
+// Every authored asset the scenes need, loaded once at start-up. Loading throws
+// engine::AssetError naming the file that is missing or broken.
+struct GameContent {
+  std::string dir;
+  Catalogue catalogue;
+  engine::SpriteRef mainBackground;
+  struct Sounds {
+    engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
+    engine::AudioClipRef purr, meow, meow2, komiMeow, music;
+  } sounds;
+
+  static std::shared_ptr<const GameContent> Load(const std::string& dir);
+};
+
+// Registers every scene of the game by build index.
+void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameContent> content);

@@ -1,0 +1,92 @@
+#include "content/MainScene.h"
+
+#include "content/GameContent.h"
+#include "core/GameManager.h"
+#include "core/MusicPlayer.h"
+#include "mainscene/SFXPlayer.h"
+#include "platform/Camera.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr int kBackgroundOrder = -100;
+constexpr int kBlackoutOrder = 1000;
+
+void AddCamera(engine::Engine& e) {
+  auto& cam = e.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+  cam.orthographicSize = 4.5f;
+  cam.backgroundColor = {0.96f, 0.9f, 0.8f, 1};
+}
+
+void AddBackground(engine::Engine& e, const GameContent& content) {
+  auto& bg = e.CreateGameObject("Background").AddComponent<engine::SpriteRenderer>();
+  bg.sprite = content.mainBackground;
+  bg.sortingOrder = kBackgroundOrder;
+  bg.sortByY = false;
+}
+
+void AddGameManager(engine::Engine& e, const GameContent& content) {
+  auto& gm = e.CreateGameObject("Game Manager").AddComponent<GameManager>();
+  gm.catData = content.catalogue.catData;
+  gm.spawnArea = content.catalogue.spawnArea;
+  gm.maxActiveCats = 3;
+  gm.hidePos = {-100, -100};
+  gm.blackoutSpeed = 1;
+  gm.autoSaveTime = 30;
+}
+
+// A full-screen sprite, transparent black at rest; transitions fade it to opaque black.
+void AddBlackout(engine::Engine& e) {
+  engine::GameObject& go = e.CreateGameObject("Blackout");
+  go.tag = "Blackout";
+  auto& sr = go.AddComponent<engine::SpriteRenderer>();
+  sr.solidSize = {40, 24};  // wider than any view
+  sr.color = {0, 0, 0, 0};
+  sr.sortingOrder = kBlackoutOrder;
+  sr.sortByY = false;
+}
+
+void AddMusicPlayer(engine::Engine& e, const GameContent& content) {
+  engine::GameObject& go = e.CreateGameObject("Music Player");
+  go.AddComponent<MusicPlayer>();  // first, so a duplicate removes itself before it plays
+  auto& source = go.AddComponent<engine::AudioSource>();
+  source.clip = content.sounds.music;
+  source.loop = true;
+  source.volume = 0.7f;
+  source.outputGroup = "Music";
+  source.playOnAwake = true;
+}
+
+void AddSfxPlayer(engine::Engine& e, const GameContent& content) {
+  engine::GameObject& go = e.CreateGameObject("SFX Player");
+  auto& source = go.AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  source.outputGroup = "SFX";
+  auto& sfx = go.AddComponent<SFXPlayer>();
+  sfx.source = source;
+  const GameContent::Sounds& s = content.sounds;
+  sfx.openClip = s.open;
+  sfx.closeClip = s.close;
+  sfx.selectClip = s.select;
+  sfx.discoverClip = s.discover;
+  sfx.homeClip = s.home;
+  sfx.rehomeClip = s.rehome;
+  sfx.settingsClip = s.settings;
+  sfx.storageClip = s.storage;
+  sfx.purrClip = s.purr;
+  sfx.catMeowClip = s.meow;
+  sfx.catMeow2Clip = s.meow2;
+  sfx.komiMeowClip = s.komiMeow;
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Engine& e, const GameContent& content) {
+  AddCamera(e);
+  AddBackground(e, content);
+  AddGameManager(e, content);
+  AddBlackout(e);
+  AddMusicPlayer(e, content);
+  AddSfxPlayer(e, content);
+}

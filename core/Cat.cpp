@@ -1,0 +1,90 @@
+#include "core/Cat.h"
+
+#include "core/GameManager.h"
+#include "platform/Engine.h"
+
+void Cat::Update() {
+  GameManager* gm = GameManager::Instance();
+  if (!isActive || (gm && gm->IsMinigameActive())) return;
+  HandleHunger();
+  HandleEntertainment();
+}
+
+void Cat::InitCatValues(const std::string& name, Trait traitOne, Trait traitTwo, int relationshipMaxValue,
+                        int currentRelationshipValue, int currentFullnessValue, int currentEntertainmentValue,
+                        CatType type) {
+  catName = name;
+  firstTrait = traitOne;
+  secondTrait = traitTwo;
+  catType = type;
+  _fullness = currentFullnessValue;
+  _relationship = currentRelationshipValue;
+  _entertainment = currentEntertainmentValue;
+  maxFullness = 100;
+  maxEntertainment = 100;
+  maxRelationship = relationshipMaxValue;
+}
+
+void Cat::HandleHunger() { HandleStat(_fullness, maxFullness, hungerTimer, hungerProcTime, OnHungerUpdated); }
+
+void Cat::HandleEntertainment() {
+  HandleStat(_entertainment, maxEntertainment, entertainmentTimer, entertainmentProcTime, OnEntertainmentUpdated);
+}
+
+void Cat::HandleStat(int& value, int max, float& timer, float procTime, HungerUpdated& event) {
+  timer += engine::Time::deltaTime();
+  if (timer < procTime) return;
+  value = Clamp(value - 1, max);
+  event.Raise(value);
+  timer = 0;  // the part beyond the proc time is dropped: at most one fall per frame
+  // Read again: a handler may have changed the stat.
+  if (value == 0) {
+    _relationship = Clamp(_relationship + relationshipDecreaseAmount, maxRelationship);
+    OnRelationshipUpdated.Raise(_relationship);
+  }
+}
+
+void Cat::FeedCat() {
+  _fullness = Clamp(_fullness + feedAmount, maxFullness);
+  _relationship = Clamp(_relationship + relationshipIncreaseAmount, maxRelationship);
+  OnRelationshipUpdated.Raise(_relationship);
+  OnHungerUpdated.Raise(_fullness);
+}
+
+void Cat::EntertainCat() {
+  _entertainment = Clamp(_entertainment + entertainAmount, maxEntertainment);
+  _relationship = Clamp(_relationship + relationshipIncreaseAmount, maxRelationship);
+  OnRelationshipUpdated.Raise(_relationship);
+  OnEntertainmentUpdated.Raise(_entertainment);
+}
+
+void Cat::ModifyRelationship(int value) {
+  _relationship = Clamp(_relationship + value, maxRelationship);
+  OnRelationshipUpdated.Raise(_relationship);
+}
+
+void Cat::DestroyCat() { engine::Engine::Current().Destroy(gameObject()); }
+
+void Cat::ApplyTimeElapsed(int secondsElapsed) {
+  ApplyCatValueChanges(_entertainment, entertainmentTimer, entertainmentProcTime, secondsElapsed);
+  OnEntertainmentUpdated.Raise(_entertainment);
+  ApplyCatValueChanges(_fullness, hungerTimer, hungerProcTime, secondsElapsed);
+  OnHungerUpdated.Raise(_fullness);
+}
+
+void Cat::ApplyCatValueChanges(int& value, float& timer, float procTime, int secondsElapsed) {
+  if (procTime > static_cast<float>(secondsElapsed)) {
+    timer += static_cast<float>(secondsElapsed);
+    return;
+  }
+  int wholeProc = static_cast<int>(procTime);  // truncated toward zero
+  int falls = wholeProc == 0 ? 0 : secondsElapsed / wholeProc;
+  if (falls > value) {
+    int shortfall = falls - value;
+    value = 0;
+    _relationship = Clamp(_relationship - shortfall, maxRelationship);
+    OnRelationshipUpdated.Raise(_relationship);
+  } else {
+    value -= falls;
+  }
+}

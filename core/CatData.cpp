@@ -1,0 +1,30 @@
+#include "core/CatData.h"
+
+#include "platform/Random.h"
+
+namespace {
+std::size_t Index(CatType cat) { return static_cast<std::size_t>(cat); }
+}  // namespace
+
+engine::SpriteRef CatData::GetCatPortrait(CatType cat) const { return catPortraits.at(Index(cat)); }
+
+std::string CatData::GetRandomName() const {
+  return catNames.at(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(catNames.size()))));
+}
+
+std::optional<std::string> CatData::GetUniqueCatName(CatType cat) const {
+  if (!IsUniqueCatType(cat)) return std::nullopt;
+  return uniqueCatNames.at(static_cast<std::size_t>(static_cast<int>(cat) - (kCatTypeCount - numUniqueCatTypes)));
+}
+
+int CatData::GetCatRelationshipValue(CatType cat) const { return relationshipValues.at(Index(cat)); }
+
+Trait CatData::GetRandomTrait() const { return static_cast<Trait>(engine::Random::Range(0, kTraitCount - numUniqueCatTraits)); }
+
+const engine::Prefab& CatData::GetCatTemplate(CatType cat) const { return catTemplates.at(Index(cat)); }
+
+engine::SpriteRef CatData::GetCatSittingImage(CatType catType) const { return catSittingImages.at(Index(catType)); }
+
+bool CatData::IsUniqueCatType(CatType catType) const {
+  return static_cast<int>(catType) >= kCatTypeCount - numUniqueCatTypes;
+}

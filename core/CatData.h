@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CatType.h"
+#include "core/Trait.h"
+#include "platform/Engine.h"
+#include "platform/render/Sprite.h"
+
+// The authored catalogue of cats, indexed by CatType: templates, relationship maxima,
+// pictures and names. Read only at run time.
+class CatData {
+ public:
+  // Cats
+  int numUniqueCatTypes = 6;   // how many of the last CatType values are unique cats
+  int numUniqueCatTraits = 8;  // how many of the last Trait values are unique traits
+  std::vector<engine::Prefab> catTemplates;
+  std::vector<int> relationshipValues;
+  // Sprites
+  std::vector<engine::SpriteRef> catRelationshipImages;  // lowest level first
+  std::vector<engine::SpriteRef> catPortraits;
+  std::vector<engine::SpriteRef> catSittingImages;
+  // Names
+  std::vector<std::string> catNames;        // drawn for normal cats
+  std::vector<std::string> uniqueCatNames;  // the first unique CatType at position 0
+
+  engine::SpriteRef GetCatPortrait(CatType cat) const;
+  std::string GetRandomName() const;
+  // No name for a normal cat.
+  std::optional<std::string> GetUniqueCatName(CatType cat) const;
+  int GetCatRelationshipValue(CatType cat) const;
+  Trait GetRandomTrait() const;
+  const engine::Prefab& GetCatTemplate(CatType cat) const;
+  // The list itself, shared and not copied.
+  const std::vector<engine::SpriteRef>& GetRelationshipImages() const { return catRelationshipImages; }
+  engine::SpriteRef GetCatSittingImage(CatType catType) const;
+  bool IsUniqueCatType(CatType catType) const;
+};

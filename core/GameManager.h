@@ -1,0 +1,101 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CatData.h"
+#include "core/CatType.h"
+#include "core/SpawnArea.h"
+#include "core/Trait.h"
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+class Cat;
+
+// The one owner of the game's lasting state across scenes: the roster, which cats roam and
+// where they stood, the rehome records, the counters, the pool of unique cats not yet found,
+// the selected cat, and the minigame and fade flags. Every change goes through it.
+class GameManager : public engine::Behaviour<GameManager> {
+ public:
+  // Authored
+  std::shared_ptr<const CatData> catData;
+  std::vector<engine::Ref<engine::GameObject>> cats;  // the roster, in creation order
+  int maxActiveCats = 3;
+  engine::Vector2 hidePos{-100, -100};  // parking position for stored cats
+  float blackoutSpeed = 1;
+  float autoSaveTime = 30;  // seconds of main-scene time between automatic saves
+  std::shared_ptr<const SpawnArea> spawnArea;
+  // Run time
+  float timeElapsedTillSave = 0;
+  float blackoutTVal = 0;
+  int currentActiveCats = 0;
+  std::vector<engine::Ref<engine::GameObject>> activeCats;
+  std::vector<engine::Vector2> activeCatPositions;
+  engine::Ref<engine::GameObject> blackout;
+  engine::Ref<Cat> selectedCat;
+  bool isMinigameActive = false;
+  bool isBlackingOut = false;
+  std::vector<engine::Ref<engine::GameObject>> sceneObjectsToClear;
+  std::vector<engine::Ref<engine::GameObject>> rehomeRecords;
+  int numCatsRehomed = 0;
+  int numSpecialCatsFound = 0;
+  int numNormalCatsFound = 0;
+  std::vector<CatType> availableUniqueCats;
+
+  static GameManager* Instance() { return _instance.get(); }
+  bool IsMinigameActive() const { return isMinigameActive; }
+  bool IsBlackingOut() const { return isBlackingOut; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+  // Roster
+  void CreateCat(CatType catType, const std::string& catName, Trait firstTrait, Trait secondTrait,
+                 int currentRelationshipValue, int currentFullnessValue, int currentEntertainmentValue,
+                 bool tryActivateCat);
+  void MakeCatActive(engine::GameObject& catGO, bool isPreviouslyInactive);
+  void MakeCatInactive(engine::GameObject& catGO, bool isPreviouslyActive);
+  bool CanActivateMoreCats() const { return currentActiveCats < maxActiveCats; }
+  void RehomeCat(engine::GameObject& catGO, const std::string& ownerName, int ownerIndex);
+  void RecordRehome(const std::string& catName, CatType catType, const std::string& ownerName, int ownerIndex);
+  std::vector<engine::Ref<engine::GameObject>>& GetCatList() { return cats; }
+  std::vector<engine::Ref<engine::GameObject>>& GetRehomeRecords() { return rehomeRecords; }
+
+  // Counters
+  void IncrementNumCatsFound(CatType catType);
+  void IncrementNumCatsRehomed();
+  int GetNumNormalCatsFound() const { return numNormalCatsFound; }
+  int GetNumSpecialCatsFound() const { return numSpecialCatsFound; }
+  int GetNumCatsRehomed() const { return numCatsRehomed; }
+  std::vector<CatType>& GetAvailableUniqueCats() { return availableUniqueCats; }
+
+  // Selection
+  void SetSelectedCat(Cat* cat);
+  Cat* GetSelectedCat() const;
+  void IncreaseSelectedCatFullness();
+  void IncreaseSelectedCatEntertainment();
+
+  // Clear list
+  void AddToClearList(engine::GameObject& go) { sceneObjectsToClear.emplace_back(go); }
+
+  // How many saves this instance has written (for the log and for tests).
+  int SaveCount() const { return saveCount_; }
+
+  // Saving and loading
+  void SaveData();
+  bool LoadData();
+  void ApplyTimeElapsedToCats(engine::LocalDateTime previousDate);
+
+ private:
+  engine::Vector2 RetrieveRandomPosition() const;
+  void RemoveCat(engine::GameObject& catGO);
+
+  static inline engine::Ref<GameManager> _instance;
+  int saveCount_ = 0;
+  bool gameStarted_ = false;  // the roster has been rebuilt or a new game begun
+};
