@@ -1,0 +1,48 @@
+#include "app/SaveInspector.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "core/SaveSystem.h"
+#include "platform/Files.h"
+
+int RunSaveShow(const std::string& file, std::ostream& out, std::ostream& err) {
+  if (!engine::Files::Exists(file)) {
+    err << file << ": no such file\n";
+    return 1;
+  }
+  auto bytes = engine::Files::ReadAll(file);
+  if (!bytes) {
+    err << file << ": cannot be read\n";
+    return 1;
+  }
+  DecodedPlayerData decoded = SaveSystem::DecodePlayerData(*bytes);
+  if (!decoded.data) {
+    err << file << ": not a usable save file: " << decoded.error << "\n";
+    return 1;
+  }
+  const PlayerData& d = *decoded.data;
+  // Fields in the file's declaration order.
+  nlohmann::ordered_json j;
+  j["numCats"] = d.numCats;
+  j["numNormalCatsFound"] = d.numNormalCatsFound;
+  j["numSpecialCatsFound"] = d.numSpecialCatsFound;
+  j["numCatsRehomed"] = d.numCatsRehomed;
+  j["catTypes"] = d.catTypes;
+  j["firstTraits"] = d.firstTraits;
+  j["secondTraits"] = d.secondTraits;
+  j["relationshipValues"] = d.relationshipValues;
+  j["fullnessValues"] = d.fullnessValues;
+  j["entertainmentValues"] = d.entertainmentValues;
+  j["names"] = d.names;
+  j["activeStates"] = d.activeStates;
+  j["rehomedCatNames"] = d.rehomedCatNames;
+  j["rehomedCatTypes"] = d.rehomedCatTypes;
+  j["ownerNames"] = d.ownerNames;
+  j["ownerIndexes"] = d.ownerIndexes;
+  j["availableUniqueCats"] = d.availableUniqueCats;
+  j["date"] = d.date.ToIso8601();
+  // Names were made valid UTF-8 when read; replacing is a second guard, never a throw.
+  out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  return 0;
+}

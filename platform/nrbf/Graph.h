@@ -1,0 +1,157 @@
+#pragma once
+// The object graph read from an MS-NRBF stream: classes with named members, arrays, strings
+// and libraries, looked up by the object ids the stream gave them. A Graph that the reader
+// hands out is complete: every reference in it names an object that exists.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/nrbf/Format.h"
+
+namespace engine::nrbf {
+
+// One primitive value. `bits` holds the value as stored, zero-extended to 64 bits: integers
+// and bools as their little-endian bytes, Single and Double as their IEEE bits, Char as its
+// code point, DateTime and TimeSpan as their raw 64 bits. A Decimal's text lives in the graph
+// (see Graph::DecimalText); `bits` is its index there.
+struct Primitive {
+  PrimitiveType type = PrimitiveType::Int32;
+  std::uint64_t bits = 0;
+
+  std::optional<std::int32_t> GetInt32() const;
+  std::optional<bool> GetBool() const;
+  std::optional<DateTime> GetDateTime() const;
+  // Any signed integer type, sign-extended; any unsigned one or Char, zero-extended.
+  std::optional<std::int64_t> GetInteger() const;
+  std::optional<double> GetFloating() const;  // Single or Double
+};
+
+struct Null {};
+struct Reference {
+  std::int32_t id = 0;
+};
+using Value = std::variant<Null, Primitive, Reference>;
+
+// How class metadata types one member, or array metadata its elements.
+struct MemberType {
+  BinaryType binaryType = BinaryType::Object;
+  PrimitiveType primitiveType = PrimitiveType::Null;  // for Primitive and PrimitiveArray
+  std::string className;                              // for SystemClass and Class
+  std::int32_t libraryId = 0;                         // for Class
+};
+
+struct ClassMetadata {
+  std::string name;
+  std::vector<std::string> memberNames;
+  std::vector<MemberType> memberTypes;  // empty when the record carried no member types
+  bool hasMemberTypes = false;
+  bool isSystemClass = false;
+  std::int32_t libraryId = 0;  // for non-system classes
+};
+
+struct ClassObject {
+  std::int32_t id = 0;
+  std::uint32_t metadata = 0;  // index into the graph's metadata list
+  std::vector<Value> values;   // one per member, in member order
+};
+
+struct StringObject {
+  std::int32_t id = 0;
+  std::string value;  // UTF-8; invalid sequences in the stream were replaced by U+FFFD
+};
+
+struct ArrayObject {
+  // An element that is not null, with its position in the flattened array. Null runs take no
+  // room, so a short stream cannot make the reader hold a huge array.
+  struct Item {
+    std::int32_t index = 0;
+    Value value;
+  };
+
+  std::int32_t id = 0;
+  RecordType record = RecordType::ArraySingleObject;  // which record carried the array
+  BinaryArrayType shape = BinaryArrayType::Single;
+  std::vector<std::int32_t> lengths;      // one per dimension
+  std::vector<std::int32_t> lowerBounds;  // one per dimension, zero unless an offset shape
+  MemberType elementType;
+  std::int32_t length = 0;  // total number of elements
+
+  // Primitive elements, each `StorageWidth(elementType.primitiveType)` bytes, little-endian.
+  std::vector<std::uint8_t> primitiveBytes;
+  // All other elements: the non-null ones, in ascending index order.
+  std::vector<Item> items;
+
+  bool IsSingleDimension() const;
+  bool HoldsPrimitives(PrimitiveType type) const;
+  bool HoldsStrings() const;  // a string array (its elements are strings or nulls)
+  // Element `i` of a primitive array (i in [0, length)).
+  Primitive PrimitiveAt(std::int32_t i) const;
+  // The first `count` elements of an Int32 or Boolean array; count <= length.
+  void CopyInt32s(std::int32_t count, std::vector<std::int32_t>& out) const;
+  void CopyBools(std::int32_t count, std::vector<bool>& out) const;
+};
+
+// Bytes one element of a primitive array takes in ArrayObject::primitiveBytes.
+std::size_t StorageWidth(PrimitiveType type);
+
+enum class ObjectKind : std::uint8_t { Class, Array, String };
+
+class Graph {
+ public:
+  std::int32_t RootId() const { return rootId_; }
+  std::int32_t HeaderId() const { return headerId_; }
+
+  std::optional<ObjectKind> KindOf(std::int32_t id) const;
+  const ClassObject* FindClass(std::int32_t id) const;
+  const ArrayObject* FindArray(std::int32_t id) const;
+  const StringObject* FindString(std::int32_t id) const;
+  const std::string* FindLibrary(std::int32_t id) const;
+
+  const ClassMetadata& MetadataOf(const ClassObject& object) const { return metadata_[object.metadata]; }
+  // The value of the first member called `name`, or none when the class has no such member.
+  const Value* Member(const ClassObject& object, std::string_view name) const;
+  const std::string& DecimalText(const Primitive& decimal) const;
+
+  std::span<const ClassObject> Classes() const { return classes_; }
+  std::span<const ArrayObject> Arrays() const { return arrays_; }
+  std::span<const StringObject> Strings() const { return strings_; }
+
+ private:
+  friend class RecordReader;
+  friend class Resolver;
+
+  // Object id -> where the object is kept. Ids of a stream are normally small and dense, so
+  // they index a vector; any other id goes to a hash map.
+  class IdTable {
+   public:
+    struct Slot {
+      ObjectKind kind;
+      std::uint32_t index;
+    };
+    void SetDenseLimit(std::size_t limit) { denseLimit_ = limit; }
+    bool Insert(std::int32_t id, Slot slot);  // false when the id is taken
+    std::optional<Slot> Find(std::int32_t id) const;
+
+   private:
+    std::size_t denseLimit_ = 0;
+    std::vector<std::uint32_t> dense_;  // (index << 2 | kind) + 1, or 0 for none
+    std::unordered_map<std::int32_t, Slot> sparse_;
+  };
+
+  std::int32_t rootId_ = 0;
+  std::int32_t headerId_ = 0;
+  IdTable ids_;
+  std::vector<ClassMetadata> metadata_;
+  std::vector<ClassObject> classes_;
+  std::vector<ArrayObject> arrays_;
+  std::vector<StringObject> strings_;
+  std::vector<std::string> decimals_;
+  std::unordered_map<std::int32_t, std::string> libraries_;
+};
+
+}  // namespace engine::nrbf
