@@ -29,6 +29,8 @@ struct DrawQuad {
   float ringRadius = 0;
   float ringWidth = 0;
   Color ringColor;
+  // The ring covers this many degrees, clockwise from the top (360: a full ring).
+  float ringArcDegrees = 360;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -49,6 +51,20 @@ struct DrawItem {
   int sequence = 0;          // ties keep the order of submission
   DrawQuad quad;
   DrawText text;
+  // World items only: within one sorting order, y-sorted items draw after the others,
+  // from the highest y (furthest back) to the lowest (in front).
+  bool ySorted = false;
+  float sortY = 0;
+};
+
+// What the main camera sees, resolved when the list is gathered so that a painter needs no
+// engine: the world rectangle centred on `center`, letterboxed to `aspect`.
+struct DrawView {
+  Vector2 center;
+  float width = 16;   // world units
+  float height = 9;
+  float aspect = 16.0f / 9.0f;
+  bool hasCamera = false;  // without one, world items are skipped
 };
 
 class DrawList {
@@ -56,13 +72,22 @@ class DrawList {
   std::vector<DrawItem> world;
   std::vector<DrawItem> canvas;  // drawn after the world, in submission order within a sort order
   Color clearColor{0.1f, 0.1f, 0.12f, 1};
+  DrawView view;
+  Vector2 canvasReferenceSize{1920, 1080};  // the canvas pixel space of canvas items
 
-  void AddWorld(const DrawQuad& q, int sortingOrder) { Push(world, DrawItem{DrawItem::Kind::Quad, sortingOrder, 0, q, {}}); }
+  void AddWorld(const DrawQuad& q, int sortingOrder) { Push(world, MakeItem(DrawItem::Kind::Quad, sortingOrder, q, {})); }
+  // A world quad ordered by height within its sorting order: lower y is drawn in front.
+  void AddWorldYSorted(const DrawQuad& q, int sortingOrder, float y) {
+    DrawItem item = MakeItem(DrawItem::Kind::Quad, sortingOrder, q, {});
+    item.ySorted = true;
+    item.sortY = y;
+    Push(world, std::move(item));
+  }
   void AddCanvas(const DrawQuad& q, int sortingOrder = 0) {
-    Push(canvas, DrawItem{DrawItem::Kind::Quad, sortingOrder, 0, q, {}});
+    Push(canvas, MakeItem(DrawItem::Kind::Quad, sortingOrder, q, {}));
   }
   void AddCanvasText(const DrawText& t, int sortingOrder = 0) {
-    Push(canvas, DrawItem{DrawItem::Kind::Text, sortingOrder, 0, {}, t});
+    Push(canvas, MakeItem(DrawItem::Kind::Text, sortingOrder, {}, t));
   }
   void Clear() {
     world.clear();
@@ -70,6 +95,14 @@ class DrawList {
   }
 
  private:
+  static DrawItem MakeItem(DrawItem::Kind kind, int sortingOrder, const DrawQuad& q, const DrawText& t) {
+    DrawItem item;
+    item.kind = kind;
+    item.sortingOrder = sortingOrder;
+    item.quad = q;
+    item.text = t;
+    return item;
+  }
   static void Push(std::vector<DrawItem>& list, DrawItem item) {
     item.sequence = static_cast<int>(list.size());
     list.push_back(std::move(item));

@@ -3,11 +3,16 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/backend/headless/OffscreenCanvas.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int w, int h) : width_(w), height_(h) { Screen::SetSize(w, h); }
-HeadlessBackend::~HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() {
+  renderer_.reset();  // leaves the engine before the painter goes
+  canvas_.reset();
+}
 
 std::vector<HeadlessBackend::Action>& HeadlessBackend::FrameSlot(int offset) {
   if (offset < 0) offset = 0;
@@ -17,6 +22,10 @@ std::vector<HeadlessBackend::Action>& HeadlessBackend::FrameSlot(int offset) {
 
 void HeadlessBackend::BeginFrame(Engine& engine) {
   Screen::SetSize(width_, height_);
+  if (renderer_) {
+    renderer_->Attach(engine);
+    renderer_->SetEnabled(drawing_);
+  }
   engine.input().BeginFrame();
   // Touches are per frame: a frame with no scripted touches has none.
   engine.input().SetTouches({});
@@ -28,10 +37,44 @@ void HeadlessBackend::BeginFrame(Engine& engine) {
 
 void HeadlessBackend::EndFrame(Engine&) { ++framesRun_; }
 
-bool HeadlessBackend::SaveScreenshot(const std::string& path) {
-  Log::Warning("Screenshot " + path + " not written: this headless build draws nothing");
-  return false;
+void HeadlessBackend::EnableDrawing(bool on) {
+  drawing_ = on;
+  if (on && !canvas_) {
+    canvas_ = std::make_unique<OffscreenCanvas>(width_, height_);
+    if (!canvas_->Ok()) {
+      canvas_.reset();
+      drawing_ = false;
+      return;
+    }
+    renderer_ = std::make_unique<Renderer>(canvas_->painter());
+  }
+  if (renderer_) {
+    renderer_->SetEnabled(drawing_);
+    if (drawing_ && Engine::HasCurrent()) renderer_->Attach(Engine::Current());
+  }
 }
+
+long long HeadlessBackend::FramesDrawn() const { return renderer_ ? renderer_->FramesPainted() : 0; }
+
+bool HeadlessBackend::SaveScreenshot(const std::string& path) {
+  if (FramesDrawn() == 0) {
+    Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    EnableDrawing(true);
+    if (!renderer_ || !engine) {
+      Log::Warning("Screenshot " + path + " not written: nothing could be drawn");
+      return false;
+    }
+    Screen::SetSize(width_, height_);
+    renderer_->DrawNow(*engine);
+  }
+  return canvas_->SavePng(path);
+}
+
+bool HeadlessBackend::ReadPixel(int x, int y, Color* out) const {
+  return FramesDrawn() > 0 && canvas_->ReadPixel(x, y, out);
+}
+
+Image HeadlessBackend::LastFrame() const { return FramesDrawn() > 0 ? canvas_->Snapshot() : Image{}; }
 
 Vector2 HeadlessBackend::WorldToScreen(Vector3 world) {
   if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(world).xy();

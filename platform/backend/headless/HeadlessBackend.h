@@ -1,13 +1,18 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Input.h"
+#include "platform/render/Image.h"
 
 namespace engine {
+
+class OffscreenCanvas;
+class Renderer;
 
 // No window: a fixed 60 Hz step, input from a script, and app events on request. Tests and
 // `--headless` runs drive the game through it.
@@ -23,7 +28,18 @@ class HeadlessBackend : public Backend {
   float NextDeltaTime() override { return kStep; }
   bool QuitRequested() const override { return quit_; }
   void RequestQuit() override { quit_ = true; }
+  // Writes the last drawn frame as PNG; with nothing drawn yet, draws the current state.
   bool SaveScreenshot(const std::string& path) override;
+
+  // --- offscreen drawing (off by default, so simulation stays fast) ---
+  // When on, every frame is drawn into an offscreen picture the size of the screen.
+  void EnableDrawing(bool on);
+  bool DrawingEnabled() const { return drawing_; }
+  long long FramesDrawn() const;
+  // A pixel of the last drawn frame at screen coordinates (origin bottom-left); false
+  // when nothing was drawn or the point is outside.
+  bool ReadPixel(int x, int y, Color* out) const;
+  Image LastFrame() const;
 
   // --- scripted input; each call schedules events on the frames to come ---
   // A press on the next frame and the release on the frame after.
@@ -60,6 +76,9 @@ class HeadlessBackend : public Backend {
   bool quit_ = false;
   long long framesRun_ = 0;
   int width_, height_;
+  bool drawing_ = false;
+  std::unique_ptr<OffscreenCanvas> canvas_;
+  std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace engine

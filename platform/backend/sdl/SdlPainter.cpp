@@ -1,0 +1,218 @@
+#include "platform/backend/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void Modulate(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter() = default;
+
+SDL_FPoint SdlPainter::ToScreen(const Placed& p, float lx, float ly) const {
+  // `angle` turns clockwise on screen, which is counter-clockwise with y up.
+  float a = -p.angle * kPi / 180.0f;
+  float c = std::cos(a), s = std::sin(a);
+  float rx = lx * c - ly * s, ry = lx * s + ly * c;
+  return SDL_FPoint{p.cx + rx, p.cy - ry};
+}
+
+void SdlPainter::Paint(const DrawList& list) {
+  textures_.BeginFrame();
+  SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+  if (outW_ <= 0 || outH_ <= 0) return;
+  picture_ = Camera::PictureRect(outW_, outH_, list.view.aspect);
+  canvasScale_ = {picture_.width / list.canvasReferenceSize.x, picture_.height / list.canvasReferenceSize.y};
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect clip{static_cast<int>(std::lround(picture_.x)),
+                static_cast<int>(std::lround(outH_ - picture_.y - picture_.height)),
+                static_cast<int>(std::lround(picture_.width)), static_cast<int>(std::lround(picture_.height))};
+  SDL_Color bg = ToSdl(list.clearColor);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &clip);
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  if (list.view.hasCamera) {
+    const DrawView& v = list.view;
+    float sx = picture_.width / v.width, sy = picture_.height / v.height;
+    for (const DrawItem& item : list.world) {
+      if (item.kind != DrawItem::Kind::Quad) continue;
+      const engine::DrawQuad& q = item.quad;
+      float upX = picture_.x + ((q.center.x - v.center.x) / v.width + 0.5f) * picture_.width;
+      float upY = picture_.y + ((q.center.y - v.center.y) / v.height + 0.5f) * picture_.height;
+      Placed p{upX, static_cast<float>(outH_) - upY, q.size.x * sx, q.size.y * sy, -q.rotationDegrees};
+      // Skip what lies wholly outside the picture (its rotated extent fits in this radius).
+      float reach = 0.5f * std::sqrt(p.w * p.w + p.h * p.h) * std::max(1.0f, q.ringRadius + q.ringWidth);
+      if (p.cx + reach < clip.x || p.cx - reach > clip.x + clip.w || p.cy + reach < clip.y ||
+          p.cy - reach > clip.y + clip.h)
+        continue;
+      DrawQuad(q, p);
+    }
+  }
+
+  for (const DrawItem& item : list.canvas) {
+    if (item.kind == DrawItem::Kind::Text) {
+      DrawLabel(item.text);
+      continue;
+    }
+    const engine::DrawQuad& q = item.quad;
+    float upX = picture_.x + q.center.x * canvasScale_.x;
+    float upY = picture_.y + q.center.y * canvasScale_.y;
+    Placed p{upX, static_cast<float>(outH_) - upY, q.size.x * canvasScale_.x, q.size.y * canvasScale_.y,
+             -q.rotationDegrees};
+    DrawQuad(q, p);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlPainter::DrawQuad(const engine::DrawQuad& q, const Placed& p) {
+  if (p.w <= 0 || p.h <= 0) return;
+  SDL_Texture* texture = q.sprite ? textures_.Get(*q.sprite, p.w, p.h) : textures_.White();
+  if (texture && q.color.a > 0) {
+    Modulate(texture, q.color);
+    if (q.fillMethod == FillMethod::Radial360)
+      DrawRadial(q, p, texture);
+    else
+      DrawFilledRect(q, p, texture);
+  }
+  if (q.ringRadius > 0 && q.ringWidth > 0 && q.ringArcDegrees > 0) DrawRing(q, p);
+}
+
+// A plain, mirrored, rotated or horizontally/vertically filled quad.
+void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture) {
+  // The visible part in quad-local fractions: u from the left, v from the bottom.
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  float amount = Clamp01(q.fillAmount);
+  if (q.fillMethod == FillMethod::Horizontal) {
+    if (q.fillOrigin == 1) u0 = 1 - amount; else u1 = amount;
+  } else if (q.fillMethod == FillMethod::Vertical) {
+    if (q.fillOrigin == 1) v0 = 1 - amount; else v1 = amount;
+  }
+  if (u1 <= u0 || v1 <= v0) return;
+
+  SDL_FRect dest{p.cx - p.w / 2 + u0 * p.w, p.cy - p.h / 2 + (1 - v1) * p.h, (u1 - u0) * p.w, (v1 - v0) * p.h};
+  SDL_FPoint pivot{p.cx - dest.x, p.cy - dest.y};
+  SDL_RendererFlip flip = q.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1) {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, p.angle, &pivot, flip);
+    return;
+  }
+  int tw = 1, th = 1;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  // Mirrored, the left of the quad shows the right of the picture.
+  float su0 = q.flipX ? 1 - u1 : u0, su1 = q.flipX ? 1 - u0 : u1;
+  SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround((1 - v1) * th)), 0, 0};
+  src.w = std::max(1, static_cast<int>(std::lround(su1 * tw)) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround((1 - v0) * th)) - src.y);
+  SDL_RenderCopyExF(renderer_, texture, &src, &dest, p.angle, &pivot, flip);
+}
+
+// A quad filled clockwise from its origin (0 top, 1 right, 2 bottom, 3 left) by
+// fillAmount of a turn: a fan of triangles from the centre to the rectangle's edge.
+void SdlPainter::DrawRadial(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture) {
+  float sweep = Clamp01(q.fillAmount) * 360.0f;
+  if (sweep <= 0) return;
+  float hw = p.w / 2, hh = p.h / 2;
+  float start = static_cast<float>(((q.fillOrigin % 4) + 4) % 4) * 90.0f;
+  // Angles (clockwise from up) of the edge points: the ends and the corners between them.
+  float corner = std::atan2(hw, hh) * 180.0f / kPi;
+  std::vector<float> angles{0};
+  for (float c : {corner, 180 - corner, 180 + corner, 360 - corner}) {
+    float rel = std::fmod(c - start + 720.0f, 360.0f);
+    if (rel > 0 && rel < sweep) angles.push_back(rel);
+  }
+  std::sort(angles.begin(), angles.end());
+  angles.push_back(sweep);
+
+  SDL_Color tint{255, 255, 255, 255};
+  Uint8 r, g, b, a;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  tint = SDL_Color{r, g, b, a};
+  auto vertex = [&](float lx, float ly) {
+    float u = lx / p.w + 0.5f, v = 0.5f - ly / p.h;
+    if (q.flipX) u = 1 - u;
+    return SDL_Vertex{ToScreen(p, lx, ly), tint, SDL_FPoint{u, v}};
+  };
+  vertices_.clear();
+  indices_.clear();
+  vertices_.push_back(vertex(0, 0));
+  for (float rel : angles) {
+    float t = (start + rel) * kPi / 180.0f;
+    float dx = std::sin(t), dy = std::cos(t);
+    float s = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
+    vertices_.push_back(vertex(dx * s, dy * s));
+  }
+  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+// The ring over a quad: centred on ringRadius, ringWidth wide (fractions of the half-size),
+// covering ringArcDegrees clockwise from the top.
+void SdlPainter::DrawRing(const engine::DrawQuad& q, const Placed& p) {
+  float arc = std::min(q.ringArcDegrees, 360.0f);
+  float hw = p.w / 2, hh = p.h / 2;
+  float outer = q.ringRadius + q.ringWidth / 2, inner = std::max(0.0f, q.ringRadius - q.ringWidth / 2);
+  int segments = std::max(4, static_cast<int>(std::ceil(96.0f * arc / 360.0f)));
+  Color c = q.ringColor;
+  c.a *= q.color.a;
+  SDL_Color col = ToSdl(c);
+  vertices_.clear();
+  indices_.clear();
+  for (int i = 0; i <= segments; ++i) {
+    float t = (arc * static_cast<float>(i) / static_cast<float>(segments)) * kPi / 180.0f;
+    float dx = std::sin(t), dy = std::cos(t);
+    vertices_.push_back(SDL_Vertex{ToScreen(p, dx * outer * hw, dy * outer * hh), col, SDL_FPoint{0, 0}});
+    vertices_.push_back(SDL_Vertex{ToScreen(p, dx * inner * hw, dy * inner * hh), col, SDL_FPoint{0, 0}});
+  }
+  for (int i = 0; i < segments; ++i) {
+    int o0 = 2 * i, i0 = o0 + 1, o1 = o0 + 2, i1 = o0 + 3;
+    indices_.insert(indices_.end(), {o0, o1, i0, i0, o1, i1});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::DrawLabel(const DrawText& t) {
+  if (t.text.empty() || t.color.a <= 0) return;
+  int pixelSize = static_cast<int>(std::lround(t.fontSize * canvasScale_.y));
+  if (pixelSize < 1) return;
+  float boxW = t.box.width * canvasScale_.x, boxH = t.box.height * canvasScale_.y;
+  int wrap = std::max(1, static_cast<int>(std::lround(boxW)));
+  const SdlTextCache::Texture* tex = texts_.Get(t.text, std::min(pixelSize, 512), t.bold, wrap, t.align);
+  if (!tex) return;
+  float left = picture_.x + t.box.x * canvasScale_.x;
+  float top = static_cast<float>(outH_) - (picture_.y + (t.box.y + t.box.height) * canvasScale_.y);
+  float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+  float x = t.align == TextAlign::Left ? left : t.align == TextAlign::Right ? left + boxW - w : left + (boxW - w) / 2;
+  float y = t.verticalCenter ? top + (boxH - h) / 2 : top;
+  SDL_FRect dest{x, y, w, h};
+  Modulate(tex->texture, t.color);
+  SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dest);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+// The interface font (DejaVu Sans, regular and bold), found at run time among the usual
+// install places or through fontconfig; CATFOSTER_FONT names a file to use instead. When
+// none is found one log line says so and text is skipped.
+class SdlFonts {
+ public:
+  SdlFonts();
+  ~SdlFonts();
+  SdlFonts(const SdlFonts&) = delete;
+  SdlFonts& operator=(const SdlFonts&) = delete;
+
+  bool Available() const { return !regularPath_.empty(); }
+  // The font at a pixel size, opened on first use; null when no font is available.
+  TTF_Font* Get(int pixelSize, bool bold);
+
+ private:
+  std::string regularPath_, boldPath_;
+  std::map<std::pair<int, bool>, TTF_Font*> open_;
+  bool ttfReady_ = false;
+};
+
+// Rendered strings, white, so one texture serves every colour; least recently used ones
+// are dropped past a count.
+class SdlTextCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
+  SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t capacity = 256);
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  // The string wrapped at `wrapWidth` pixels with its lines aligned; null when it cannot be
+  // drawn (no font, empty text).
+  const Texture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+  std::size_t Size() const { return lru_.size(); }
+
+ private:
+  struct Item {
+    std::string key;
+    Texture value;
+  };
+  SDL_Renderer* renderer_;
+  SdlFonts& fonts_;
+  std::size_t capacity_;
+  std::list<Item> lru_;  // most recent first
+  std::unordered_map<std::string, std::list<Item>::iterator> index_;
+};
+
+}  // namespace engine

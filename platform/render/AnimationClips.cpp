@@ -1,0 +1,88 @@
+#include "platform/render/AnimationClips.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// The frame file for number `n`, trying SVG before PNG.
+std::string FramePath(const std::string& dir, const std::string& name, int n) {
+  for (const char* ext : {".svg", ".png"}) {
+    std::string p = dir + "/" + name + "_" + std::to_string(n) + ext;
+    if (std::filesystem::exists(p)) return p;
+  }
+  return {};
+}
+
+AnimationClip ReadClip(const std::string& jsonPath, const std::string& dir, const std::string& name,
+                       const json& entry, float defaultFps, bool defaultLoop, const ClipLoadOptions& options) {
+  AnimationClip clip;
+  clip.fps = entry.value("fps", defaultFps);
+  clip.loop = entry.value("loop", defaultLoop);
+  if (!(clip.fps > 0)) throw AssetError(jsonPath + ": animation \"" + name + "\" needs an fps above 0");
+
+  const json* frames = nullptr;
+  for (const char* key : {"frames", "frameCount", "count"})
+    if (entry.contains(key)) {
+      frames = &entry.at(key);
+      break;
+    }
+  if (!frames) throw AssetError(jsonPath + ": animation \"" + name + "\" has no frame count");
+
+  std::vector<std::string> paths;
+  if (frames->is_array()) {
+    for (const json& f : *frames) paths.push_back(dir + "/" + f.get<std::string>());
+  } else {
+    int count = frames->get<int>();
+    if (count < 1) throw AssetError(jsonPath + ": animation \"" + name + "\" has no frames");
+    int first = FramePath(dir, name, 0).empty() ? 1 : 0;
+    for (int i = 0; i < count; ++i) {
+      std::string p = FramePath(dir, name, first + i);
+      if (p.empty())
+        throw AssetError("frame " + dir + "/" + name + "_" + std::to_string(first + i) + ".svg of " + jsonPath +
+                         " is missing");
+      paths.push_back(p);
+    }
+  }
+  for (const std::string& p : paths) clip.frames.push_back(Sprite::Load(p, options.pixelsPerUnit, options.pivot));
+  return clip;
+}
+
+}  // namespace
+
+std::map<std::string, AnimationClip> LoadAnimationClips(const std::string& jsonPath, const std::string& framesDir,
+                                                        const ClipLoadOptions& options) {
+  std::ifstream in(jsonPath);
+  if (!in) throw AssetError("animation description " + jsonPath + " is missing or cannot be read");
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) throw AssetError("animation description " + jsonPath + " is not a JSON object");
+
+  float defaultFps = doc.value("fps", 8.0f);
+  bool defaultLoop = doc.value("loop", true);
+  const json& anims = doc.contains("animations") ? doc.at("animations") : doc;
+
+  std::map<std::string, AnimationClip> clips;
+  try {
+    if (anims.is_array()) {
+      for (const json& entry : anims) {
+        std::string name = entry.at("name").get<std::string>();
+        clips[name] = ReadClip(jsonPath, framesDir, name, entry, defaultFps, defaultLoop, options);
+      }
+    } else {
+      for (auto it = anims.begin(); it != anims.end(); ++it)
+        if (it.value().is_object())
+          clips[it.key()] = ReadClip(jsonPath, framesDir, it.key(), it.value(), defaultFps, defaultLoop, options);
+    }
+  } catch (const json::exception& e) {
+    throw AssetError("animation description " + jsonPath + " is malformed: " + e.what());
+  }
+  if (clips.empty()) throw AssetError("animation description " + jsonPath + " describes no animation");
+  return clips;
+}
+
+}  // namespace engine
