@@ -1,0 +1,71 @@
+// The cost of simulating the main scene headless: a whole hour with three roaming cats, and
+// one frame as the number of roaming cats grows.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/GameContent.h"
+#include "core/GameManager.h"
+#include "core/SceneBuildData.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+
+namespace {
+
+std::shared_ptr<const GameContent> Content() {
+  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
+  return content;
+}
+
+struct World {
+  std::string dir;
+  engine::Engine engine;
+  engine::HeadlessBackend backend;
+
+  explicit World(int roamingCats) {
+    dir = (std::filesystem::temp_directory_path() / ("catfoster-bench-" + std::to_string(roamingCats))).string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Files::SetPersistentDataPath(dir);
+    engine::Random::Seed(99);
+    RegisterScenes(engine, Content());
+    engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
+    backend.RunFrames(engine, 1);
+    GameManager& gm = *GameManager::Instance();
+    gm.maxActiveCats = roamingCats;
+    gm.autoSaveTime = 1e9f;  // frame cost without the periodic save
+    for (int i = 1; i < roamingCats; ++i)
+      gm.CreateCat(static_cast<CatType>(i % 5), "Bench", Trait::Calm, Trait::Shy, 50, 100, 100, true);
+    backend.RunFrames(engine, 1);
+  }
+  ~World() { std::filesystem::remove_all(dir); }
+};
+
+void BM_HourOfMainSceneWithThreeCats(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>(3);
+    GameManager::Instance()->autoSaveTime = 30;  // the real game, saves included
+    state.ResumeTiming();
+    world->backend.RunSeconds(world->engine, 3600);
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel("216000 frames at 60 Hz");
+}
+BENCHMARK(BM_HourOfMainSceneWithThreeCats)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FrameWithRoamingCats(benchmark::State& state) {
+  World world(static_cast<int>(state.range(0)));
+  for (auto _ : state) world.backend.RunFrames(world.engine, 1);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FrameWithRoamingCats)->Arg(3)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Cat.h"
+#include "core/PlayerData.h"
+#include "core/RehomeRecord.h"
+#include "core/RosterViews.h"
+#include "core/SaveSystem.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+Cat* CatOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Cat>() : nullptr; }
+Cat* CatOf(GameObject& go) { return go.GetComponent<Cat>(); }
+}  // namespace
+
+void GameManager::Awake() {
+  if (_instance && _instance.get() != this) {
+    // A later copy (the main scene loaded again): the persistent one carries on.
+    Engine::Current().Destroy(gameObject());
+    return;
+  }
+  _instance = this;
+  Engine::Current().MakePersistent(gameObject());
+}
+
+void GameManager::Start() {
+  availableUniqueCats.clear();
+  rehomeRecords.clear();
+  if (LoadData()) {
+    gameStarted_ = true;
+    return;
+  }
+  gameStarted_ = true;
+  CreateCat(CatType::loafCat, "Loaf", Trait::Loyal, Trait::Intelligent, 0, 100, 100, true);
+  availableUniqueCats = {CatType::frogCat, CatType::komiCat, CatType::momoCat, CatType::skyCat, CatType::witchCat};
+  IncrementNumCatsFound(CatType::loafCat);
+}
+
+void GameManager::Update() {
+  if (!isMinigameActive) {
+    timeElapsedTillSave += engine::Time::deltaTime();
+    if (timeElapsedTillSave >= autoSaveTime) {
+      SaveData();
+      timeElapsedTillSave = 0;
+    }
+  }
+  if (isBlackingOut) blackoutTVal += engine::Time::deltaTime() * blackoutSpeed;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+  if (!focused) SaveData();
+}
+
+void GameManager::OnApplicationQuit() { SaveData(); }
+
+engine::Vector2 GameManager::RetrieveRandomPosition() const {
+  float x = engine::Random::Range(spawnArea->XMinSpawn(), spawnArea->XMaxSpawn());
+  float y = engine::Random::Range(spawnArea->YMinSpawn(), spawnArea->YMaxSpawn());
+  return {x, y};
+}
+
+// ---------------- roster ----------------
+
+void GameManager::CreateCat(CatType catType, const std::string& catName, Trait firstTrait, Trait secondTrait,
+                            int currentRelationshipValue, int currentFullnessValue, int currentEntertainmentValue,
+                            bool tryActivateCat) {
+  engine::Vector2 p = RetrieveRandomPosition();
+  Engine& engine = Engine::Current();
+  GameObject& copy = engine.Instantiate(catData->GetCatTemplate(catType), engine::Vector3(p.x, p.y, 0));
+  engine.MakePersistent(copy);
+  cats.emplace_back(copy);
+  CatOf(copy)->InitCatValues(catName, firstTrait, secondTrait, catData->GetCatRelationshipValue(catType),
+                             currentRelationshipValue, currentFullnessValue, currentEntertainmentValue, catType);
+  if (tryActivateCat && currentActiveCats < maxActiveCats) {
+    MakeCatActive(copy, false);
+  } else {
+    MakeCatInactive(copy, false);
+  }
+  if (auto* storage = engine.FindFirstObjectOfType<ICatStorageList>()) storage->AddContainer(copy);
+}
+
+void GameManager::MakeCatActive(GameObject& catGO, bool isPreviouslyInactive) {
+  currentActiveCats += 1;
+  CatOf(catGO)->SetCatActive(true);
+  activeCats.emplace_back(catGO);
+  if (isPreviouslyInactive) {
+    engine::Vector2 p = RetrieveRandomPosition();
+    catGO.transform().SetPosition({p.x, p.y, 0});
+  }
+}
+
+void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
+  if (isPreviouslyActive) {
+    auto it = std::find(activeCats.begin(), activeCats.end(), Ref<GameObject>(catGO));
+    if (it != activeCats.end()) activeCats.erase(it);
+    currentActiveCats -= 1;
+  }
+  catGO.transform().SetPosition({hidePos.x, hidePos.y, 0});
+  CatOf(catGO)->SetCatActive(false);
+}
+
+void GameManager::RehomeCat(GameObject& catGO, const std::string& ownerName, int ownerIndex) {
+  Cat* cat = CatOf(catGO);
+  RecordRehome(cat->GetName(), cat->GetCatType(), ownerName, ownerIndex);
+  RemoveCat(catGO);
+}
+
+void GameManager::RecordRehome(const std::string& catName, CatType catType, const std::string& ownerName,
+                               int ownerIndex) {
+  Engine& engine = Engine::Current();
+  GameObject& go = engine.CreateGameObject("Rehome Record");
+  engine.MakePersistent(go);
+  go.AddComponent<RehomeRecord>().InitRehomeRecord(catName, catType, ownerName, ownerIndex);
+  rehomeRecords.emplace_back(go);
+  if (auto* history = engine.FindFirstObjectOfType<IRehomeHistoryList>()) history->AddRehomeHistoryContainer(go);
+}
+
+void GameManager::RemoveCat(GameObject& catGO) {
+  Ref<GameObject> target(catGO);
+  auto it = std::find(cats.begin(), cats.end(), target);
+  if (it != cats.end()) cats.erase(it);
+  for (std::size_t i = 0; i < activeCats.size(); ++i) {
+    if (activeCats[i] != target) continue;
+    if (activeCatPositions.size() > i) activeCatPositions.erase(activeCatPositions.begin() + static_cast<long>(i));
+    activeCats.erase(activeCats.begin() + static_cast<long>(i));
+    currentActiveCats -= 1;
+    break;
+  }
+  if (auto* storage = Engine::Current().FindFirstObjectOfType<ICatStorageList>()) storage->DestroyContainer(catGO);
+  CatOf(catGO)->DestroyCat();
+}
+
+// ---------------- counters ----------------
+
+void GameManager::IncrementNumCatsFound(CatType catType) {
+  if (catData->IsUniqueCatType(catType)) {
+    numSpecialCatsFound += 1;
+    auto it = std::find(availableUniqueCats.begin(), availableUniqueCats.end(), catType);
+    if (it != availableUniqueCats.end()) availableUniqueCats.erase(it);
+  } else {
+    numNormalCatsFound += 1;
+  }
+  SaveData();
+}
+
+void GameManager::IncrementNumCatsRehomed() {
+  numCatsRehomed += 1;
+  SaveData();
+}
+
+// ---------------- selection ----------------
+
+void GameManager::SetSelectedCat(Cat* cat) { selectedCat = Ref<Cat>(cat); }
+
+Cat* GameManager::GetSelectedCat() const { return selectedCat.get(); }
+
+void GameManager::IncreaseSelectedCatFullness() {
+  if (Cat* cat = selectedCat.get()) cat->FeedCat();
+}
+
+void GameManager::IncreaseSelectedCatEntertainment() {
+  if (Cat* cat = selectedCat.get()) cat->EntertainCat();
+}
+
+// ---------------- saving and loading ----------------
+
+void GameManager::SaveData() {
+  // Before the game has been rebuilt or started, the roster is empty: writing it would
+  // replace the player's save with nothing.
+  if (!gameStarted_) return;
+  const int n = static_cast<int>(cats.size());
+  std::vector<std::string> names;
+  std::vector<int> types, firsts, seconds, relationships, fullnesses, entertainments;
+  std::vector<bool> actives;
+  for (auto& go : cats) {
+    Cat* c = CatOf(go);
+    if (!c) continue;
+    names.push_back(c->GetName());
+    types.push_back(static_cast<int>(c->GetCatType()));
+    firsts.push_back(static_cast<int>(c->GetFirstTrait()));
+    seconds.push_back(static_cast<int>(c->GetSecondTrait()));
+    relationships.push_back(c->Relationship());
+    fullnesses.push_back(c->Fullness());
+    entertainments.push_back(c->Entertainment());
+    actives.push_back(c->IsCatActive());
+  }
+  const int r = numCatsRehomed;
+  std::vector<std::string> rehomedNames, ownerNames;
+  std::vector<int> rehomedTypes, ownerIndexes;
+  for (int i = 0; i < r && i < static_cast<int>(rehomeRecords.size()); ++i) {
+    auto* rec = rehomeRecords[static_cast<std::size_t>(i)] ? rehomeRecords[static_cast<std::size_t>(i)]->GetComponent<RehomeRecord>() : nullptr;
+    if (!rec) continue;
+    rehomedNames.push_back(rec->GetCatName());
+    rehomedTypes.push_back(static_cast<int>(rec->GetCatType()));
+    ownerNames.push_back(rec->GetOwnerName());
+    ownerIndexes.push_back(rec->GetOwnerIndex());
+  }
+  std::vector<int> pool;
+  for (CatType t : availableUniqueCats) pool.push_back(static_cast<int>(t));
+  engine::LocalDateTime now = engine::Clock::Now();
+  if (SaveSystem::SavePlayerData(n, names, types, firsts, seconds, relationships, fullnesses, entertainments, actives,
+                                 numNormalCatsFound, numSpecialCatsFound, numCatsRehomed, rehomedNames, rehomedTypes,
+                                 ownerNames, ownerIndexes, pool, now))
+    ++saveCount_;
+}
+
+bool GameManager::LoadData() {
+  std::optional<PlayerData> data = SaveSystem::LoadPlayerData();
+  if (!data) return false;
+  for (int i = 0; i < data->numCats; ++i) {
+    auto at = static_cast<std::size_t>(i);
+    CreateCat(static_cast<CatType>(data->catTypes[at]), data->names[at], static_cast<Trait>(data->firstTraits[at]),
+              static_cast<Trait>(data->secondTraits[at]), data->relationshipValues[at], data->fullnessValues[at],
+              data->entertainmentValues[at], data->activeStates[at]);
+  }
+  numNormalCatsFound = data->numNormalCatsFound;
+  numCatsRehomed = data->numCatsRehomed;
+  numSpecialCatsFound = data->numSpecialCatsFound;
+  for (int i = 0; i < data->numCatsRehomed; ++i) {
+    auto at = static_cast<std::size_t>(i);
+    RecordRehome(data->rehomedCatNames[at], static_cast<CatType>(data->rehomedCatTypes[at]), data->ownerNames[at],
+                 data->ownerIndexes[at]);
+  }
+  for (int t : data->availableUniqueCats) availableUniqueCats.push_back(static_cast<CatType>(t));
+  ApplyTimeElapsedToCats(data->date);
+  return true;
+}
+
+void GameManager::ApplyTimeElapsedToCats(engine::LocalDateTime previousDate) {
+  engine::LocalDateTime now = engine::Clock::Now();
+  if (previousDate > now) return;  // a clock set back gives no decay
+  // Whole seconds, truncated; capped so a save from long ago cannot overflow the count.
+  const std::int64_t elapsed = (now.ticks - previousDate.ticks) / engine::LocalDateTime::TicksPerSecond;
+  const int seconds = static_cast<int>(std::min<std::int64_t>(elapsed, std::numeric_limits<int>::max()));
+  for (auto& go : activeCats)
+    if (Cat* c = CatOf(go)) c->ApplyTimeElapsed(seconds);
+}
