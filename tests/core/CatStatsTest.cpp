@@ -131,7 +131,8 @@ TEST_F(CatStatsTest, OfflineDecayTable) {
       {1.5f, 10, 50, 50, 40, 40, 40, 40, {"entertainment:40", "hunger:40"}},  // proc time truncates to 1
       {0.5f, 100, 50, 50, 40, 50, 50, 40, {"entertainment:50", "hunger:50"}},  // under a second: none
       {20.0f, 10, 50, 50, 40, 50, 50, 40, {"entertainment:50", "hunger:50"}},  // shorter than a proc
-      {1.0f, 200, 10, 50, 40, 0, 0, 0, {"entertainment:0", "relationship:0", "hunger:0", "relationship:0"}},
+            // both short: each stat's relationship event comes before its own event
+      {1.0f, 200, 10, 50, 40, 0, 0, 0, {"relationship:0", "entertainment:0", "relationship:0", "hunger:0"}},
   };
   StartMainScene();
   Cat& loaf = CatAt(0);
