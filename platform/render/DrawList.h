@@ -31,6 +31,10 @@ struct DrawQuad {
   Color ringColor;
   // The ring covers this many degrees, clockwise from the top (360: a full ring).
   float ringArcDegrees = 360;
+  // Canvas items inside a scrolling list: when clipped, only the part of the quad inside
+  // `clip` (canvas pixels, like the quad) is drawn.
+  bool clipped = false;
+  Rect clip;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -43,6 +47,9 @@ struct DrawText {
   TextAlign align = TextAlign::Center;
   bool verticalCenter = true;
   bool bold = false;
+  // As for DrawQuad: when clipped, only the part of the text inside `clip` is drawn.
+  bool clipped = false;
+  Rect clip;
 };
 
 struct DrawItem {
