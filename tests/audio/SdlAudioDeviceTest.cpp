@@ -38,13 +38,17 @@ class ScopedEnv {
 struct SdlAudioDeviceTest : ::testing::Test {
   ScratchDir dir;
   void SetUp() override { AudioMixer::Main().Reset(); }
-  void TearDown() override { AudioMixer::Main().Reset(); }
+  void TearDown() override {
+    Audio::SetDevice(nullptr);
+    AudioMixer::Main().Reset();
+  }
 };
 
 TEST_F(SdlAudioDeviceTest, OnTheDummyOutputPlaysLayersAndFollowsTheMixer) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   LogCapture log;
-  std::unique_ptr<AudioDevice> device = MakeSdlAudioDevice();
+  Audio::SetDevice(MakeSdlAudioDevice());  // as the app does, so the mixer reaches it
+  AudioDevice* device = &Audio::Device();
   ASSERT_FALSE(device->IsSilent()) << (log.Lines().empty() ? "" : log.Lines()[0].text);
   EXPECT_TRUE(log.Lines().empty());
 
@@ -57,14 +61,11 @@ TEST_F(SdlAudioDeviceTest, OnTheDummyOutputPlaysLayersAndFollowsTheMixer) {
   EXPECT_NEAR(device->VoiceGain(music), 0.5f, 1.0f / 128);
 
   AudioMixer::Main().SetFloat("bgmVolume", -6.0f);
-  device->MixerChanged();  // what the app's mixer does itself when this device is current
   EXPECT_NEAR(device->VoiceGain(music), 0.5f * 0.501f, 1.0f / 128);
   AudioMixer::Main().SetFloat("masterVolume", -80.0f);
-  device->MixerChanged();
   EXPECT_EQ(device->VoiceGain(music), 0.0f);
   EXPECT_TRUE(device->IsPlaying(music));
   AudioMixer::Main().Reset();
-  device->MixerChanged();
   device->SetVolume(music, 1.0f);
   EXPECT_NEAR(device->VoiceGain(music), 1.0f, 1.0f / 128);
 
