@@ -1,1 +1,50 @@
-int main() { return 0; }
+// catfoster: the command line. Picks a backend, loads the authored content, registers the
+// scenes and runs the game; `catfoster save show FILE` inspects a save file.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/GameRunner.h"
+#include "app/SaveInspector.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"catfoster: a small game about fostering cats."};
+  app.name("catfoster");
+  RunOptions options;
+  std::optional<std::uint64_t> seed;
+  app.add_flag("--headless", options.headless, "Run without a window, on a simulated 60 Hz clock (needs --seconds)");
+  app.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit as a player closing the app would")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--scene", options.scene, "Start in this scene by build index (1 main scene)")->check(CLI::Range(0, 3));
+  app.add_option("--data-dir", options.dataDir, "Folder for the save file and the settings (default: the per-user data folder)");
+  app.add_option("--seed", seed, "Seed the random source, for a repeatable run");
+  app.add_option("--screenshot", options.screenshot, "When the run ends, write its last frame to this PNG file");
+
+  std::string saveFile;
+  CLI::App* save = app.add_subcommand("save", "Inspect save files");
+  CLI::App* show = save->add_subcommand("show", "Print a save file's fields as JSON");
+  show->add_option("FILE", saveFile, "The save file")->required();
+  save->require_subcommand(1);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "catfoster: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+
+  if (*show) return RunSaveShow(saveFile, std::cout, std::cerr);
+  if (options.headless && options.seconds < 0) {
+    std::cerr << "catfoster: --headless needs --seconds (see --help)\n";
+    return 2;
+  }
+  options.seed = seed;
+  return RunCatfoster(options);
+}

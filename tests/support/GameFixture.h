@@ -55,15 +55,30 @@ class GameFixture : public ::testing::Test {
     }
     catData->catNames = {"Biscuit", "Mochi", "Pepper"};
     catData->uniqueCatNames = {"Ribbit", "Komi", "Loaf", "Momo", "Sky", "Hazel"};
-    engine.RegisterScene(SceneBuildData::mainGameSceneBuildIndex, "main", [this](engine::Engine& e) {
+    RegisterScenes(engine);
+  }
+  void RegisterScenes(engine::Engine& world) {
+    world.RegisterScene(SceneBuildData::mainGameSceneBuildIndex, "main", [this](engine::Engine& e) {
       auto& gm = e.CreateGameObject("Game Manager").AddComponent<GameManager>();
       gm.catData = catData;
       gm.spawnArea = area;
       gm.maxActiveCats = maxActiveCats;
     });
-    engine.RegisterScene(SceneBuildData::feedingSceneBuildIndex, "feeding", [](engine::Engine& e) {
+    world.RegisterScene(SceneBuildData::feedingSceneBuildIndex, "feeding", [](engine::Engine& e) {
       e.CreateGameObject("Feeding");
     });
+  }
+  // One run of the app on its own engine: the main scene starts (loading the save), `play`
+  // acts on the game, then the app quits as a player closing it would.
+  template <class Play>
+  void RunApp(Play&& play) {
+    engine::Engine world;
+    engine::HeadlessBackend headless;
+    RegisterScenes(world);
+    world.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
+    headless.RunFrames(world, 1);
+    play(*GameManager::Instance(), world, headless);
+    world.SendApplicationQuit();
   }
   void TearDown() override { engine::Clock::UseSystemClock(); }
 

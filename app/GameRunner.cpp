@@ -1,0 +1,79 @@
+#include "app/GameRunner.h"
+
+#include <iostream>
+#include <memory>
+
+#include "content/GameContent.h"
+#include "platform/Backend.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlAudioDevice.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlPrefPath.h"
+#include "platform/render/Sprite.h"
+
+namespace {
+
+bool UseDataFolder(const RunOptions& options) {
+  std::string dir = options.dataDir.empty() ? engine::DefaultDataFolder("catfoster") : options.dataDir;
+  if (dir.empty() || !engine::Files::CreateDirectories(dir)) {
+    std::cerr << "catfoster: cannot use the data folder \"" << dir << "\"\n";
+    return false;
+  }
+  engine::Files::SetPersistentDataPath(dir);
+  engine::Settings::Reload();
+  return true;
+}
+
+// Runs frames on `backend` until the run ends, then writes the screenshot if one was asked for.
+int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& options) {
+  engine::RunGame(engine, backend, {options.seconds, -1});
+  if (!options.screenshot.empty() && !backend.SaveScreenshot(options.screenshot)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int RunCatfoster(const RunOptions& options) {
+  if (!UseDataFolder(options)) return 1;
+  if (options.seed) engine::Random::Seed(*options.seed);
+
+  engine::Engine engine;
+  std::shared_ptr<const GameContent> content;
+  try {
+    content = GameContent::Load(ContentDir());
+  } catch (const engine::AssetError& e) {
+    std::cerr << "catfoster: broken content: " << e.what() << "\n";
+    return 1;
+  }
+  RegisterScenes(engine, content);
+  if (!engine.HasScene(options.scene)) {
+    std::cerr << "catfoster: scene " << options.scene << " is not part of this build\n";
+    return 2;
+  }
+
+  if (options.headless) {
+    engine::Audio::SetDevice(std::make_unique<engine::RecordingAudioDevice>());
+    engine::HeadlessBackend backend;
+    if (!options.screenshot.empty()) backend.EnableDrawing(true);
+    engine.LoadSceneNow(options.scene);
+    return Run(engine, backend, options);
+  }
+
+  engine::SdlBackend backend;
+  std::string error;
+  if (!backend.Init(engine::SdlBackendOptions{}, &error)) {
+    std::cerr << "catfoster: cannot open the window: " << error << "\n";
+    return 1;
+  }
+  engine::Audio::SetDevice(engine::MakeSdlAudioDevice());
+  engine.LoadSceneNow(options.scene);
+  int code = Run(engine, backend, options);
+  engine::Audio::SetDevice(nullptr);
+  return code;
+}

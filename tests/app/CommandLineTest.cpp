@@ -1,0 +1,86 @@
+// The catfoster executable as a script or a player starts it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/Files.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string out;  // standard output and standard error together
+};
+
+Result RunCatfoster(const std::string& args) {
+  std::string command = std::string(CATFOSTER_BINARY) + " " + args + " 2>&1";
+  Result r;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+  int status = ::pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+int Lines(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '\n';
+  return n;
+}
+
+}  // namespace
+
+TEST(CommandLineTest, HelpListsTheOptions) {
+  Result r = RunCatfoster("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* option : {"--headless", "--seconds", "--scene", "--data-dir", "--seed", "--screenshot", "save"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, BadArgumentsGetOneLineAndExitCodeTwo) {
+  const char* cases[] = {"--frobnicate", "--scene 9", "--scene -1", "--seconds -5", "--seconds soon",
+                         "--seed banana", "--headless", "save show", "save"};
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    Result r = RunCatfoster(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(Lines(r.out), 1) << r.out;
+  }
+}
+
+TEST(CommandLineTest, HeadlessRunSimulatesAndSavesOnTheWayOut) {
+  TempDir dir;
+  Result r = RunCatfoster("--headless --scene 1 --seconds 90 --seed 7 --data-dir " + dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  ASSERT_TRUE(engine::Files::Exists(dir.File("playerdata.cats")));
+
+  Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
+  ASSERT_EQ(shown.exitCode, 0) << shown.out;
+  auto j = nlohmann::json::parse(shown.out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << shown.out;
+  EXPECT_EQ(j.size(), 18u);
+  EXPECT_EQ(j["numCats"], 1);
+  EXPECT_EQ(j["names"][0], "Loaf");
+  // The quit save holds the fullness of a cat that roamed for 90 s.
+  EXPECT_LT(j["fullnessValues"][0].get<int>(), 100);
+}
+
+TEST(CommandLineTest, SaveShowRefusesAnUnreadableFile) {
+  TempDir dir;
+  std::string file = dir.File("junk.cats");
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  std::fputs("not a save", f);
+  std::fclose(f);
+  Result r = RunCatfoster("save show " + file);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(Lines(r.out), 1) << r.out;
+  EXPECT_TRUE(engine::Files::Exists(file)) << "inspecting never moves the file";
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The real main scene, with the authored content, on the headless backend. The content is
+// loaded once per test binary; each case gets a fresh engine, data folder, seed and clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/GameContent.h"
+#include "core/Cat.h"
+#include "core/GameManager.h"
+#include "core/SceneBuildData.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "tests/support/TempDir.h"
+
+class MainSceneFixture : public ::testing::Test {
+ protected:
+  static const std::shared_ptr<const GameContent>& Content() {
+    static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
+    return content;
+  }
+
+  TempDir dataDir;
+  engine::Engine engine;
+  engine::HeadlessBackend backend;
+
+  void SetUp() override {
+    engine::Files::SetPersistentDataPath(dataDir.path());
+    engine::Settings::Reload();
+    engine::Random::Seed(2026);
+    engine::Clock::Set(engine::LocalDateTime::FromCivil(2026, 12, 23, 9, 0, 0));
+    engine::Audio::SetDevice(nullptr);  // a fresh recording device
+    RegisterScenes(engine, Content());
+  }
+  void TearDown() override { engine::Clock::UseSystemClock(); }
+
+  GameManager& StartMainScene() {
+    engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
+    backend.RunFrames(engine, 1);
+    return *GameManager::Instance();
+  }
+  Cat& CatAt(std::size_t i) { return *GameManager::Instance()->cats.at(i)->GetComponent<Cat>(); }
+};
