@@ -476,7 +476,7 @@ KINDS = {
     # Shy mocha cat: big eyes, rosy cheeks, striped scarf.
     "komiCat": dict(fur="#BC957E", fur_top="#D7B6A1", dark="#9F7A66", outline="#5B3D30",
                     belly="#F7E8DC", ear="#F1A9A2", eye="#5DB9AB", bib=True, muzzle=True,
-                    eye_scale=1.38, blush_amt=0.75, accessory="scarf", scarf="#E3566F", scarf_stripe="#FFE3E8",
+                    eye_scale=1.38, blush_amt=0.75, shy_look=(-0.7, 0.45), accessory="scarf", scarf="#E3566F", scarf_stripe="#FFE3E8",
                     ear_spread=14.0, body_scale=0.95, badge="#F6D3DA"),
     # The starter: a round, bread-loaf cat, crusty on top and soft cream below.
     "loafCat": dict(fur="#F4D6A3", fur_top="#DB9B55", dark="#E3BB80", outline="#8A5A2C",
@@ -807,7 +807,8 @@ def draw_head(c, H):
     ey = hy + 0.02 * ry
     ny = hy + 0.26 * ry + (0.04 * ry if k["eye_scale"] > 1.2 else 0)
     eyes = H.get("eyes", "open")
-    look = H.get("look", (face * 0.6, 0.0))
+    # a shy cat glances down and away unless the pose says where to look
+    look = H.get("look", k.get("shy_look", (face * 0.6, 0.0)))
     if k["muzzle"]:
         for side in (-1, 1):
             out.append(ellipse(fx + side * 0.13 * rx, ny + 0.12 * ry, 0.17 * rx, 0.13 * rx, fill=k["belly"]))
@@ -1376,7 +1377,7 @@ def anim_lose():
     f1["tail"] = dict(pts=[(56.0, -22.0), (74.0, -9.0), (96.0, -8.0), (112.0, -8.5)], width=12.0)
     hx, hy = f1["head"]["pos"]
     f1["effects"] = [("tear", hx - 28.0, hy + 20.0, 6.5), ("droop", hx - 8.0, hy - 76.0, 12.0)]
-    f0["effects"] = [("droop", -44.0, -168.0, 12.0)]
+    f0["effects"] = [("droop", -44.0, -168.0, 12.0), ("tear", -84.0, -80.0, 5.5)]
     return [f0, f1]
 
 
