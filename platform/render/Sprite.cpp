@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kHeadBytes = 4096;
+
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -110,7 +112,13 @@ std::optional<PixelSize> PngSize(const std::string& bytes) {
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path, float pixelsPerUnit, Vector2 pivot) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetError("sprite file " + path + " is missing or cannot be read");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The size sits at the start of the file (PNG header, SVG root element): reading the
+  // head is enough, and start-up loads many frames.
+  std::string bytes(kHeadBytes, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() == kHeadBytes && bytes.find('>', bytes.find("<svg")) == std::string::npos)
+    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 
   std::string lower = Lower(path);
   std::optional<PixelSize> size;

@@ -74,34 +74,57 @@ void SdlPainter::Paint(const DrawList& list) {
   }
 
   for (const DrawItem& item : list.canvas) {
+    // Items of a scrolling list show only inside their clip rectangle.
+    bool clipped = item.kind == DrawItem::Kind::Text ? item.text.clipped : item.quad.clipped;
+    if (clipped) {
+      const Rect& r = item.kind == DrawItem::Kind::Text ? item.text.clip : item.quad.clip;
+      float left = picture_.x + r.x * canvasScale_.x, right = picture_.x + (r.x + r.width) * canvasScale_.x;
+      float top = static_cast<float>(outH_) - (picture_.y + (r.y + r.height) * canvasScale_.y);
+      float bottom = static_cast<float>(outH_) - (picture_.y + r.y * canvasScale_.y);
+      SDL_Rect wanted{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+      wanted.w = static_cast<int>(std::ceil(right)) - wanted.x;
+      wanted.h = static_cast<int>(std::ceil(bottom)) - wanted.y;
+      SDL_Rect inside;
+      if (!SDL_IntersectRect(&wanted, &clip, &inside)) continue;
+      SDL_RenderSetClipRect(renderer_, &inside);
+    }
     if (item.kind == DrawItem::Kind::Text) {
       DrawLabel(item.text);
-      continue;
+    } else {
+      const engine::DrawQuad& q = item.quad;
+      float upX = picture_.x + q.center.x * canvasScale_.x;
+      float upY = picture_.y + q.center.y * canvasScale_.y;
+      Placed p{upX, static_cast<float>(outH_) - upY, q.size.x * canvasScale_.x, q.size.y * canvasScale_.y,
+               -q.rotationDegrees};
+      DrawQuad(q, p);
     }
-    const engine::DrawQuad& q = item.quad;
-    float upX = picture_.x + q.center.x * canvasScale_.x;
-    float upY = picture_.y + q.center.y * canvasScale_.y;
-    Placed p{upX, static_cast<float>(outH_) - upY, q.size.x * canvasScale_.x, q.size.y * canvasScale_.y,
-             -q.rotationDegrees};
-    DrawQuad(q, p);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlPainter::DrawQuad(const engine::DrawQuad& q, const Placed& p) {
   if (p.w <= 0 || p.h <= 0) return;
-  SDL_Texture* texture = q.sprite ? textures_.Get(*q.sprite, p.w, p.h) : textures_.White();
-  if (texture && q.color.a > 0) {
-    Modulate(texture, q.color);
-    if (q.fillMethod == FillMethod::Radial360)
-      DrawRadial(q, p, texture);
-    else
-      DrawFilledRect(q, p, texture);
+  if (q.color.a > 0) {
+    // Solid rectangles are filled, not stretched from a texture: exact at clip edges.
+    SDL_Texture* texture = nullptr;
+    bool solid = !q.sprite || q.sprite->IsSolid();
+    if (!solid) {
+      texture = textures_.Get(*q.sprite, p.w, p.h);
+      if (texture) Modulate(texture, q.color);
+    }
+    if (solid || texture) {
+      if (q.fillMethod == FillMethod::Radial360)
+        DrawRadial(q, p, texture);
+      else
+        DrawFilledRect(q, p, texture);
+    }
   }
   if (q.ringRadius > 0 && q.ringWidth > 0 && q.ringArcDegrees > 0) DrawRing(q, p);
 }
 
-// A plain, mirrored, rotated or horizontally/vertically filled quad.
+// A plain, mirrored, rotated or horizontally/vertically filled quad; solid when
+// `texture` is null.
 void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture) {
   // The visible part in quad-local fractions: u from the left, v from the bottom.
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -114,6 +137,20 @@ void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_
   if (u1 <= u0 || v1 <= v0) return;
 
   SDL_FRect dest{p.cx - p.w / 2 + u0 * p.w, p.cy - p.h / 2 + (1 - v1) * p.h, (u1 - u0) * p.w, (v1 - v0) * p.h};
+  if (!texture) {
+    SDL_Color c = ToSdl(q.color);
+    if (p.angle == 0) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dest);
+      return;
+    }
+    float x0 = (u0 - 0.5f) * p.w, x1 = (u1 - 0.5f) * p.w, y0 = (v0 - 0.5f) * p.h, y1 = (v1 - 0.5f) * p.h;
+    SDL_Vertex corners[4] = {{ToScreen(p, x0, y0), c, {0, 0}}, {ToScreen(p, x1, y0), c, {0, 0}},
+                             {ToScreen(p, x1, y1), c, {0, 0}}, {ToScreen(p, x0, y1), c, {0, 0}}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
+    return;
+  }
   SDL_FPoint pivot{p.cx - dest.x, p.cy - dest.y};
   SDL_RendererFlip flip = q.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1) {
@@ -147,11 +184,7 @@ void SdlPainter::DrawRadial(const engine::DrawQuad& q, const Placed& p, SDL_Text
   std::sort(angles.begin(), angles.end());
   angles.push_back(sweep);
 
-  SDL_Color tint{255, 255, 255, 255};
-  Uint8 r, g, b, a;
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  tint = SDL_Color{r, g, b, a};
+  SDL_Color tint = ToSdl(q.color);
   auto vertex = [&](float lx, float ly) {
     float u = lx / p.w + 0.5f, v = 0.5f - ly / p.h;
     if (q.flipX) u = 1 - u;
@@ -178,9 +211,7 @@ void SdlPainter::DrawRing(const engine::DrawQuad& q, const Placed& p) {
   float hw = p.w / 2, hh = p.h / 2;
   float outer = q.ringRadius + q.ringWidth / 2, inner = std::max(0.0f, q.ringRadius - q.ringWidth / 2);
   int segments = std::max(4, static_cast<int>(std::ceil(96.0f * arc / 360.0f)));
-  Color c = q.ringColor;
-  c.a *= q.color.a;
-  SDL_Color col = ToSdl(c);
+  SDL_Color col = ToSdl(q.ringColor);
   vertices_.clear();
   indices_.clear();
   for (int i = 0; i <= segments; ++i) {

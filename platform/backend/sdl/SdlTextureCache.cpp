@@ -27,12 +27,6 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
   if (maxTextureSize_ > 4096) maxTextureSize_ = 4096;
-  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  if (white_) {
-    Uint32 pixel = 0xffffffffu;
-    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
-    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
-  }
 }
 
 SdlTextureCache::~SdlTextureCache() {
@@ -43,7 +37,6 @@ SdlTextureCache::~SdlTextureCache() {
     e->texture = nullptr;
   }
   entries_.clear();
-  if (white_) SDL_DestroyTexture(white_);
 }
 
 std::size_t SdlTextureCache::TextureCount() const {
@@ -51,7 +44,7 @@ std::size_t SdlTextureCache::TextureCount() const {
 }
 
 SDL_Texture* SdlTextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
-  if (sprite.IsSolid()) return white_;
+  if (sprite.IsSolid()) return nullptr;
 
   auto entry = std::static_pointer_cast<Entry>(sprite.backendData);
   if (!entry || entry->cacheLife.lock() != life_) {

@@ -23,10 +23,8 @@ class SdlTextureCache {
   // Marks the start of a frame (for "used lately").
   void BeginFrame() { ++frame_; }
   // The texture to draw `sprite` at about `pixelWidth` x `pixelHeight` screen pixels; null
-  // when the file cannot be decoded (logged once per file). Solid sprites get White().
+  // when the file cannot be decoded (logged once per file) and for solid sprites.
   SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
-  // A 1x1 white texture for solid rectangles.
-  SDL_Texture* White() const { return white_; }
   std::size_t BytesInUse() const { return bytes_; }
   std::size_t TextureCount() const;
 
@@ -39,7 +37,6 @@ class SdlTextureCache {
   void EvictOverBudget(const Entry* keep);
 
   SDL_Renderer* renderer_;
-  SDL_Texture* white_ = nullptr;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   long long frame_ = 0;

@@ -1,0 +1,30 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Per-frame timings of our own work (input, game, drawing; not the wait for the display)
+// and the time from process start to the first presented frame.
+class FrameStats {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // When the program started (taken while static objects are constructed, before main).
+  static Clock::time_point ProgramStart();
+
+  void AddFrame(double workSeconds, double presentSeconds);
+  void MarkFirstFrameShown();
+  long long frames() const { return static_cast<long long>(work_.size()); }
+  double FirstFrameSeconds() const { return firstFrame_; }
+  // "frames 180, game work mean 0.62 ms, p95 0.90 ms, max 3.10 ms, ..." 
+  std::string Summary(bool vsyncEffective, double refreshHz) const;
+
+ private:
+  std::vector<float> work_;
+  double presentTotal_ = 0;
+  double firstFrame_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/backend/sdl/FramePacer.h"
+#include "platform/backend/sdl/FrameStats.h"
+#include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/SdlPainter.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+constexpr float kMaxDeltaTime = 0.1f;
+}  // namespace
+
+struct SdlBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  std::unique_ptr<SdlPainter> painter;
+  std::unique_ptr<Renderer> renderer;
+  SdlInput input;
+  FramePacer pacer;
+  FrameStats stats;
+  bool printStats = false;
+  bool videoStarted = false;
+
+  Clock::time_point frameStart;
+  Clock::time_point lastDelta;
+  bool haveLastDelta = false;
+  long long paintedAtFrameStart = 0;
+  bool windowShown = true;
+
+  SdlInput::Geometry Geometry() const {
+    SdlInput::Geometry g;
+    SDL_GetWindowSize(window, &g.windowWidth, &g.windowHeight);
+    if (SDL_GetRendererOutputSize(sdlRenderer, &g.drawableWidth, &g.drawableHeight) != 0)
+      SDL_GL_GetDrawableSize(window, &g.drawableWidth, &g.drawableHeight);
+    return g;
+  }
+  bool Visible() const {
+    Uint32 flags = SDL_GetWindowFlags(window);
+    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0 || hiddenOnPurpose;
+  }
+  bool hiddenOnPurpose = false;
+
+  ~Impl() {
+    renderer.reset();
+    painter.reset();
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
+  const char* stats = std::getenv("CATFOSTER_FRAME_STATS");
+  impl_->printStats = stats && std::strcmp(stats, "1") == 0;
+}
+
+SdlBackend::~SdlBackend() {
+  if (impl_->printStats) Log::Info(StatsSummary());
+}
+
+bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return false;
+  };
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video did not start");
+  impl_->videoStarted = true;
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  impl_->hiddenOnPurpose = options.hidden;
+  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
+  if (!impl_->window) return fail("The window could not be opened");
+
+  Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!options.softwareRenderer)
+    impl_->sdlRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | rflags);
+  if (!impl_->sdlRenderer) impl_->sdlRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE | rflags);
+  if (!impl_->sdlRenderer) return fail("No renderer could be made for the window");
+
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(impl_->window);
+  if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+    refreshHz_ = mode.refresh_rate;
+  impl_->pacer.SetRefreshRate(refreshHz_);
+
+  impl_->painter = std::make_unique<SdlPainter>(impl_->sdlRenderer);
+  impl_->renderer = std::make_unique<Renderer>(*impl_->painter);
+  SDL_StartTextInput();
+
+  auto g = impl_->Geometry();
+  Screen::SetSize(g.drawableWidth, g.drawableHeight);
+  return true;
+}
+
+float SdlBackend::NextDeltaTime() {
+  Clock::time_point now = Clock::now();
+  float dt = impl_->haveLastDelta ? static_cast<float>(Seconds(now - impl_->lastDelta))
+                                  : static_cast<float>(impl_->pacer.interval());
+  impl_->lastDelta = now;
+  impl_->haveLastDelta = true;
+  return dt < 0 ? 0 : (dt > kMaxDeltaTime ? kMaxDeltaTime : dt);
+}
+
+void SdlBackend::BeginFrame(Engine& engine) {
+  Impl& m = *impl_;
+  m.frameStart = Clock::now();
+  if (!m.window) {
+    quit_ = true;
+    return;
+  }
+  m.renderer->Attach(engine);
+  SdlInput::Geometry g = m.Geometry();
+  m.input.BeginFrame(engine.input());
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        RequestQuit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        engine.SendApplicationPause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        engine.SendApplicationPause(false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SendApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SendApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) g = m.Geometry();
+        break;
+      default:
+        m.input.Handle(e, engine.input(), g);
+        break;
+    }
+  }
+  m.input.EndFrame(engine.input());
+  Screen::SetSize(g.drawableWidth, g.drawableHeight);
+  m.windowShown = m.Visible();
+  m.renderer->SetEnabled(m.windowShown);
+  m.paintedAtFrameStart = m.renderer->FramesPainted();
+}
+
+void SdlBackend::EndFrame(Engine&) {
+  Impl& m = *impl_;
+  bool painted = m.renderer && m.renderer->FramesPainted() > m.paintedAtFrameStart;
+  Clock::time_point workEnd = Clock::now();
+  double presentSeconds = 0;
+  if (painted) {
+    SDL_RenderPresent(m.sdlRenderer);
+    presentSeconds = Seconds(Clock::now() - workEnd);
+    m.stats.MarkFirstFrameShown();
+  }
+  m.stats.AddFrame(Seconds(workEnd - m.frameStart), presentSeconds);
+  m.pacer.EndFrame(painted, presentSeconds);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  Impl& m = *impl_;
+  if (!m.renderer) return false;
+  // The back buffer is undefined after a present: paint the last frame again and read it
+  // before anything is presented.
+  if (m.renderer->FramesPainted() == 0) {
+    if (!Engine::HasCurrent()) {
+      Log::Warning("Screenshot " + path + " not written: nothing was drawn");
+      return false;
+    }
+    m.renderer->DrawNow(Engine::Current());
+  } else {
+    m.renderer->Repaint();
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m.sdlRenderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    Log::Warning("Screenshot " + path + " not written: " + SDL_GetError());
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(m.sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log::Warning("Screenshot " + path + " not written: " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+bool SdlBackend::VsyncEffective() const { return impl_->pacer.VsyncEffective(); }
+
+std::string SdlBackend::StatsSummary() const { return impl_->stats.Summary(VsyncEffective(), refreshHz_); }
+
+}  // namespace engine
