@@ -13,7 +13,7 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
   const std::int64_t yoe = y - era * 400;
   const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 306 - 365;  // shift epoch from 0000-03-01 to 0001-01-01
+  return era * 146097 + doe - 306;  // shift epoch from 0000-03-01 to 0001-01-01 (306 days later)
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ LocalDateTime::Civil LocalDateTime::ToCivil() const {
   std::int64_t days = totalSecs / 86400;
   std::int64_t sod = totalSecs % 86400;
   // Inverse of DaysFromCivil (Howard Hinnant's algorithm), epoch moved back.
-  std::int64_t z = days + 365 + 306;
+  std::int64_t z = days + 306;
   const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const std::int64_t doe = z - era * 146097;
   const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
