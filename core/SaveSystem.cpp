@@ -204,7 +204,7 @@ class RecordDecoder {
   const engine::nrbf::Primitive& PrimitiveOf(std::size_t i, PrimitiveType type) const {
     const auto* p = std::get_if<engine::nrbf::Primitive>(values_[i]);
     if (!p || p->type != type)
-      throw Unusable("field " + std::string(kFields[i].name) + " is not a " + engine::nrbf::ToString(type) + " value");
+      throw Unusable("field " + std::string(kFields[i].name) + " should be " + engine::nrbf::ToString(type));
     return *p;
   }
 
@@ -230,7 +230,7 @@ class RecordDecoder {
 
   void RequirePrimitives(std::size_t i, const ArrayObject& array, PrimitiveType type) const {
     if (!array.HoldsPrimitives(type))
-      throw Unusable("field " + std::string(kFields[i].name) + " is not an array of " + engine::nrbf::ToString(type));
+      throw Unusable("field " + std::string(kFields[i].name) + " should be an array of " + engine::nrbf::ToString(type));
   }
 
   void CopyInt32s(std::size_t i, const ArrayObject* array, std::int32_t count, std::vector<std::int32_t>& out) const {
@@ -248,7 +248,7 @@ class RecordDecoder {
   // A null entry (which other writers may store for a name) reads as an empty name.
   void CopyStrings(std::size_t i, const ArrayObject* array, std::int32_t count, std::vector<std::string>& out) const {
     if (!array) return;
-    if (!array->HoldsStrings()) throw Unusable("field " + std::string(kFields[i].name) + " is not an array of strings");
+    if (!array->HoldsStrings()) throw Unusable("field " + std::string(kFields[i].name) + " should be an array of strings");
     out.assign(static_cast<std::size_t>(count), std::string());
     for (const ArrayObject::Item& item : array->items) {
       if (item.index >= count) break;
@@ -394,7 +394,9 @@ std::vector<std::uint8_t> SaveSystem::EncodePlayerData(const PlayerData& d) {
 }
 
 DecodedPlayerData SaveSystem::DecodePlayerData(std::span<const std::uint8_t> bytes) {
-  engine::nrbf::ReadResult read = engine::nrbf::Read(bytes);
+  // Other writers may leave out member types; the counters and the date are then written bare.
+  const engine::nrbf::KnownClass known[] = {{kClassName, kMembers}};
+  engine::nrbf::ReadResult read = engine::nrbf::Read(bytes, known);
   if (!read.graph) return {std::nullopt, read.error};
   try {
     PlayerData data = RecordDecoder(*read.graph).Decode();

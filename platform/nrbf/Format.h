@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine::nrbf {
 
@@ -92,6 +93,14 @@ struct DateTime {
     return (static_cast<std::uint64_t>(ticks) & kTicksMask) | (static_cast<std::uint64_t>(kind) << 62);
   }
   bool operator==(const DateTime&) const = default;
+};
+
+// One member of a class: its name and how its values are typed. `primitiveType` applies to
+// Primitive and PrimitiveArray members.
+struct MemberDefinition {
+  std::string_view name;
+  BinaryType binaryType = BinaryType::Object;
+  PrimitiveType primitiveType = PrimitiveType::Null;
 };
 
 // Whether a byte read from a stream names a primitive type a value can have. Null and String

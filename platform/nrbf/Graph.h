@@ -48,8 +48,10 @@ struct MemberType {
 struct ClassMetadata {
   std::string name;
   std::vector<std::string> memberNames;
-  std::vector<MemberType> memberTypes;  // empty when the record carried no member types
-  bool hasMemberTypes = false;
+  // One per member when the record carried member types, or when the reader knew the class
+  // (see KnownClass); empty otherwise, and then every value is a record.
+  std::vector<MemberType> memberTypes;
+  bool memberTypesInStream = false;
   bool isSystemClass = false;
   std::int32_t libraryId = 0;  // for non-system classes
 };

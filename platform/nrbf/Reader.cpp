@@ -21,7 +21,8 @@ constexpr std::size_t kMinIdRecordSize = 6;  // the smallest record that defines
 
 class RecordReader {
  public:
-  explicit RecordReader(std::span<const std::uint8_t> bytes) : in_(bytes), reserveBudget_(bytes.size() / 5) {
+  RecordReader(std::span<const std::uint8_t> bytes, std::span<const KnownClass> knownClasses)
+      : in_(bytes), knownClasses_(knownClasses), reserveBudget_(bytes.size() / 5) {
     graph_.ids_.SetDenseLimit(bytes.size() / kMinIdRecordSize + 16);
   }
 
@@ -196,18 +197,36 @@ class RecordReader {
                                  std::to_string(in_.Remaining()) + " bytes are left");
     meta.memberNames.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) meta.memberNames.push_back(in_.ReadString());
-    meta.hasMemberTypes = typed;
+    meta.memberTypesInStream = typed;
     if (typed) {
       std::vector<BinaryType> kinds;
       kinds.reserve(static_cast<std::size_t>(count));
       for (std::int32_t i = 0; i < count; ++i) kinds.push_back(ReadBinaryType());
       meta.memberTypes.reserve(static_cast<std::size_t>(count));
       for (BinaryType kind : kinds) meta.memberTypes.push_back(ReadTypeDetails(kind));
+    } else {
+      AssumeKnownTypes(meta);
     }
     meta.isSystemClass = system;
     if (!system) meta.libraryId = in_.ReadInt32();
     graph_.metadata_.push_back(std::move(meta));
     return OpenClass(id, static_cast<std::uint32_t>(graph_.metadata_.size() - 1), at);
+  }
+
+  // Gives an untyped class the member types of the known class of that name, if any.
+  void AssumeKnownTypes(ClassMetadata& meta) const {
+    for (const KnownClass& known : knownClasses_) {
+      if (known.name != meta.name) continue;
+      meta.memberTypes.assign(meta.memberNames.size(), MemberType{});
+      for (std::size_t i = 0; i < meta.memberNames.size(); ++i) {
+        for (const MemberDefinition& member : known.members) {
+          if (member.name != meta.memberNames[i]) continue;
+          meta.memberTypes[i].binaryType = member.binaryType;
+          meta.memberTypes[i].primitiveType = member.primitiveType;
+        }
+      }
+      return;
+    }
   }
 
   std::int32_t ReadClassWithId(std::size_t at) {
@@ -324,7 +343,8 @@ class RecordReader {
     }
     if (top.kind == ObjectKind::Class) {
       const ClassMetadata& meta = graph_.metadata_[graph_.classes_[top.index].metadata];
-      if (meta.hasMemberTypes && meta.memberTypes[static_cast<std::size_t>(top.next)].binaryType == BinaryType::Primitive) {
+      if (!meta.memberTypes.empty() &&
+          meta.memberTypes[static_cast<std::size_t>(top.next)].binaryType == BinaryType::Primitive) {
         // A primitive member typed by its class is written bare, without a record.
         Store(depth, ReadPrimitive(meta.memberTypes[static_cast<std::size_t>(top.next)].primitiveType));
         return;
@@ -386,6 +406,7 @@ class RecordReader {
   }
 
   ByteReader in_;
+  std::span<const KnownClass> knownClasses_;
   Graph graph_;
   std::vector<Open> open_;
   std::size_t reserveBudget_;
@@ -427,10 +448,10 @@ class Resolver {
   const Graph& graph_;
 };
 
-ReadResult Read(std::span<const std::uint8_t> bytes) {
+ReadResult Read(std::span<const std::uint8_t> bytes, std::span<const KnownClass> knownClasses) {
   ReadResult result;
   try {
-    Graph graph = RecordReader(bytes).Read();
+    Graph graph = RecordReader(bytes, knownClasses).Read();
     Resolver(graph).Check();
     result.graph = std::move(graph);
   } catch (const FormatError& e) {

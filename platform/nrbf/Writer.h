@@ -11,14 +11,6 @@
 
 namespace engine::nrbf {
 
-// One member of a class record: its name and how its values are typed. `primitiveType`
-// applies to Primitive and PrimitiveArray members.
-struct MemberDefinition {
-  std::string_view name;
-  BinaryType binaryType;
-  PrimitiveType primitiveType = PrimitiveType::Null;
-};
-
 class Writer {
  public:
   explicit Writer(std::size_t expectedSize = 0) { bytes_.reserve(expectedSize); }
