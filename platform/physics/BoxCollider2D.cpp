@@ -1,0 +1,12 @@
+#include "platform/physics/BoxCollider2D.h"
+
+namespace engine {
+
+ColliderShape BoxCollider2D::WorldShape() const {
+  Vector2 s = AbsScale();
+  Vector3 ls = gameObject().transform().lossyScale();
+  return ColliderShape{ColliderShape::Kind::Box, {offset.x * ls.x, offset.y * ls.y}, {size.x * s.x, size.y * s.y}, 0,
+                       isTrigger};
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "platform/physics/CircleCollider2D.h"
+
+#include <cmath>
+
+namespace engine {
+
+ColliderShape CircleCollider2D::WorldShape() const {
+  Vector2 s = AbsScale();
+  Vector3 ls = gameObject().transform().lossyScale();
+  return ColliderShape{ColliderShape::Kind::Circle, {offset.x * ls.x, offset.y * ls.y}, {}, radius * std::fmax(s.x, s.y),
+                       isTrigger};
+}
+
+}  // namespace engine

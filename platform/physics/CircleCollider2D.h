@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/physics/Collider2D.h"
+
+namespace engine {
+
+// A circle of `radius` (local units, scaled by the larger of the object's x and y scale)
+// centred at `offset`.
+class CircleCollider2D : public Behaviour<CircleCollider2D, Collider2D> {
+ public:
+  float radius = 0.5f;
+  ColliderShape WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,453 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Camera.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kMinExtent = 0.0005f;    // Box2D needs shapes with some area
+constexpr float kMaxRayLength = 1.0e4f;  // an "infinite" ray, in world units
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool InMask(int layerMask, int layer) { return (layerMask & LayerMask::MaskOf(layer)) != 0; }
+
+b2BodyType ToB2(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: break;
+  }
+  return b2_staticBody;
+}
+
+Rigidbody2D* ActiveRigidbody(const GameObject& go) {
+  Rigidbody2D* rb = go.GetComponent<Rigidbody2D>();
+  return (rb && rb->isActiveAndEnabled()) ? rb : nullptr;
+}
+
+// Calls `f` on every active, enabled component of the object, over a snapshot.
+template <class F>
+void ForEachActiveComponent(GameObject& go, F&& f) {
+  std::vector<Component*> comps;
+  for (auto& c : go.components()) comps.push_back(c.get());
+  for (Component* c : comps)
+    if (c->isActiveAndEnabled()) f(*c);
+}
+
+}  // namespace
+
+GameObject* RaycastHit2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+
+struct PhysicsWorld::Impl {
+  // Applies the layer collision matrix to solid contacts.
+  class LayerFilter : public b2ContactFilter {
+   public:
+    explicit LayerFilter(const Impl& impl) : impl_(impl) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+      return b2ContactFilter::ShouldCollide(a, b) &&
+             impl_.LayersCollide(ColliderOf(a)->gameObject().layer, ColliderOf(b)->gameObject().layer);
+    }
+
+   private:
+    const Impl& impl_;
+  };
+
+  struct Body {
+    b2Body* body = nullptr;
+    std::vector<Collider2D*> colliders;
+    Vector2 syncedPosition;
+    int syncedLayer = 0;
+  };
+
+  // A trigger contact between two colliders, held weakly: either may die before the call.
+  struct Contact {
+    Ref<Collider2D> a, b;
+  };
+  using PairKey = std::pair<Collider2D*, Collider2D*>;
+  static PairKey KeyOf(Collider2D* x, Collider2D* y) { return x < y ? PairKey{x, y} : PairKey{y, x}; }
+
+  explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, -9.81f)), filter(*this) { world.SetContactFilter(&filter); }
+
+  Engine& engine;
+  b2World world;
+  LayerFilter filter;
+  std::array<std::uint32_t, LayerMask::kLayerCount> ignored{};  // bit b of row a: a and b ignore each other
+  std::unordered_map<GameObject*, Body> bodies;
+  std::map<PairKey, Contact> touching;
+  std::vector<Contact> endedByRemoval;  // contacts cut short by a collider leaving the world
+  std::uint64_t nextOrder = 1;
+
+  bool LayersCollide(int a, int b) const {
+    if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) return true;
+    return (ignored[static_cast<std::size_t>(a)] & (1u << b)) == 0;
+  }
+
+  Body& EnsureBody(GameObject& go) {
+    auto it = bodies.find(&go);
+    if (it != bodies.end()) return it->second;
+    b2BodyDef def;
+    Rigidbody2D* rb = ActiveRigidbody(go);
+    def.type = rb ? ToB2(rb->bodyType) : b2_staticBody;
+    Vector2 p = go.transform().position().xy();
+    def.position = ToB2(p);
+    def.fixedRotation = true;  // scene objects have no rotation
+    def.gravityScale = rb ? rb->gravityScale : 0;
+    Body& b = bodies[&go];
+    b.body = world.CreateBody(&def);
+    b.syncedPosition = p;
+    b.syncedLayer = go.layer;
+    return b;
+  }
+
+  void BuildFixture(Body& b, Collider2D& c) {
+    ColliderShape s = c.WorldShape();
+    b2FixtureDef def;
+    b2CircleShape circle;
+    b2PolygonShape box;
+    if (s.kind == ColliderShape::Kind::Circle) {
+      circle.m_p = ToB2(s.offset);
+      circle.m_radius = std::max(s.radius, kMinExtent);
+      def.shape = &circle;
+    } else {
+      box.SetAsBox(std::max(s.size.x * 0.5f, kMinExtent), std::max(s.size.y * 0.5f, kMinExtent), ToB2(s.offset), 0);
+      def.shape = &box;
+    }
+    def.isSensor = s.isTrigger;
+    def.density = 1;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    c.fixture_ = b.body->CreateFixture(&def);
+    c.builtShape_ = s;
+  }
+
+  void DestroyFixture(Body& b, Collider2D& c) {
+    if (c.fixture_) b.body->DestroyFixture(static_cast<b2Fixture*>(c.fixture_));
+    c.fixture_ = nullptr;
+  }
+
+  // Ends the collider's trigger contacts; they are reported once the step is over.
+  void EndContactsOf(Collider2D& c) {
+    for (auto it = touching.begin(); it != touching.end();) {
+      if (it->first.first == &c || it->first.second == &c) {
+        endedByRemoval.push_back(it->second);
+        it = touching.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void DropBodyIfUnused(GameObject& go) {
+    auto it = bodies.find(&go);
+    if (it == bodies.end() || !it->second.colliders.empty() || ActiveRigidbody(go)) return;
+    world.DestroyBody(it->second.body);
+    bodies.erase(it);
+  }
+
+  void Sync() {
+    for (auto& [go, b] : bodies) {
+      Rigidbody2D* rb = ActiveRigidbody(*go);
+      b2BodyType type = rb ? ToB2(rb->bodyType) : b2_staticBody;
+      if (b.body->GetType() != type) b.body->SetType(type);
+      if (rb) {
+        b.body->SetGravityScale(rb->gravityScale);
+        if (type != b2_staticBody) b.body->SetLinearVelocity(ToB2(rb->velocity));
+      }
+      Vector2 p = go->transform().position().xy();
+      if (!(p == b.syncedPosition)) {
+        b.body->SetTransform(ToB2(p), 0);
+        b.body->SetAwake(true);
+        b.syncedPosition = p;
+      }
+      bool layerChanged = go->layer != b.syncedLayer;
+      b.syncedLayer = go->layer;
+      for (Collider2D* c : b.colliders) {
+        if (!(c->WorldShape() == c->builtShape_)) {
+          DestroyFixture(b, *c);
+          BuildFixture(b, *c);
+        } else if (layerChanged && c->fixture_) {
+          static_cast<b2Fixture*>(c->fixture_)->Refilter();
+        }
+      }
+    }
+  }
+
+  void WriteBack() {
+    for (auto& [go, b] : bodies) {
+      if (b.body->GetType() == b2_staticBody) continue;
+      Vector2 p = FromB2(b.body->GetPosition());
+      if (!(p == b.syncedPosition)) {
+        Vector3 old = go->transform().position();
+        go->transform().SetPosition({p.x, p.y, old.z});
+        b.syncedPosition = p;
+      }
+      if (Rigidbody2D* rb = ActiveRigidbody(*go)) rb->velocity = FromB2(b.body->GetLinearVelocity());
+    }
+  }
+
+  // Whether two fixtures make a trigger contact: one is a trigger, one body moves, their
+  // layers collide and the shapes overlap.
+  bool TriggerOverlap(b2Fixture* f, b2Fixture* g) const {
+    if (!f->IsSensor() && !g->IsSensor()) return false;
+    if (f->GetBody() == g->GetBody()) return false;
+    if (f->GetBody()->GetType() == b2_staticBody && g->GetBody()->GetType() == b2_staticBody) return false;
+    if (!LayersCollide(ColliderOf(f)->gameObject().layer, ColliderOf(g)->gameObject().layer)) return false;
+    return b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                         g->GetBody()->GetTransform());
+  }
+
+  std::map<PairKey, Contact> FindTriggerContacts() {
+    std::map<PairKey, Contact> found;
+    for (auto& [go, b] : bodies) {
+      for (Collider2D* c : b.colliders) {
+        auto* f = static_cast<b2Fixture*>(c->fixture_);
+        if (!f || !f->IsSensor()) continue;
+        Query query([&](b2Fixture* g) {
+          if (g != f && TriggerOverlap(f, g)) {
+            Collider2D* other = ColliderOf(g);
+            found.emplace(KeyOf(c, other), Contact{Ref<Collider2D>(c), Ref<Collider2D>(other)});
+          }
+        });
+        world.QueryAABB(&query, f->GetAABB(0));
+      }
+    }
+    return found;
+  }
+
+  // Updates the set of trigger contacts and reports the changes, exits first.
+  void ReportTriggerContacts() {
+    std::map<PairKey, Contact> now = FindTriggerContacts();
+    std::vector<Contact> ended = std::move(endedByRemoval);
+    endedByRemoval.clear();
+    std::vector<Contact> began;
+    for (auto& [key, contact] : touching)
+      if (!now.count(key)) ended.push_back(contact);
+    for (auto& [key, contact] : now)
+      if (!touching.count(key)) began.push_back(contact);
+    touching = std::move(now);
+    for (const Contact& c : ended) Send(c, false);
+    for (const Contact& c : began) Send(c, true);
+  }
+
+  static void Send(const Contact& contact, bool began) {
+    auto callBoth = [&](Collider2D& self, Collider2D& other) {
+      ForEachActiveComponent(self.gameObject(), [&](Component& comp) {
+        if (!contact.a || !contact.b) return;  // a callback destroyed one of them
+        if (began)
+          comp.OnTriggerEnter2D(other);
+        else
+          comp.OnTriggerExit2D(other);
+      });
+    };
+    if (!contact.a || !contact.b) return;
+    callBoth(*contact.a, *contact.b);
+    if (!contact.a || !contact.b) return;
+    callBoth(*contact.b, *contact.a);
+  }
+
+  // A broad-phase query that hands every fixture to a function.
+  class Query : public b2QueryCallback {
+   public:
+    explicit Query(std::function<void(b2Fixture*)> f) : f_(std::move(f)) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+      f_(fixture);
+      return true;
+    }
+
+   private:
+    std::function<void(b2Fixture*)> f_;
+  };
+
+  // The nearest fixture along a ray, on the masked layers.
+  class NearestHit : public b2RayCastCallback {
+   public:
+    explicit NearestHit(int mask) : mask_(mask) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D* c = ColliderOf(fixture);
+      if (!InMask(mask_, c->gameObject().layer)) return -1;  // ignore and go on
+      hit.collider = c;
+      hit.point = FromB2(point);
+      hit.normal = FromB2(normal);
+      hit.fraction = fraction;
+      return fraction;  // clip the ray: only nearer hits follow
+    }
+    RaycastHit2D hit;
+
+   private:
+    int mask_;
+  };
+
+  std::vector<Collider2D*> CollidersAt(Vector2 point, int mask) {
+    std::vector<Collider2D*> out;
+    b2Vec2 p = ToB2(point);
+    Query query([&](b2Fixture* f) {
+      Collider2D* c = ColliderOf(f);
+      if (InMask(mask, c->gameObject().layer) && f->TestPoint(p)) out.push_back(c);
+    });
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(kMinExtent, kMinExtent);
+    box.upperBound = p + b2Vec2(kMinExtent, kMinExtent);
+    world.QueryAABB(&query, box);
+    std::stable_sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) {
+      float zx = x->gameObject().transform().position().z, zy = y->gameObject().transform().position().z;
+      if (zx != zy) return zx < zy;
+      return x->addedOrder_ > y->addedOrder_;
+    });
+    return out;
+  }
+
+  // The pointer that pressed this frame, in screen pixels, and its pointer id (-1: mouse).
+  std::optional<std::pair<Vector2, int>> PressThisFrame() const {
+    const Input& in = engine.input();
+    if (in.MouseDown(0)) return std::pair{in.Mouse(), -1};
+    for (const Touch& t : in.Touches())
+      if (t.phase == TouchPhase::Began) return std::pair{t.position, t.fingerId};
+    return std::nullopt;
+  }
+};
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+  if (PhysicsWorld* w = engine.FindSystem<PhysicsWorld>()) return *w;
+  return engine.AdoptSystem(std::make_unique<PhysicsWorld>(engine));
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Engine& engine) { return engine.FindSystem<PhysicsWorld>(); }
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+
+// The engine destroys its objects before its systems, without callbacks, so the colliders
+// are gone by now and are not touched; Box2D frees the bodies with its world.
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vector2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vector2 g) { impl_->world.SetGravity(ToB2(g)); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) return;
+  auto set = [&](int row, int col) {
+    auto& bits = impl_->ignored[static_cast<std::size_t>(row)];
+    if (ignore)
+      bits |= (1u << col);
+    else
+      bits &= ~(1u << col);
+  };
+  set(a, b);
+  set(b, a);
+  // Solid contacts between the two layers are filtered again.
+  for (auto& [go, body] : impl_->bodies)
+    if (go->layer == a || go->layer == b)
+      for (Collider2D* c : body.colliders)
+        if (c->fixture_) static_cast<b2Fixture*>(c->fixture_)->Refilter();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->LayersCollide(a, b); }
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+  if (c.fixture_) return;
+  Impl::Body& b = impl_->EnsureBody(c.gameObject());
+  impl_->BuildFixture(b, c);
+  c.addedOrder_ = impl_->nextOrder++;
+  b.colliders.push_back(&c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c) {
+  impl_->EndContactsOf(c);
+  auto it = impl_->bodies.find(&c.gameObject());
+  if (it == impl_->bodies.end()) return;
+  Impl::Body& b = it->second;
+  impl_->DestroyFixture(b, c);
+  std::erase(b.colliders, &c);
+  impl_->DropBodyIfUnused(c.gameObject());
+}
+
+void PhysicsWorld::RigidbodyChanged(GameObject& go) {
+  if (ActiveRigidbody(go))
+    impl_->EnsureBody(go);
+  else
+    impl_->DropBodyIfUnused(go);
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+
+std::size_t PhysicsWorld::BodyCount() const { return static_cast<std::size_t>(impl_->world.GetBodyCount()); }
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+  impl_->Sync();
+  float len = direction.Length();
+  // A ray that starts inside a collider hits it where it starts; a zero ray is just that.
+  std::vector<Collider2D*> inside = impl_->CollidersAt(origin, layerMask);
+  if (!inside.empty()) {
+    RaycastHit2D hit;
+    hit.collider = inside.front();
+    hit.point = origin;
+    return hit;
+  }
+  if (len <= 0 || !(distance > 0)) return {};
+  float reach = std::min(distance, kMaxRayLength);
+  Vector2 end = origin + direction * (reach / len);
+  Impl::NearestHit nearest(layerMask);
+  impl_->world.RayCast(&nearest, ToB2(origin), ToB2(end));
+  RaycastHit2D hit = nearest.hit;
+  if (hit) hit.distance = hit.fraction * reach;
+  return hit;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask) {
+  impl_->Sync();
+  return impl_->CollidersAt(point, layerMask);
+}
+
+void PhysicsWorld::FixedStep(Engine&, float dt) {
+  impl_->Sync();
+  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->WriteBack();
+  impl_->ReportTriggerContacts();
+}
+
+void PhysicsWorld::BeforeUpdate(Engine&) {
+  auto press = impl_->PressThisFrame();
+  if (!press) return;
+  if (ui::EventSystem* events = ui::EventSystem::current(); events && events->IsPointerOverGameObject(press->second))
+    return;
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  Vector2 world = camera->ScreenToWorldPoint(Vector3(press->first)).xy();
+  RaycastHit2D hit = Raycast(world, {0, 0}, 0, Physics2D::DefaultRaycastLayers);
+  if (!hit) return;
+  ForEachActiveComponent(*hit.gameObject(), [](Component& c) { c.OnMouseDown(); });
+}
+
+void PhysicsWorld::ObjectDestroyed(Engine&, GameObject& go) {
+  auto it = impl_->bodies.find(&go);
+  if (it == impl_->bodies.end()) return;
+  for (Collider2D* c : it->second.colliders) {
+    impl_->EndContactsOf(*c);
+    c->fixture_ = nullptr;
+  }
+  impl_->world.DestroyBody(it->second.body);
+  impl_->bodies.erase(it);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/render/DrawList.h"
+
+namespace engine::ui {
+
+class Graphic;
+
+// A graphic as a canvas draws it: its rectangle and, inside a RectMask, its clip rectangle.
+struct PlacedGraphic {
+  const Graphic* graphic = nullptr;
+  Rect rect;
+  std::optional<Rect> clip;
+  int sortingOrder = 0;
+};
+
+// The root of a tree of interface objects. Its rectangle is the reference resolution in
+// canvas pixels (origin bottom-left), which the painter scales to the letterboxed picture.
+// It draws the graphics of its active objects parents first, then children in sibling
+// order, so later siblings draw over earlier ones. A Canvas on an object below another
+// canvas is a nested canvas: it draws its own subtree with its own sortingOrder (the open
+// dropdown list uses one to draw on top), and its rectangle follows its RectTransform.
+class Canvas : public Behaviour<Canvas>, public Drawable {
+ public:
+  Vector2 referenceResolution{1920, 1080};
+  int sortingOrder = 0;
+
+  static Rect DefaultRect() { return {0, 0, 1920, 1080}; }
+
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // The canvas rectangle: the reference resolution for a root canvas.
+  Rect rect() const;
+
+  // Screen pixels (origin bottom-left of the window) to canvas pixels, through the
+  // letterboxed picture, and back. Vectors (drags) scale without the offset.
+  Vector2 ScreenToCanvasPoint(Vector2 screen) const;
+  Vector2 CanvasToScreenPoint(Vector2 canvas) const;
+  Vector2 ScreenToCanvasVector(Vector2 screenDelta) const;
+
+  // The graphics this canvas draws, in drawing order.
+  std::vector<PlacedGraphic> CollectGraphics() const;
+  void Draw(DrawList& list) const override;
+
+  void OnEnable() override;
+
+ private:
+  Rect PictureRect() const;
+  void Collect(const GameObject& go, std::optional<Rect> clip, std::vector<PlacedGraphic>& out) const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,292 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UISystem.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool Contains(const Rect& r, Vector2 p) { return r.Contains(p); }
+
+float DistanceSquared(Vector2 a, Vector2 b) {
+  Vector2 d = a - b;
+  return d.x * d.x + d.y * d.y;
+}
+
+std::vector<Canvas*> CanvasesInDrawingOrder() {
+  std::vector<Canvas*> canvases = Engine::Current().FindObjectsOfType<Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  if (!Engine::HasCurrent()) return nullptr;
+  return Engine::Current().FindFirstObjectOfType<EventSystem>();
+}
+
+void EventSystem::OnEnable() { UISystem::Of(gameObject().engine()); }
+
+void EventSystem::Start() {
+  if (!selected_ && firstSelectedGameObject) SetSelectedGameObject(firstSelectedGameObject.get());
+}
+
+GameObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+  if (selecting_) return;
+  if (go == selected_.get()) return;
+  selecting_ = true;
+  GameObject* old = selected_.get();
+  ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+  selected_ = Ref<GameObject>(go);
+  ExecuteEvents::Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
+  selecting_ = false;
+}
+
+GameObject* EventSystem::RaycastAt(Vector2 screen) const {
+  GameObject* top = nullptr;
+  for (Canvas* canvas : CanvasesInDrawingOrder()) {
+    Vector2 p = canvas->ScreenToCanvasPoint(screen);
+    for (const PlacedGraphic& placed : canvas->CollectGraphics()) {
+      if (!placed.graphic->raycastTarget || !Contains(placed.rect, p)) continue;
+      if (placed.clip && !Contains(*placed.clip, p)) continue;
+      top = &placed.graphic->gameObject();
+    }
+  }
+  return top;
+}
+
+const PointerEventData* EventSystem::pointer(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it == pointers_.end() ? nullptr : &it->second;
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+  Process();
+  const Input& in = gameObject().engine().input();
+  bool mouseActive = false;
+  for (int b = 0; b < 3; ++b) mouseActive = mouseActive || in.MouseDown(b) || in.MouseHeld(b) || in.MouseUp(b);
+  if (!mouseActive && !in.Touches().empty()) return IsPointerOverGameObject(in.Touches().front().fingerId);
+  return IsPointerOverGameObject(PointerEventData::kMouse);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) {
+  Process();
+  auto it = overThisFrame_.find(pointerId);
+  return it != overThisFrame_.end() && it->second;
+}
+
+void EventSystem::Process() {
+  std::int64_t frame = gameObject().engine().time().frameCount;
+  if (processedFrame_ == frame) return;
+  processedFrame_ = frame;
+  UISystem::Of(gameObject().engine()).UpdateLayout();
+  overThisFrame_.clear();
+  ProcessMouse();
+  ProcessTouches();
+  if (sendNavigationEvents) ProcessKeys();
+}
+
+// ---------------- pointers ----------------
+
+void EventSystem::MoveToPosition(PointerEventData& p, Vector2 position, bool fresh) {
+  p.delta = fresh ? Vector2{} : position - p.position;
+  p.position = position;
+}
+
+void EventSystem::UpdateHover(PointerEventData& p, GameObject* hovered) {
+  GameObject* old = p.pointerEnter.get();
+  if (old == hovered) return;
+  // Objects in both chains stay entered; the others get exit (old) or enter (new).
+  std::unordered_set<GameObject*> newChain;
+  for (GameObject* g = hovered; g; g = g->transform().parent()) newChain.insert(g);
+  GameObject* common = nullptr;
+  for (GameObject* g = old; g; g = g->transform().parent()) {
+    if (newChain.count(g)) {
+      common = g;
+      break;
+    }
+    ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
+  }
+  p.pointerEnter = Ref<GameObject>(hovered);
+  for (GameObject* g = hovered; g && g != common; g = g->transform().parent())
+    ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
+}
+
+void EventSystem::Press(PointerEventData& p, GameObject* hit) {
+  p.pressPosition = p.position;
+  p.delta = {};
+  p.eligibleForClick = true;
+  p.dragging = false;
+  p.useDragThreshold = true;
+
+  // A press anywhere but on the focused object's selectable clears the focus; a selectable
+  // that is pressed then takes it in its OnPointerDown.
+  if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != currentSelectedGameObject()) SetSelectedGameObject(nullptr);
+
+  GameObject* pressed =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+  if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+  p.pointerPress = Ref<GameObject>(pressed);
+  p.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
+  ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+      p.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+}
+
+void EventSystem::Drag(PointerEventData& p) {
+  GameObject* target = p.pointerDrag.get();
+  if (!target) return;
+  bool moving = p.delta.x != 0 || p.delta.y != 0;
+  if (!p.dragging && moving) {
+    bool far = DistanceSquared(p.position, p.pressPosition) >= dragThreshold * dragThreshold;
+    if (!p.useDragThreshold || far) {
+      ExecuteEvents::Execute<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+      p.dragging = true;
+      // Dragging something else than what was pressed (a list from one of its buttons)
+      // releases the press without a click.
+      if (GameObject* pressed = p.pointerPress.get(); pressed && pressed != target) {
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+        p.eligibleForClick = false;
+        p.pointerPress = nullptr;
+      }
+    }
+  }
+  if (p.dragging && moving && p.pointerDrag)
+    ExecuteEvents::Execute<IDragHandler>(p.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(p); });
+}
+
+void EventSystem::Release(PointerEventData& p, GameObject* hit) {
+  GameObject* pressed = p.pointerPress.get();
+  ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+  GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+  if (pressed && pressed == clickTarget && p.eligibleForClick)
+    ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+  if (p.dragging)
+    ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+  p.pointerPress = nullptr;
+  p.pointerDrag = nullptr;
+  p.dragging = false;
+  p.eligibleForClick = false;
+}
+
+void EventSystem::ProcessMouse() {
+  const Input& in = gameObject().engine().input();
+  bool fresh = !pointers_.count(PointerEventData::kMouse);
+  PointerEventData& p = pointers_[PointerEventData::kMouse];
+  p.pointerId = PointerEventData::kMouse;
+  MoveToPosition(p, in.Mouse(), fresh);
+  p.scrollDelta = in.Scroll();
+  GameObject* hit = RaycastAt(p.position);
+  p.hovered = Ref<GameObject>(hit);
+  overThisFrame_[PointerEventData::kMouse] = hit != nullptr;
+
+  UpdateHover(p, hit);
+  if (in.MouseDown(0)) Press(p, hit);
+  if (in.MouseHeld(0) || in.MouseUp(0)) Drag(p);
+  if (in.MouseUp(0)) Release(p, hit);
+  if (p.scrollDelta.x != 0 || p.scrollDelta.y != 0)
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(p); });
+}
+
+void EventSystem::ProcessTouches() {
+  const Input& in = gameObject().engine().input();
+  std::unordered_set<int> present;
+  for (const Touch& t : in.Touches()) {
+    present.insert(t.fingerId);
+    bool fresh = !pointers_.count(t.fingerId);
+    PointerEventData& p = pointers_[t.fingerId];
+    p.pointerId = t.fingerId;
+    MoveToPosition(p, t.position, fresh);
+    GameObject* hit = RaycastAt(p.position);
+    p.hovered = Ref<GameObject>(hit);
+    overThisFrame_[t.fingerId] = hit != nullptr;
+
+    UpdateHover(p, hit);
+    if (t.phase == TouchPhase::Began || fresh) Press(p, hit);
+    Drag(p);
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+      if (t.phase == TouchPhase::Canceled) p.eligibleForClick = false;
+      Release(p, hit);
+      UpdateHover(p, nullptr);  // a lifted finger hovers nothing
+      pointers_.erase(t.fingerId);
+    }
+  }
+  // A finger that vanished without ending counts as cancelled.
+  for (auto it = pointers_.begin(); it != pointers_.end();) {
+    if (it->first == PointerEventData::kMouse || present.count(it->first)) {
+      ++it;
+      continue;
+    }
+    it->second.eligibleForClick = false;
+    Release(it->second, nullptr);
+    UpdateHover(it->second, nullptr);
+    it = pointers_.erase(it);
+  }
+}
+
+// ---------------- keys and focus ----------------
+
+void EventSystem::FocusDefault() {
+  if (GameObject* first = firstSelectedGameObject.get(); first && first->activeInHierarchy()) {
+    SetSelectedGameObject(first);
+    return;
+  }
+  auto navigable = Selectable::NavigableInReadingOrder();
+  if (!navigable.empty()) SetSelectedGameObject(&navigable.front()->gameObject());
+}
+
+void EventSystem::TabFocus(bool forward) {
+  auto navigable = Selectable::NavigableInReadingOrder();
+  if (navigable.empty()) return;
+  GameObject* sel = currentSelectedGameObject();
+  auto it = std::find_if(navigable.begin(), navigable.end(), [&](Selectable* s) { return &s->gameObject() == sel; });
+  std::ptrdiff_t n = static_cast<std::ptrdiff_t>(navigable.size());
+  std::ptrdiff_t i = it == navigable.end() ? (forward ? -1 : 0) : it - navigable.begin();
+  std::ptrdiff_t next = ((i + (forward ? 1 : -1)) % n + n) % n;
+  SetSelectedGameObject(&navigable[static_cast<std::size_t>(next)]->gameObject());
+}
+
+void EventSystem::ProcessKeys() {
+  const Input& in = gameObject().engine().input();
+  GameObject* sel = currentSelectedGameObject();
+  bool focused = sel && sel->activeInHierarchy();
+
+  if (in.KeyDown("tab")) {
+    TabFocus(!(in.KeyHeld("left shift") || in.KeyHeld("right shift")));
+    return;
+  }
+  struct Arrow {
+    const char* key;
+    MoveDirection dir;
+  };
+  for (Arrow a : {Arrow{"left", MoveDirection::Left}, Arrow{"right", MoveDirection::Right}, Arrow{"up", MoveDirection::Up},
+                  Arrow{"down", MoveDirection::Down}}) {
+    if (!in.KeyDown(a.key)) continue;
+    if (!focused) {
+      FocusDefault();
+      return;
+    }
+    ExecuteEvents::Execute<IMoveHandler>(sel, [&](IMoveHandler& h) { h.OnMove(a.dir); });
+    return;
+  }
+  if (!focused) return;
+  if (in.KeyDown("enter") || in.KeyDown("return") || in.KeyDown("keypad enter") || in.KeyDown("space"))
+    ExecuteEvents::Execute<ISubmitHandler>(sel, [](ISubmitHandler& h) { h.OnSubmit(); });
+  else if (in.KeyDown("escape"))
+    ExecuteEvents::Execute<ICancelHandler>(sel, [](ICancelHandler& h) { h.OnCancel(); });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "platform/GameObject.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace engine::ui {
+
+// Turns the frame's input into interface notifications (see EventHandlers.h), answers
+// whether a pointer is over the interface, and keeps the navigation focus. One per scene;
+// current() is the first active one.
+//
+// When it runs: once per frame, before any component's Update (the interface system calls
+// Process from the frame's BeforeUpdate hook, after laying the canvases out). A query made
+// earlier in the frame (a FixedUpdate, the physics press check) runs Process first, so every
+// answer within a frame is about this frame's input and buttons have already been clicked
+// when game code's Update asks.
+//
+// Pointers: the mouse (button 0) and each touch. The object under a pointer is the one with
+// the topmost raycastTarget graphic: the highest canvas sortingOrder, then the last drawn.
+// Keys: arrows move the focus (IMoveHandler), tab / shift+tab go to the next / previous
+// selectable in reading order, enter or space submit, escape cancels. With nothing
+// focused, an arrow or tab focuses firstSelectedGameObject, or else the first selectable.
+class EventSystem : public Behaviour<EventSystem> {
+ public:
+  Ref<GameObject> firstSelectedGameObject;
+  bool sendNavigationEvents = true;
+  float dragThreshold = 10;  // screen pixels a press must move before a drag begins
+
+  static EventSystem* current();
+
+  // Whether the primary pointer is over an interface element this frame: the mouse while a
+  // mouse button is pressed, held or released, otherwise the first touch if there is one,
+  // otherwise the mouse.
+  bool IsPointerOverGameObject();
+  // The same for one pointer: PointerEventData::kMouse or a touch's finger id.
+  bool IsPointerOverGameObject(int pointerId);
+
+  GameObject* currentSelectedGameObject() const;
+  // Moves the focus: the old object gets OnDeselect, the new one OnSelect. Ignored while a
+  // change is under way (a handler asking for another).
+  void SetSelectedGameObject(GameObject* go);
+
+  // The object of the topmost raycast-target graphic at a screen point, or none.
+  GameObject* RaycastAt(Vector2 screen) const;
+  // Runs this frame's pointer and key events; later calls in the same frame do nothing.
+  void Process();
+  // A pointer's state, or none when the pointer is not known.
+  const PointerEventData* pointer(int pointerId) const;
+
+  void OnEnable() override;
+  void Start() override;
+  void VisitRefs(RefVisitor& v) override { v(firstSelectedGameObject); }
+
+ private:
+  void ProcessMouse();
+  void ProcessTouches();
+  void ProcessKeys();
+  void UpdateHover(PointerEventData& p, GameObject* hovered);
+  void Press(PointerEventData& p, GameObject* hit);
+  void Drag(PointerEventData& p);
+  void Release(PointerEventData& p, GameObject* hit);
+  void MoveToPosition(PointerEventData& p, Vector2 position, bool fresh);
+  void FocusDefault();
+  void TabFocus(bool forward);
+
+  std::map<int, PointerEventData> pointers_;
+  std::map<int, bool> overThisFrame_;
+  Ref<GameObject> selected_;
+  bool selecting_ = false;
+  std::int64_t processedFrame_ = -1;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,9 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace engine::ui {
+
+RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+
+}  // namespace engine::ui

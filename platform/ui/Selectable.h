@@ -1,0 +1,106 @@
+#pragma once
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/EventHandlers.h"
+
+namespace engine::ui {
+
+class Graphic;
+
+enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+
+// How a selectable shows its state on its target graphic.
+enum class Transition { None, ColorTint, SpriteSwap };
+
+struct ColorBlock {
+  Color normalColor{1, 1, 1, 1};
+  Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color selectedColor{0.96f, 0.96f, 0.96f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+// Sprites shown in each state by the SpriteSwap transition; the normal state shows the
+// image's own sprite, and an unset sprite falls back to it.
+struct SpriteState {
+  SpriteRef highlightedSprite;
+  SpriteRef pressedSprite;
+  SpriteRef selectedSprite;
+  SpriteRef disabledSprite;
+};
+
+class Selectable;
+
+// Where the arrow keys move the focus from a selectable. Automatic picks the nearest
+// navigable selectable in the arrow's direction; Explicit uses the four references.
+struct Navigation {
+  enum class Mode { None, Automatic, Explicit } mode = Mode::Automatic;
+  Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
+};
+
+// Base of the widgets that take pointer presses and the navigation focus (button, toggle,
+// slider, dropdown). It tracks hover, press and focus and shows the resulting state on its
+// target graphic (by default the Graphic on its own object); a selectable that is not
+// interactable shows the disabled state and ignores presses and submits. The state is
+// applied whenever it changes and once a frame before drawing.
+class Selectable : public Component,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler,
+                   public IMoveHandler {
+ public:
+  bool interactable = true;
+  Transition transition = Transition::ColorTint;
+  ColorBlock colors;
+  SpriteState spriteState;
+  Ref<Graphic> targetGraphic;
+  Navigation navigation;
+
+  // Interactable and on an active object.
+  bool IsInteractable() const;
+  SelectionState currentSelectionState() const;
+  bool IsHighlighted() const { return isPointerInside_; }
+  bool IsPressed() const { return isPointerDown_; }
+  // Takes the navigation focus.
+  void Select();
+
+  // The selectable the focus moves to in a direction, or none.
+  Selectable* FindSelectable(Vector2 direction) const;
+  Selectable* FindSelectableOnUp() const;
+  Selectable* FindSelectableOnDown() const;
+  Selectable* FindSelectableOnLeft() const;
+  Selectable* FindSelectableOnRight() const;
+  // Active, interactable selectables that take the focus, top row first, left to right.
+  static std::vector<Selectable*> NavigableInReadingOrder();
+
+  // Applies the current state to the target graphic; widgets also refresh their parts.
+  virtual void RefreshVisuals();
+
+  void OnPointerEnter(PointerEventData& e) override;
+  void OnPointerExit(PointerEventData& e) override;
+  void OnPointerDown(PointerEventData& e) override;
+  void OnPointerUp(PointerEventData& e) override;
+  void OnSelect() override;
+  void OnDeselect() override;
+  void OnMove(MoveDirection direction) override;
+  void OnDisable() override;
+  void VisitRefs(RefVisitor& v) override;
+
+ protected:
+  Selectable() = default;
+  Selectable(const Selectable& o);
+  Vector2 CanvasCenter() const;
+  Graphic* ResolveTargetGraphic();
+
+ private:
+  bool isPointerInside_ = false;
+  bool isPointerDown_ = false;
+  bool hasSelection_ = false;
+};
+
+}  // namespace engine::ui

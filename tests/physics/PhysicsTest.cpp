@@ -1,0 +1,355 @@
+// 2D physics: point and ray queries with layer masks, which collider wins where several
+// overlap, trigger contacts reported after the step to both objects, destroyed objects,
+// bounding boxes, and pointer presses on colliders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetFactory.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCats = 8;
+constexpr int kBackground = 9;
+constexpr int kDragging = 6;
+
+struct Physics : ::testing::Test {
+  Engine engine;
+  HeadlessBackend backend;
+
+  GameObject& Box(const std::string& name, Vector3 pos, Vector2 size, int layer = 0) {
+    GameObject& go = engine.CreateGameObject(name);
+    go.transform().localPosition = pos;
+    go.layer = layer;
+    go.AddComponent<BoxCollider2D>().size = size;
+    return go;
+  }
+  GameObject& Circle(const std::string& name, Vector3 pos, float radius, int layer = 0) {
+    GameObject& go = engine.CreateGameObject(name);
+    go.transform().localPosition = pos;
+    go.layer = layer;
+    go.AddComponent<CircleCollider2D>().radius = radius;
+    return go;
+  }
+  static std::string NameOf(const RaycastHit2D& hit) { return hit ? hit.gameObject()->name : "none"; }
+  static std::string NameOf(const Collider2D* c) { return c ? c->gameObject().name : "none"; }
+};
+
+// Records trigger calls as "enter:<other>" / "exit:<other>", and whether a collider created
+// from inside the call is at once visible to queries (it would not be inside the step).
+class TriggerLog : public Behaviour<TriggerLog> {
+ public:
+  std::vector<std::string> calls;
+  bool spawnProbeOnEnter = false;
+  bool probeFound = false;
+  void OnTriggerEnter2D(Collider2D& other) override {
+    calls.push_back("enter:" + other.gameObject().name);
+    if (spawnProbeOnEnter) {
+      GameObject& probe = gameObject().engine().CreateGameObject("probe");
+      probe.transform().localPosition = {50, 50, 0};
+      probe.AddComponent<BoxCollider2D>();
+      probeFound = Physics2D::OverlapPoint({50, 50}, Physics2D::AllLayers) != nullptr;
+    }
+  }
+  void OnTriggerExit2D(Collider2D& other) override { calls.push_back("exit:" + other.gameObject().name); }
+};
+
+class PressLog : public Behaviour<PressLog> {
+ public:
+  int presses = 0;
+  void OnMouseDown() override { ++presses; }
+};
+
+}  // namespace
+
+TEST_F(Physics, QueriesHitOnlyTheMaskedLayersAndTheNearestCollider) {
+  Box("cat", {0, 0, 0}, {1, 1}, kCats);
+  Box("background", {0, 0, 5}, {20, 20}, kBackground);
+  Circle("ball", {6, 0, 0}, 0.5f, kCats);
+  GameObject& big = engine.CreateGameObject("scaled parent");
+  big.transform().localScale = {4, 4, 1};
+  big.transform().localPosition = {0, -6, 0};
+  GameObject& child = Box("scaled cat", {0, 0, 0}, {1, 1}, kCats);
+  child.transform().SetParent(&big, false);
+
+  const int cats = LayerMask::MaskOf(kCats), bg = LayerMask::MaskOf(kBackground);
+  struct Case {
+    Vector2 origin, direction;
+    float distance;
+    int mask;
+    std::string expected;
+    float expectedDistance;
+  };
+  const Case cases[] = {
+      {{0, 0}, {0, 0}, 0, cats, "cat", 0},
+      {{0, 0}, {0, 0}, 10, bg, "background", 0},
+      {{0, 0}, {0, 0}, 0, cats | bg, "cat", 0},  // the cat is nearer the camera (smaller z)
+      {{0, 0}, {0, 0}, 0, LayerMask::MaskOf(3), "none", 0},
+      {{5, 5}, {0, 0}, 0, cats, "none", 0},
+      {{5, 5}, {0, 0}, 0, Physics2D::AllLayers, "background", 0},
+      {{0.49f, -0.49f}, {0, 0}, 0, cats, "cat", 0},   // just inside the corner
+      {{0.51f, 0}, {0, 0}, 0, cats, "none", 0},       // just outside
+      {{6.3f, 0.3f}, {0, 0}, 0, cats, "ball", 0},     // inside the circle
+      {{6.4f, 0.4f}, {0, 0}, 0, cats, "none", 0},     // inside its box, outside the circle
+      {{1.9f, -7.9f}, {0, 0}, 0, cats, "scaled cat", 0},  // the parent's scale grows the box to 4x4
+      {{-5, 0}, {1, 0}, 10, cats, "cat", 4.5f},
+      {{-5, 0}, {1, 0}, 3, cats, "none", 0},
+      {{3, 0}, {1, 0}, 100, cats, "ball", 2.5f},
+      {{3, 0}, {-1, 0}, 100, cats, "cat", 2.5f},
+      {{-5, 0}, {1, 0}, 10, bg, "background", 0},     // starts inside the background
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected + " from (" + std::to_string(c.origin.x) + ", " + std::to_string(c.origin.y) + ")");
+    RaycastHit2D hit = Physics2D::Raycast(c.origin, c.direction, c.distance, c.mask);
+    EXPECT_EQ(NameOf(hit), c.expected);
+    if (hit) {
+      EXPECT_NEAR(hit.distance, c.expectedDistance, 0.02f);
+    }
+  }
+}
+
+TEST_F(Physics, TheTopmostColliderWinsAmongOverlappingOnes) {
+  GameObject& first = Box("first", {0, 0, 0}, {2, 2});
+  GameObject& second = Box("second", {0.5f, 0, 0}, {2, 2});
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0.2f, 0})), "second") << "equal z: the one registered last";
+
+  first.GetComponent<BoxCollider2D>()->SetEnabled(false);
+  first.GetComponent<BoxCollider2D>()->SetEnabled(true);
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0.2f, 0})), "first") << "re-enabled, so now registered last";
+
+  second.transform().localPosition.z = -1;  // in front of the camera's view
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0.2f, 0}, {0, 0}, 10)), "second") << "smaller z wins over order";
+  std::vector<Collider2D*> all = Physics2D::OverlapPointAll({0.2f, 0});
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(NameOf(all[0]), "second");
+  EXPECT_EQ(NameOf(all[1]), "first");
+}
+
+TEST_F(Physics, CollidersFollowTheirObjectAndShapeWithoutAPhysicsTick) {
+  GameObject& box = Box("box", {0, 0, 0}, {1, 1});
+  box.transform().localPosition = {10, 0, 0};
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({10, 0})), "box");
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0, 0})), "none");
+  box.GetComponent<BoxCollider2D>()->size = {6, 1};
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({12.5f, 0})), "box");
+  box.SetActive(false);
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({10, 0})), "none") << "an inactive object has no collider";
+}
+
+TEST_F(Physics, BoundsAreTheWorldBoxOfTheShape) {
+  struct Case {
+    bool circle;
+    Vector3 position, scale;
+    Vector2 offset, size;  // size: the box's, or (radius, 0)
+    Vector3 expectedMin, expectedMax;
+  };
+  const Case cases[] = {
+      {false, {1, 2, 0}, {1, 1, 1}, {0, 0}, {2, 1}, {0, 1.5f, 0}, {2, 2.5f, 0}},
+      {false, {1, 2, 0}, {2, 1, 1}, {0.5f, 0}, {2, 1}, {0, 1.5f, 0}, {4, 2.5f, 0}},
+      {false, {0, 0, 0}, {-2, 1, 1}, {0, 0}, {1, 1}, {-1, -0.5f, 0}, {1, 0.5f, 0}},  // mirrored
+      {true, {0, 0, 0}, {1, 1, 1}, {0, 0}, {0.5f, 0}, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
+      {true, {3, -1, 0}, {3, 2, 1}, {0, 1}, {0.5f, 0}, {1.5f, -0.5f, 0}, {4.5f, 2.5f, 0}},  // larger scale
+  };
+  for (const Case& c : cases) {
+    GameObject& go = engine.CreateGameObject("shape");
+    go.transform().localPosition = c.position;
+    go.transform().localScale = c.scale;
+    Collider2D* col;
+    if (c.circle) {
+      auto& circle = go.AddComponent<CircleCollider2D>();
+      circle.radius = c.size.x;
+      col = &circle;
+    } else {
+      auto& box = go.AddComponent<BoxCollider2D>();
+      box.size = c.size;
+      col = &box;
+    }
+    col->offset = c.offset;
+    Bounds b = col->bounds();
+    EXPECT_NEAR(b.min().x, c.expectedMin.x, 1e-5f);
+    EXPECT_NEAR(b.min().y, c.expectedMin.y, 1e-5f);
+    EXPECT_NEAR(b.max().x, c.expectedMax.x, 1e-5f);
+    EXPECT_NEAR(b.max().y, c.expectedMax.y, 1e-5f);
+  }
+  GameObject& moved = Box("moved", {0, 0, 0}, {1, 1});
+  moved.transform().localPosition = {7, 7, 0};
+  EXPECT_NEAR(moved.GetComponent<BoxCollider2D>()->bounds().center.x, 7, 1e-6f) << "no physics tick needed";
+}
+
+TEST_F(Physics, TriggerContactsNeedATriggerAndAMovingBody) {
+  struct Case {
+    const char* name;
+    bool itemHasBody;
+    RigidbodyType2D itemBody;
+    bool itemTrigger, targetTrigger;
+    bool expectContact;
+  };
+  const Case cases[] = {
+      {"kinematic trigger item, solid target", true, RigidbodyType2D::Kinematic, true, false, true},
+      {"dynamic solid item, trigger target", true, RigidbodyType2D::Dynamic, false, true, true},
+      {"static body item", true, RigidbodyType2D::Static, true, false, false},
+      {"no body on either side", false, RigidbodyType2D::Kinematic, true, true, false},
+      {"two solid colliders", true, RigidbodyType2D::Kinematic, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    HeadlessBackend b;
+    GameObject& target = e.CreateGameObject("target");
+    target.AddComponent<BoxCollider2D>().isTrigger = c.targetTrigger;
+    auto& targetLog = target.AddComponent<TriggerLog>();
+    GameObject& item = e.CreateGameObject("item");
+    item.transform().localPosition = {-5, 0, 0};
+    item.AddComponent<BoxCollider2D>().isTrigger = c.itemTrigger;
+    if (c.itemHasBody) item.AddComponent<Rigidbody2D>().bodyType = c.itemBody;
+    auto& itemLog = item.AddComponent<TriggerLog>();
+    b.RunFrames(e, 3);
+    item.transform().localPosition = {0.3f, 0, 0};
+    b.RunFrames(e, 3);
+    std::vector<std::string> expectItem, expectTarget;
+    if (c.expectContact) {
+      expectItem = {"enter:target"};
+      expectTarget = {"enter:item"};
+    }
+    EXPECT_EQ(itemLog.calls, expectItem);
+    EXPECT_EQ(targetLog.calls, expectTarget);
+  }
+}
+
+TEST_F(Physics, TriggerEnterAndExitReachBothObjectsOnceAfterTheStep) {
+  GameObject& target = Box("target", {0, 0, 0}, {1, 1});
+  auto& targetLog = target.AddComponent<TriggerLog>();
+  targetLog.spawnProbeOnEnter = true;
+  GameObject& item = Circle("item", {-5, 0, 0}, 0.4f);
+  item.GetComponent<CircleCollider2D>()->isTrigger = true;
+  item.AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+  auto& itemLog = item.AddComponent<TriggerLog>();
+  backend.RunFrames(engine, 3);
+  ASSERT_TRUE(itemLog.calls.empty());
+
+  item.transform().localPosition = {0.5f, 0, 0};
+  backend.RunFrames(engine, 5);  // several physics ticks while overlapping: one enter
+  EXPECT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target"}));
+  EXPECT_EQ(targetLog.calls, (std::vector<std::string>{"enter:item"}));
+  EXPECT_TRUE(targetLog.probeFound) << "a collider made during the call is live at once: the step is over";
+
+  item.transform().localPosition = {5, 0, 0};
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target", "exit:target"}));
+  EXPECT_EQ(targetLog.calls, (std::vector<std::string>{"enter:item", "exit:item"}));
+}
+
+TEST_F(Physics, IgnoredLayerPairsMakeNoContactUntilTheLayerChanges) {
+  Physics2D::IgnoreLayerCollision(0, kDragging, true);
+  EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kDragging, 0)) << "the matrix is symmetric";
+  GameObject& target = Box("target", {0, 0, 0}, {2, 2});
+  auto& targetLog = target.AddComponent<TriggerLog>();
+  GameObject& item = Box("item", {0, 0, 0}, {1, 1}, kDragging);
+  item.GetComponent<BoxCollider2D>()->isTrigger = true;
+  item.AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+  backend.RunFrames(engine, 4);
+  EXPECT_TRUE(targetLog.calls.empty()) << "carried on the dragging layer";
+
+  item.layer = 0;  // dropped onto the target
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(targetLog.calls, (std::vector<std::string>{"enter:item"}));
+}
+
+TEST_F(Physics, ADestroyedObjectLeavesTheWorldWithoutFurtherContacts) {
+  GameObject& item = Box("item", {0, 0, 0}, {1, 1});
+  item.GetComponent<BoxCollider2D>()->isTrigger = true;
+  item.AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+  auto& itemLog = item.AddComponent<TriggerLog>();
+  GameObject& target = Box("target", {0, 0, 0}, {2, 2});
+  backend.RunFrames(engine, 3);
+  ASSERT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target"}));
+  PhysicsWorld& world = Physics2D::World(engine);
+  std::size_t bodies = world.BodyCount();
+
+  engine.Destroy(target);
+  backend.RunFrames(engine, 4);
+  EXPECT_EQ(world.BodyCount(), bodies - 1);
+  EXPECT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target"})) << "no call naming a dead collider";
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0.9f, 0.9f})), "none");
+
+  // A new target in the same place is a new contact.
+  Box("new target", {0, 0, 0}, {2, 2});
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target", "enter:new target"}));
+}
+
+TEST_F(Physics, DisablingAColliderEndsItsContactsForTheOtherSide) {
+  GameObject& item = Box("item", {0, 0, 0}, {1, 1});
+  item.GetComponent<BoxCollider2D>()->isTrigger = true;
+  item.AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+  auto& itemLog = item.AddComponent<TriggerLog>();
+  GameObject& target = Box("target", {0, 0, 0}, {2, 2});
+  backend.RunFrames(engine, 3);
+  target.GetComponent<BoxCollider2D>()->SetEnabled(false);
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target", "exit:target"}));
+  target.GetComponent<BoxCollider2D>()->SetEnabled(true);
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target", "exit:target", "enter:target"}));
+}
+
+TEST_F(Physics, DynamicBodiesMoveTheirObjects) {
+  GameObject& ball = Circle("ball", {0, 0, 2}, 0.5f);
+  auto& body = ball.AddComponent<Rigidbody2D>();
+  body.velocity = {2, 0};
+  backend.RunSeconds(engine, 1.0);
+  Vector3 p = ball.transform().position();
+  EXPECT_NEAR(p.x, 2.0f, 0.15f);
+  EXPECT_NEAR(p.y, 0.0f, 1e-4f) << "no gravity by default";
+  EXPECT_EQ(p.z, 2.0f) << "depth is kept";
+
+  body.gravityScale = 1;
+  body.velocity = {0, 0};
+  backend.RunSeconds(engine, 0.5);
+  EXPECT_LT(ball.transform().position().y, -0.5f);
+}
+
+TEST_F(Physics, APressCallsOnMouseDownOnTheColliderUnderThePointerUnlessOverTheInterface) {
+  engine.CreateGameObject("camera").AddComponent<Camera>();
+  ui::WidgetFactory::CreateEventSystem(engine);
+  ui::Canvas& canvas = ui::WidgetFactory::CreateCanvas(engine);
+  ui::Button& button = ui::WidgetFactory::CreateButton(canvas.gameObject(), "button", "OK");
+  button.gameObject().GetComponent<ui::RectTransform>()->PlaceAt({0, 0}, {0, 0}, {400, 400}, {0, 0});
+  GameObject& cat = Box("cat", {3, 0, 0}, {1, 1});
+  auto& catLog = cat.AddComponent<PressLog>();
+  GameObject& behindButton = Box("behind button", {-7, -4, 0}, {1, 1});
+  auto& hiddenLog = behindButton.AddComponent<PressLog>();
+  backend.RunFrames(engine, 1);
+
+  backend.TapWorld({3.2f, 0.1f, 0});
+  backend.RunFrames(engine, 2);
+  EXPECT_EQ(catLog.presses, 1);
+
+  backend.TapWorld({0, 3, 0});  // empty space
+  backend.RunFrames(engine, 2);
+  EXPECT_EQ(catLog.presses, 1);
+
+  backend.TapWorld({-7, -4, 0});  // the button covers this corner of the picture
+  backend.RunFrames(engine, 2);
+  EXPECT_EQ(hiddenLog.presses, 0);
+
+  Vector2 catOnScreen = Camera::main()->WorldToScreenPoint({3, 0, 0}).xy();
+  backend.TapTouch(catOnScreen, 4);
+  backend.RunFrames(engine, 2);
+  EXPECT_EQ(catLog.presses, 2) << "a touch that begins presses too";
+}
