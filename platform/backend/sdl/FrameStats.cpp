@@ -16,6 +16,10 @@ void FrameStats::AddFrame(double workSeconds, double presentSeconds) {
   presentTotal_ += presentSeconds;
 }
 
+void FrameStats::MarkWindowOpen() {
+  if (windowOpen_ < 0) windowOpen_ = std::chrono::duration<double>(Clock::now() - g_programStart).count();
+}
+
 void FrameStats::MarkFirstFrameShown() {
   if (firstFrame_ < 0) firstFrame_ = std::chrono::duration<double>(Clock::now() - g_programStart).count();
 }
@@ -33,10 +37,10 @@ std::string FrameStats::Summary(bool vsyncEffective, double refreshHz) const {
   std::size_t p95 = std::min(sorted.size() - 1, static_cast<std::size_t>(static_cast<double>(sorted.size()) * 0.95));
   std::snprintf(line, sizeof line,
                 "frame stats: %zu frames, game work mean %.2f ms, p95 %.2f ms, max %.2f ms; present mean %.2f ms; "
-                "first frame shown %.3f s after start; vsync %s (%.0f Hz)",
+                "window open %.3f s and first frame shown %.3f s after start; vsync %s (%.0f Hz)",
                 sorted.size(), sum / static_cast<double>(sorted.size()), static_cast<double>(sorted[p95]),
                 static_cast<double>(sorted.back()), presentTotal_ * 1000.0 / static_cast<double>(sorted.size()),
-                firstFrame_, vsyncEffective ? "effective" : "not effective, frames capped by sleeping", refreshHz);
+                windowOpen_, firstFrame_, vsyncEffective ? "effective" : "not effective, frames capped by sleeping", refreshHz);
   return line;
 }
 

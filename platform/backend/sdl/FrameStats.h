@@ -15,6 +15,7 @@ class FrameStats {
   static Clock::time_point ProgramStart();
 
   void AddFrame(double workSeconds, double presentSeconds);
+  void MarkWindowOpen();
   void MarkFirstFrameShown();
   long long frames() const { return static_cast<long long>(work_.size()); }
   double FirstFrameSeconds() const { return firstFrame_; }
@@ -25,6 +26,7 @@ class FrameStats {
   std::vector<float> work_;
   double presentTotal_ = 0;
   double firstFrame_ = -1;
+  double windowOpen_ = -1;
 };
 
 }  // namespace engine

@@ -58,6 +58,8 @@ struct SdlBackend::Impl {
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last one out also frees what SDL keeps besides its subsystems.
+    if (videoStarted && SDL_WasInit(0) == 0) SDL_Quit();
   }
 };
 
@@ -102,11 +104,14 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   impl_->pacer.SetRefreshRate(refreshHz_);
 
   impl_->painter = std::make_unique<SdlPainter>(impl_->sdlRenderer);
+  // A window shows a quick picture at once and sharpens it a moment later.
+  impl_->painter->textures().SetBackgroundDecoding(true);
   impl_->renderer = std::make_unique<Renderer>(*impl_->painter);
   SDL_StartTextInput();
 
   auto g = impl_->Geometry();
   Screen::SetSize(g.drawableWidth, g.drawableHeight);
+  impl_->stats.MarkWindowOpen();
   return true;
 }
 
@@ -173,32 +178,53 @@ void SdlBackend::EndFrame(Engine&) {
   m.pacer.EndFrame(painted, presentSeconds);
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) {
-  Impl& m = *impl_;
-  if (!m.renderer) return false;
-  // The back buffer is undefined after a present: paint the last frame again and read it
-  // before anything is presented.
-  if (m.renderer->FramesPainted() == 0) {
-    if (!Engine::HasCurrent()) {
-      Log::Warning("Screenshot " + path + " not written: nothing was drawn");
-      return false;
-    }
-    m.renderer->DrawNow(Engine::Current());
+// The back buffer is undefined after a present: the last frame is painted again and read
+// before anything is presented. The caller frees the surface.
+static SDL_Surface* ReadBackBuffer(SDL_Renderer* sdl, Renderer& renderer) {
+  if (renderer.FramesPainted() == 0) {
+    if (!Engine::HasCurrent()) return nullptr;
+    renderer.DrawNow(Engine::Current());
   } else {
-    m.renderer->Repaint();
+    renderer.Repaint();
   }
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(m.sdlRenderer, &w, &h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) {
-    Log::Warning("Screenshot " + path + " not written: " + SDL_GetError());
-    return false;
+  SDL_GetRendererOutputSize(sdl, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (shot && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) != 0) {
+    SDL_FreeSurface(shot);
+    shot = nullptr;
   }
-  bool ok = SDL_RenderReadPixels(m.sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, path.c_str()) == 0;
+  return shot;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  if (!impl_->renderer) return false;
+  SDL_Surface* shot = ReadBackBuffer(impl_->sdlRenderer, *impl_->renderer);
+  bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
   if (!ok) Log::Warning("Screenshot " + path + " not written: " + SDL_GetError());
-  SDL_FreeSurface(shot);
+  if (shot) SDL_FreeSurface(shot);
   return ok;
+}
+
+Image SdlBackend::CaptureFrame() {
+  Image img;
+  if (!impl_->renderer) return img;
+  SDL_Surface* shot = ReadBackBuffer(impl_->sdlRenderer, *impl_->renderer);
+  if (!shot) return img;
+  img.width = shot->w;
+  img.height = shot->h;
+  img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+  for (int y = 0; y < img.height; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+    for (int x = 0; x < img.width; ++x) {
+      Uint32 pixel;
+      SDL_memcpy(&pixel, row + x * 4, 4);
+      Uint8* dst = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+      SDL_GetRGBA(pixel, shot->format, &dst[0], &dst[1], &dst[2], &dst[3]);
+    }
+  }
+  SDL_FreeSurface(shot);
+  return img;
 }
 
 bool SdlBackend::VsyncEffective() const { return impl_->pacer.VsyncEffective(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/render/Image.h"
 
 namespace engine {
 
@@ -35,6 +36,9 @@ class SdlBackend : public Backend {
   bool QuitRequested() const override { return quit_; }
   void RequestQuit() override { quit_ = true; }
   bool SaveScreenshot(const std::string& path) override;
+  // The last frame as RGBA bytes (drawn again, as for a screenshot); empty when nothing
+  // could be drawn.
+  Image CaptureFrame();
 
   bool VsyncEffective() const;
   double RefreshRate() const { return refreshHz_; }

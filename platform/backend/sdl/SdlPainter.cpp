@@ -110,8 +110,14 @@ void SdlPainter::DrawQuad(const engine::DrawQuad& q, const Placed& p) {
     SDL_Texture* texture = nullptr;
     bool solid = !q.sprite || q.sprite->IsSolid();
     if (!solid) {
-      texture = textures_.Get(*q.sprite, p.w, p.h);
-      if (texture) Modulate(texture, q.color);
+      SdlTextureCache::Picture pic = textures_.Get(*q.sprite, p.w, p.h);
+      texture = pic.texture;
+      if (texture) {
+        Modulate(texture, q.color);
+        // An opaque picture drawn opaque needs no blending (much cheaper in software).
+        bool copy = pic.opaque && q.color.a >= 1 && p.angle == 0 && q.fillMethod != FillMethod::Radial360;
+        SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      }
     }
     if (solid || texture) {
       if (q.fillMethod == FillMethod::Radial360)

@@ -3,20 +3,72 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <string>
 
 #include "platform/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Pictures larger than this many pixels are made in the background when that is on.
+constexpr long kBackgroundPixels = 512 * 512;
+// The quick stand-in is made at this fraction of the width and height.
+constexpr float kPreviewScale = 0.25f;
+
+bool IsSvg(const std::string& path) {
+  return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+}
+
+// Decodes a file into a surface (SVG at the given size); null on failure. Thread-safe.
+SDL_Surface* DecodeFile(const std::string& path, int width, int height) {
+  if (!IsSvg(path)) return IMG_Load(path.c_str());
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+bool AllOpaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  if (SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 pixel = 0;
+      SDL_memcpy(&pixel, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+      if ((pixel & s->format->Amask) != s->format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
+}  // namespace
 
 struct SdlTextureCache::Entry {
   SdlTextureCache* cache = nullptr;
   std::weak_ptr<char> cacheLife;
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  bool opaque = false;
+  bool preview = false;  // a quick stand-in while the full size is made
   long long lastUse = 0;
   bool failed = false;
+  std::future<SDL_Surface*> pending;
+  int pendingWidth = 0;
+
   ~Entry() {
+    if (pending.valid())
+      if (SDL_Surface* s = pending.get()) SDL_FreeSurface(s);
     if (!cacheLife.expired()) cache->Forget(this);
   }
 };
@@ -30,21 +82,29 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes
 }
 
 SdlTextureCache::~SdlTextureCache() {
+  FinishBackgroundWork();
   // Sprites outlive the cache: their entries stay, emptied, and no longer call back.
   life_.reset();
   for (Entry* e : entries_) {
     if (e->texture) SDL_DestroyTexture(e->texture);
     e->texture = nullptr;
+    if (e->pending.valid())
+      if (SDL_Surface* s = e->pending.get()) SDL_FreeSurface(s);
   }
   entries_.clear();
+}
+
+void SdlTextureCache::FinishBackgroundWork() {
+  for (Entry* e : entries_)
+    if (e->pending.valid()) e->pending.wait();
 }
 
 std::size_t SdlTextureCache::TextureCount() const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](Entry* e) { return e->texture; }));
 }
 
-SDL_Texture* SdlTextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
-  if (sprite.IsSolid()) return nullptr;
+SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+  if (sprite.IsSolid()) return {};
 
   auto entry = std::static_pointer_cast<Entry>(sprite.backendData);
   if (!entry || entry->cacheLife.lock() != life_) {
@@ -55,68 +115,83 @@ SDL_Texture* SdlTextureCache::Get(const Sprite& sprite, float pixelWidth, float 
     sprite.backendData = entry;
   }
   entry->lastUse = frame_;
-  if (entry->failed) return nullptr;
+  if (entry->failed) return {};
 
-  bool isSvg = sprite.path().size() >= 4 &&
-               SDL_strcasecmp(sprite.path().c_str() + sprite.path().size() - 4, ".svg") == 0;
+  // A full-size picture made in the background replaces the stand-in once it is ready.
+  if (entry->pending.valid() && entry->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (SDL_Surface* s = entry->pending.get()) {
+      Upload(*entry, s);
+      entry->preview = false;
+      EvictOverBudget(entry.get());
+    }
+  }
+
+  const std::string& path = sprite.path();
   int width = sprite.width(), height = sprite.height();
-  if (isSvg) {
+  if (IsSvg(path)) {
     // Rasterise at the drawn size, keeping the picture's aspect, within the texture limit.
+    float longest = static_cast<float>(std::max(sprite.width(), sprite.height()));
     float scale = std::max(pixelWidth / static_cast<float>(sprite.width()), pixelHeight / static_cast<float>(sprite.height()));
-    float limit = static_cast<float>(maxTextureSize_) / static_cast<float>(std::max(sprite.width(), sprite.height()));
-    scale = std::clamp(scale, 1.0f / static_cast<float>(std::max(sprite.width(), sprite.height())), limit);
-    width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.width()) * scale)));
-    height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.height()) * scale)));
+    scale = std::clamp(scale, 1.0f / longest, static_cast<float>(maxTextureSize_) / longest);
+    // A hair over a whole pixel is rounding, not a bigger picture.
+    width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.width()) * scale - 0.05f)));
+    height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.height()) * scale - 0.05f)));
     // Keep what we have unless the picture is now drawn much larger than it was made.
-    if (entry->texture && width <= entry->width * 5 / 4 + 1) return entry->texture;
+    bool enough = entry->texture && !entry->preview && width <= entry->width * 5 / 4 + 1;
+    bool coming = entry->pending.valid() && width <= entry->pendingWidth * 5 / 4 + 1;
+    if (enough || (coming && entry->texture)) return {entry->texture, entry->opaque};
+    if (background_ && static_cast<long>(width) * height > kBackgroundPixels) {
+      if (!coming) {
+        if (entry->pending.valid())
+          if (SDL_Surface* s = entry->pending.get()) SDL_FreeSurface(s);
+        entry->pending = std::async(std::launch::async, DecodeFile, path, width, height);
+        entry->pendingWidth = width;
+      }
+      if (!entry->texture) {
+        int pw = std::max(1, static_cast<int>(static_cast<float>(width) * kPreviewScale));
+        int ph = std::max(1, static_cast<int>(static_cast<float>(height) * kPreviewScale));
+        if (SDL_Surface* s = DecodeFile(path, pw, ph)) {
+          Upload(*entry, s);
+          entry->preview = true;
+        }
+      }
+      if (entry->texture) return {entry->texture, entry->opaque};
+    }
   } else if (entry->texture) {
-    return entry->texture;
+    return {entry->texture, entry->opaque};
   }
 
-  SDL_Texture* texture = Decode(sprite, width, height);
-  if (!texture) {
+  SDL_Surface* surface = DecodeFile(path, width, height);
+  if (!surface) {
+    Log::Error("Sprite " + path + " could not be decoded: " + IMG_GetError());
     entry->failed = true;
-    return nullptr;
+    return {};
   }
-  Store(*entry, texture, width, height);
+  Upload(*entry, surface);
+  entry->preview = false;
   EvictOverBudget(entry.get());
-  return texture;
+  if (!entry->texture) entry->failed = true;
+  return {entry->texture, entry->opaque};
 }
 
-SDL_Texture* SdlTextureCache::Decode(const Sprite& sprite, int width, int height) {
-  SDL_Surface* surface = nullptr;
-  bool isSvg = sprite.path().size() >= 4 &&
-               SDL_strcasecmp(sprite.path().c_str() + sprite.path().size() - 4, ".svg") == 0;
-  if (isSvg) {
-    if (SDL_RWops* rw = SDL_RWFromFile(sprite.path().c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(rw, width, height);
-      SDL_RWclose(rw);
-    }
-  } else {
-    surface = IMG_Load(sprite.path().c_str());
-  }
-  if (!surface) {
-    Log::Error("Sprite " + sprite.path() + " could not be decoded: " + IMG_GetError());
-    return nullptr;
-  }
+// Makes a texture from a decoded surface (and frees the surface).
+void SdlTextureCache::Upload(Entry& entry, SDL_Surface* surface) {
+  bool opaque = AllOpaque(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
-    Log::Error("Sprite " + sprite.path() + " could not be uploaded: " + SDL_GetError());
-    return nullptr;
+    Log::Error("A sprite could not be uploaded: " + std::string(SDL_GetError()));
+    return;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
-}
-
-void SdlTextureCache::Store(Entry& entry, SDL_Texture* texture, int width, int height) {
   Drop(entry);
-  int w = width, h = height;
+  int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   entry.texture = texture;
   entry.width = w;
   entry.height = h;
+  entry.opaque = opaque;
   bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 

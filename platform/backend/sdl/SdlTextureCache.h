@@ -13,25 +13,36 @@ namespace engine {
 // sprite's backend slot. SVGs are rasterised at the size they are drawn at (sharp on dense
 // screens) and again when that size grows a lot; PNGs are decoded once. Textures not used
 // lately are dropped when the total passes a budget, and decoded again when needed.
+//
+// With background decoding on, a large SVG first shows a quick small rasterisation while
+// the full-size one is made on a worker thread, so the first frame and a window resize
+// do not wait for it. Off (the default), every picture is final on the frame it is drawn.
 class SdlTextureCache {
  public:
+  struct Picture {
+    SDL_Texture* texture = nullptr;  // null: draw nothing (solid sprites are filled instead)
+    bool opaque = false;             // every pixel fully opaque: no blending needed
+  };
+
   explicit SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = 48u << 20);
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
+  void SetBackgroundDecoding(bool on) { background_ = on; }
   // Marks the start of a frame (for "used lately").
   void BeginFrame() { ++frame_; }
-  // The texture to draw `sprite` at about `pixelWidth` x `pixelHeight` screen pixels; null
-  // when the file cannot be decoded (logged once per file) and for solid sprites.
-  SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // The texture to draw `sprite` at about `pixelWidth` x `pixelHeight` screen pixels.
+  // None for solid sprites and for files that cannot be decoded (logged once per file).
+  Picture Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
   std::size_t BytesInUse() const { return bytes_; }
   std::size_t TextureCount() const;
+  // Waits for background work (tests, shutdown).
+  void FinishBackgroundWork();
 
  private:
   struct Entry;
-  SDL_Texture* Decode(const Sprite& sprite, int width, int height);
-  void Store(Entry& entry, SDL_Texture* texture, int width, int height);
+  void Upload(Entry& entry, SDL_Surface* surface);
   void Drop(Entry& entry);
   void Forget(Entry* entry);
   void EvictOverBudget(const Entry* keep);
@@ -41,6 +52,7 @@ class SdlTextureCache {
   std::size_t bytes_ = 0;
   long long frame_ = 0;
   int maxTextureSize_ = 4096;
+  bool background_ = false;
   std::vector<Entry*> entries_;
   std::shared_ptr<char> life_;  // entries check it before calling back into the cache
 };

@@ -1,0 +1,108 @@
+// The windowed backend, on whatever video driver the environment picks (the dummy one
+// under ctest; a real X server when DISPLAY and SDL_VIDEODRIVER=x11 are set).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/backend/sdl/FramePacer.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+bool Near(Color a, Color b) {
+  return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+}
+
+class Label : public Behaviour<Label>, public Drawable {
+ public:
+  void Draw(DrawList& list) const override {
+    DrawText t;
+    t.text = "Hello, cats!";
+    t.box = {60, 860, 900, 160};
+    t.fontSize = 72;
+    t.color = {0.1f, 0.1f, 0.1f, 1};
+    t.align = TextAlign::Left;
+    list.AddCanvasText(t);
+  }
+};
+
+}  // namespace
+
+TEST(SdlBackend, OpensAWindowDrawsTheSceneAndTakesAScreenshot) {
+  SdlBackend backend;
+  std::string error;
+  SdlBackendOptions options;
+  options.width = 640;
+  options.height = 360;
+  if (!backend.Init(options, &error)) GTEST_SKIP() << "no video here: " << error;
+
+  Engine engine;
+  GameObject& cam = engine.CreateGameObject("Main Camera");
+  Camera& camera = cam.AddComponent<Camera>();
+  camera.backgroundColor = {0.95f, 0.9f, 0.8f, 1};
+  auto halves = Sprite::Load(std::string(CATFOSTER_TEST_DATA_DIR) + "/render/halves.svg", 32);
+  const Vector3 spots[] = {{-4, -1}, {0, -1}, {4, -1}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& go = engine.CreateGameObject("sprite");
+    go.transform().localPosition = spots[i];
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    sr.sprite = halves;
+    sr.flipX = i == 1;
+  }
+  engine.CreateGameObject("Canvas").AddComponent<Label>();
+
+  RunGame(engine, backend, RunLimits{-1, 5});
+  EXPECT_EQ(Screen::width(), 640 * Screen::height() / 360) << "drawable size, not window points";
+
+  std::string path = (std::filesystem::temp_directory_path() / "catfoster-sdl-shot.png").string();
+  if (const char* keep = std::getenv("CATFOSTER_KEEP_SHOT")) path = keep;
+  ASSERT_TRUE(backend.SaveScreenshot(path));
+  EXPECT_EQ(Sprite::Load(path)->width(), Screen::width());
+
+  Image frame = backend.CaptureFrame();
+  ASSERT_EQ(frame.width, Screen::width());
+  for (int i = 0; i < 3; ++i) {
+    Vector3 left = camera.WorldToScreenPoint(spots[i] + Vector3{-0.5f, -0.5f});
+    Color c = frame.AtScreen(static_cast<int>(left.x), static_cast<int>(left.y));
+    EXPECT_TRUE(Near(c, i == 1 ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1})) << "sprite " << i;
+  }
+  int dark = 0;  // letters of the label in the top-left of the picture
+  for (int y = frame.height * 3 / 4; y < frame.height; ++y)
+    for (int x = 0; x < frame.width / 2; ++x) dark += frame.AtScreen(x, y).r < 0.5f ? 1 : 0;
+  EXPECT_GT(dark, 50);
+  if (!std::getenv("CATFOSTER_KEEP_SHOT")) std::filesystem::remove(path);
+}
+
+TEST(FramePacer, VsyncCountsAsEffectiveOnlyWhenPresentsWait) {
+  const double interval = 1.0 / 60.0;
+  struct Case {
+    const char* name;
+    std::deque<double> presents;
+    bool effective;
+  };
+  const std::vector<Case> cases = {
+      {"presents wait for the display", std::deque<double>(30, 0.015), true},
+      {"presents return at once", std::deque<double>(30, 0.0004), false},
+      {"a few slow presents among quick ones",
+       [] {
+         std::deque<double> d(30, 0.0005);
+         for (int i = 0; i < 5; ++i) d[static_cast<std::size_t>(i) * 6] = 0.02;
+         return d;
+       }(),
+       false},
+      {"nothing presented yet", {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FramePacer::PresentsWaitForDisplay(c.presents, interval), c.effective) << c.name;
+}
