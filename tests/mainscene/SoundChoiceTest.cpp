@@ -68,8 +68,11 @@ TEST_F(SoundChoiceTest, SoundsAskedForInOneFrameAllPlayLayered) {
   sfx().PlayCloseSound();
   sfx().PlayStorageSound();
   EXPECT_EQ(Played(), (std::vector<std::string>{"open", "select", "close", "storage"}));
-  for (auto& s : engine::Audio::Recorded())
-    if (s.group == "SFX") EXPECT_TRUE(s.oneShot);
+  for (auto& s : engine::Audio::Recorded()) {
+    if (s.group == "SFX") {
+      EXPECT_TRUE(s.oneShot);
+    }
+  }
 }
 
 TEST_F(SoundChoiceTest, MusicPlaysOnceAndCarriesAcrossSceneLoads) {
