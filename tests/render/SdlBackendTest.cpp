@@ -85,24 +85,23 @@ TEST(SdlBackend, OpensAWindowDrawsTheSceneAndTakesAScreenshot) {
   if (!std::getenv("CATFOSTER_KEEP_SHOT")) std::filesystem::remove(path);
 }
 
-TEST(FramePacer, VsyncCountsAsEffectiveOnlyWhenPresentsWait) {
+TEST(FramePacer, VsyncCountsAsEffectiveOnlyWhenPresentsWaitForTheDisplay) {
   const double interval = 1.0 / 60.0;
+  auto many = [](double v) { return std::deque<double>(30, v); };
   struct Case {
     const char* name;
-    std::deque<double> presents;
+    std::deque<double> presents, frames;
     bool effective;
   };
+  std::deque<double> mostlyQuick(30, 0.0005);
+  for (int i = 0; i < 5; ++i) mostlyQuick[static_cast<std::size_t>(i) * 6] = 0.02;
   const std::vector<Case> cases = {
-      {"presents wait for the display", std::deque<double>(30, 0.015), true},
-      {"presents return at once", std::deque<double>(30, 0.0004), false},
-      {"a few slow presents among quick ones",
-       [] {
-         std::deque<double> d(30, 0.0005);
-         for (int i = 0; i < 5; ++i) d[static_cast<std::size_t>(i) * 6] = 0.02;
-         return d;
-       }(),
-       false},
-      {"nothing presented yet", {}, false},
+      {"presents wait for the display", many(0.015), many(0.0166), true},
+      {"presents return at once", many(0.0004), many(0.001), false},
+      {"a few slow presents among quick ones", mostlyQuick, many(0.002), false},
+      {"slow presents that still leave frames short", many(0.010), many(0.0154), false},
+      {"nothing presented yet", {}, {}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(FramePacer::PresentsWaitForDisplay(c.presents, interval), c.effective) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(FramePacer::PresentsWaitForDisplay(c.presents, c.frames, interval), c.effective) << c.name;
 }

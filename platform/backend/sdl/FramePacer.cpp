@@ -6,21 +6,30 @@
 
 namespace engine {
 
-bool FramePacer::PresentsWaitForDisplay(const std::deque<double>& presentSeconds, double interval) {
-  if (presentSeconds.empty()) return false;
-  std::vector<double> sorted(presentSeconds.begin(), presentSeconds.end());
+namespace {
+double Median(const std::deque<double>& values) {
+  std::vector<double> sorted(values.begin(), values.end());
   std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
-  return sorted[sorted.size() / 2] >= interval * 0.2;
+  return sorted[sorted.size() / 2];
+}
+}  // namespace
+
+bool FramePacer::PresentsWaitForDisplay(const std::deque<double>& presentSeconds, const std::deque<double>& frameSeconds,
+                                        double interval) {
+  if (presentSeconds.empty() || frameSeconds.empty()) return false;
+  return Median(presentSeconds) >= interval * 0.2 && Median(frameSeconds) >= interval * 0.95;
 }
 
 void FramePacer::EndFrame(bool presented, double presentSeconds) {
-  if (presented) {
-    presents_.push_back(presentSeconds);
-    if (presents_.size() > kWindow) presents_.pop_front();
-    // Decide once a window is full, and again with every frame after it.
-    if (presents_.size() == kWindow) vsyncEffective_ = PresentsWaitForDisplay(presents_, interval_);
-  }
   Clock::time_point now = Clock::now();
+  if (presented && started_) {
+    presents_.push_back(presentSeconds);
+    frames_.push_back(std::chrono::duration<double>(now - awake_).count());
+    if (presents_.size() > kWindow) presents_.pop_front();
+    if (frames_.size() > kWindow) frames_.pop_front();
+    // Decide once a window is full, and again with every frame after it.
+    if (presents_.size() == kWindow) vsyncEffective_ = PresentsWaitForDisplay(presents_, frames_, interval_);
+  }
   if (started_ && (!presented || !vsyncEffective_)) {
     auto due = last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval_));
     if (now < due) {
@@ -32,6 +41,7 @@ void FramePacer::EndFrame(bool presented, double presentSeconds) {
   } else {
     last_ = now;
   }
+  awake_ = now;
   started_ = true;
 }
 

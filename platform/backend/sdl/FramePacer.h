@@ -21,16 +21,21 @@ class FramePacer {
   // Whether presents have been seen to wait for the display.
   bool VsyncEffective() const { return vsyncEffective_; }
 
-  // The decision rule, on recent present durations: vsync counts as effective when the
-  // typical present waits at least a fifth of the frame interval.
-  static bool PresentsWaitForDisplay(const std::deque<double>& presentSeconds, double interval);
+  // The decision rule, on recent frames: vsync counts as effective when the typical present
+  // waits at least a fifth of the frame interval and the typical frame, not counting our
+  // own sleeping, takes the whole interval. A present that is merely slow (a software
+  // picture copied to the screen) waits but leaves frames shorter than the interval.
+  static bool PresentsWaitForDisplay(const std::deque<double>& presentSeconds, const std::deque<double>& frameSeconds,
+                                     double interval);
 
  private:
   static constexpr std::size_t kWindow = 30;
   double interval_ = 1.0 / 60.0;
   bool vsyncEffective_ = false;
   std::deque<double> presents_;
-  Clock::time_point last_{};
+  std::deque<double> frames_;     // frame times without the pacer's sleep
+  Clock::time_point last_{};      // when the last frame was due to end
+  Clock::time_point awake_{};     // when the pacer last stopped sleeping
   bool started_ = false;
 };
 
