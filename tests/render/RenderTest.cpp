@@ -428,3 +428,18 @@ TEST(Render, RealCatArtIsDrawnAtTheCatsFeet) {
     EXPECT_TRUE(Near(scene.AtWorld({cx, -1.3f}), kBackground, 0.02f)) << "below cat " << i;
   }
 }
+
+TEST(Render, SvgDrawnLargerLaterIsRasterisedAgainAndStaysSharp) {
+  Scene scene;
+  auto halves = Sprite::Load(TestData("halves.svg"), 32);  // two units wide
+  SpriteRenderer& sr = scene.AddSprite("grows", halves, {0, 0});
+  sr.gameObject().transform().localScale = {0.1f, 0.1f, 1};  // a few pixels across
+  scene.Draw();
+  sr.gameObject().transform().localScale = {4, 4, 1};  // eight units: ~640 pixels
+  scene.Draw();
+  // Just either side of the red/blue edge the colours are pure, as from a full-size picture;
+  // a stretched tiny one would blend them over tens of pixels.
+  Vector3 edge = scene.camera->WorldToScreenPoint({0, -1});
+  EXPECT_TRUE(Near(scene.AtScreen(static_cast<int>(edge.x) - 4, static_cast<int>(edge.y)), kRed, 0.03f));
+  EXPECT_TRUE(Near(scene.AtScreen(static_cast<int>(edge.x) + 4, static_cast<int>(edge.y)), kBlue, 0.03f));
+}
