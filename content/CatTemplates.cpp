@@ -5,6 +5,7 @@
 #include "content/Catalogue.h"
 #include "core/Cat.h"
 #include "mainscene/CatAI.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/AnimationClips.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -57,6 +58,10 @@ engine::Prefab MakeCatTemplate(CatType kind, const Catalogue& catalogue, const s
     cat.feedAmount = values.feedAmount;
     cat.entertainAmount = values.entertainAmount;
     cat.animator = animator;
+    // What a tap on the cat hits: its body, from the feet up.
+    auto& body = go.AddComponent<engine::BoxCollider2D>();
+    body.size = {1.3f, 1.3f};
+    body.offset = {0, 0.65f};
     auto& ai = go.AddComponent<CatAI>();
     ai.mAnimator = animator;
     ai.mCat = cat;

@@ -1,0 +1,76 @@
+// The authored cat templates: what every kind of cat brings into the main scene.
+#include <gtest/gtest.h>
+
+#include "mainscene/CatAI.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tests/support/MainSceneFixture.h"
+
+namespace {
+class CatTemplateTest : public MainSceneFixture {};
+}  // namespace
+
+TEST_F(CatTemplateTest, EveryKindIsACompleteCatThatATapOnItsBodyFinds) {
+  GameManager& gm = StartMainScene();
+  const CatData& data = *gm.catData;
+  gm.maxActiveCats = kCatTypeCount + 1;
+  for (int kind = 0; kind < kCatTypeCount; ++kind) {
+    auto type = static_cast<CatType>(kind);
+    SCOPED_TRACE(std::string(CatTypeName(type)));
+    engine::GameObject& go = engine.Instantiate(data.GetCatTemplate(type), {0, 0, 0});
+    auto* cat = go.GetComponent<Cat>();
+    auto* ai = go.GetComponent<CatAI>();
+    auto* animator = go.GetComponent<engine::Animator>();
+    ASSERT_TRUE(cat && ai && animator && go.GetComponent<engine::SpriteRenderer>());
+    EXPECT_EQ(ai->mCat.get(), cat);
+    EXPECT_EQ(ai->mAnimator.get(), animator);
+    EXPECT_EQ(cat->GetCatType(), type);
+    for (const char* p : {"IsMoving", "IsPose1", "IsPose2", "IsLoafing", "IsSelected", "IsAngry", "IsHappy", "Win", "Lose"})
+      EXPECT_TRUE(animator->controller->HasParameter(p)) << p;
+    if (data.IsUniqueCatType(type)) {
+      // A unique cat's template carries its fixed traits, at least one of them unique.
+      int firstUnique = kTraitCount - data.numUniqueCatTraits;
+      EXPECT_TRUE(static_cast<int>(cat->GetFirstTrait()) >= firstUnique ||
+                  static_cast<int>(cat->GetSecondTrait()) >= firstUnique || type == CatType::loafCat);
+      ASSERT_TRUE(data.GetUniqueCatName(type).has_value());
+      EXPECT_FALSE(data.GetUniqueCatName(type)->empty());
+    } else {
+      EXPECT_FALSE(data.GetUniqueCatName(type).has_value());
+    }
+    engine.Destroy(go);
+    backend.RunFrames(engine, 1);
+  }
+  // A roaming cat is found by a point ray cast at its body, and not beside it.
+  engine::GameObject& loaf = *gm.cats[0];
+  loaf.transform().SetPosition({2, -1, 0});
+  backend.RunFrames(engine, 2);
+  auto hit = engine::Physics2D::Raycast({2, -0.4f}, {0, 0}, 0);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit.collider->gameObject(), &loaf);
+  EXPECT_FALSE(engine::Physics2D::Raycast({4, -0.4f}, {0, 0}, 0));
+}
+
+TEST_F(CatTemplateTest, CatalogueLookups) {
+  GameManager& gm = StartMainScene();
+  const CatData& data = *gm.catData;
+  EXPECT_GE(data.catNames.size(), 20u);
+  for (int i = 0; i < 500; ++i) {
+    int trait = static_cast<int>(data.GetRandomTrait());
+    ASSERT_GE(trait, 0);
+    ASSERT_LE(trait, static_cast<int>(Trait::Dutiful)) << "unique traits are never drawn";
+  }
+  EXPECT_EQ(&data.GetRelationshipImages(), &data.GetRelationshipImages());
+  EXPECT_EQ(data.GetRelationshipImages().size(), 5u);
+  EXPECT_EQ(*data.GetUniqueCatName(CatType::frogCat), data.uniqueCatNames[0]);
+  EXPECT_EQ(*data.GetUniqueCatName(CatType::witchCat), data.uniqueCatNames[5]);
+  EXPECT_EQ(*data.GetUniqueCatName(CatType::loafCat), "Loaf");
+  // Widening the unique range shifts the names: the fifth normal cat takes position 0.
+  CatData wider = data;
+  wider.numUniqueCatTypes = 7;
+  wider.uniqueCatNames.insert(wider.uniqueCatNames.begin(), "Extra");
+  EXPECT_TRUE(wider.IsUniqueCatType(CatType::normCat5));
+  EXPECT_EQ(*wider.GetUniqueCatName(CatType::normCat5), "Extra");
+  EXPECT_FALSE(wider.IsUniqueCatType(CatType::normCat4));
+}
