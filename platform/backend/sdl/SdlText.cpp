@@ -73,8 +73,8 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
   return font;
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(capacity < 1 ? 1 : capacity) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t capacity, std::size_t budgetBytes)
+    : renderer_(renderer), fonts_(fonts), capacity_(capacity < 1 ? 1 : capacity), budget_(budgetBytes) {}
 
 SdlTextCache::~SdlTextCache() {
   for (Item& item : lru_)
@@ -112,9 +112,12 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
   // Strings that cannot be drawn are remembered too, so they are not retried every frame.
   lru_.push_front(Item{key, made});
   index_[key] = lru_.begin();
-  while (lru_.size() > capacity_) {
+  bytes_ += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
+  // The newest string always stays, however large.
+  while (lru_.size() > 1 && (lru_.size() > capacity_ || bytes_ > budget_)) {
     Item& last = lru_.back();
     if (last.value.texture) SDL_DestroyTexture(last.value.texture);
+    bytes_ -= static_cast<std::size_t>(last.value.width) * static_cast<std::size_t>(last.value.height) * 4;
     index_.erase(last.key);
     lru_.pop_back();
   }

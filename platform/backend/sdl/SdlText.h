@@ -33,7 +33,7 @@ class SdlFonts {
 };
 
 // Rendered strings, white, so one texture serves every colour; least recently used ones
-// are dropped past a count.
+// are dropped past a count or a total size.
 class SdlTextCache {
  public:
   struct Texture {
@@ -41,7 +41,8 @@ class SdlTextCache {
     int width = 0, height = 0;
   };
 
-  SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t capacity = 256);
+  SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t capacity = 256,
+               std::size_t budgetBytes = 16u << 20);
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -50,6 +51,7 @@ class SdlTextCache {
   // drawn (no font, empty text).
   const Texture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
   std::size_t Size() const { return lru_.size(); }
+  std::size_t BytesInUse() const { return bytes_; }
 
  private:
   struct Item {
@@ -59,6 +61,8 @@ class SdlTextCache {
   SDL_Renderer* renderer_;
   SdlFonts& fonts_;
   std::size_t capacity_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
   std::list<Item> lru_;  // most recent first
   std::unordered_map<std::string, std::list<Item>::iterator> index_;
 };
