@@ -46,7 +46,13 @@ Vector2 Selectable::CanvasCenter() const {
 }
 
 Selectable* Selectable::FindSelectable(Vector2 dir) const {
+  // Measured from the edge of this rectangle that faces the direction, so that only what
+  // lies beyond that edge counts.
   Vector2 from = CanvasCenter();
+  if (auto* rt = gameObject().GetComponent<RectTransform>()) {
+    Vector2 size = rt->size();
+    from = from + Vector2{dir.x * size.x / 2, dir.y * size.y / 2};
+  }
   Selectable* best = nullptr;
   float bestScore = -std::numeric_limits<float>::infinity();
   for (Selectable* s : Engine::Current().FindObjectsOfType<Selectable>()) {

@@ -33,8 +33,9 @@ struct SpriteState {
 
 class Selectable;
 
-// Where the arrow keys move the focus from a selectable. Automatic picks the nearest
-// navigable selectable in the arrow's direction; Explicit uses the four references.
+// Where the arrow keys move the focus from a selectable. Automatic picks, among the
+// navigable selectables whose centre lies beyond this one's edge in the arrow's direction,
+// the one most nearly straight ahead and near; Explicit uses the four references.
 struct Navigation {
   enum class Mode { None, Automatic, Explicit } mode = Mode::Automatic;
   Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;

@@ -36,6 +36,7 @@ class UIEvent : public Event<Args...> {
         this->Remove(h.get(), &Holder::Call);
       }
   }
+  // Removes the functions added with AddListener; (object, method) handlers stay.
   void RemoveAllListeners() {
     for (auto& h : holders_) RemoveListener(h->id);
   }
