@@ -29,7 +29,9 @@ struct DrawQuad {
   float ringRadius = 0;
   float ringWidth = 0;
   Color ringColor;
-  // The ring covers this many degrees, clockwise from the top (360: a full ring).
+  // The ring is centred on ringRadius, ringWidth wide, drawn in ringColor whatever the
+  // quad's own colour (a clear quad shows only its ring), and covers this many degrees
+  // clockwise from the top (360: a full ring).
   float ringArcDegrees = 360;
   // Canvas items inside a scrolling list: when clipped, only the part of the quad inside
   // `clip` (canvas pixels, like the quad) is drawn.
