@@ -72,7 +72,7 @@ Toggle& WidgetFactory::CreateToggle(GameObject& parent, const std::string& name,
   GameObject& go = Child(parent, name, {360, 64});
   go.AddComponent<Image>().color = Color::Clear();  // catches presses on the label too
   Toggle& toggle = go.AddComponent<Toggle>();
-  Image& box = CreateImage(go, "Background", palette.panel);
+  Image& box = CreateImage(go, "Background", palette.track);
   box.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0.5f}, {0, 0}, {56, 56}, {0, 0.5f});
   Image& check = CreateImage(box.gameObject(), "Checkmark", palette.accent);
   check.gameObject().GetComponent<RectTransform>()->StretchToParent(10, 10, 10, 10);
@@ -111,7 +111,7 @@ Slider& WidgetFactory::CreateSlider(GameObject& parent, const std::string& name,
 
 Dropdown& WidgetFactory::CreateDropdown(GameObject& parent, const std::string& name, std::vector<std::string> options) {
   GameObject& go = Child(parent, name, {420, 80});
-  go.AddComponent<Image>().color = palette.panel;
+  go.AddComponent<Image>().color = palette.field;
   Dropdown& dropdown = go.AddComponent<Dropdown>();
   Text& caption = CreateText(go, "Label", "", 32);
   caption.gameObject().GetComponent<RectTransform>()->StretchToParent(24, 64, 0, 0);

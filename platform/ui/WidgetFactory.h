@@ -24,6 +24,7 @@ class Toggle;
 struct WidgetFactory {
   struct Palette {
     Color panel{0.99f, 0.95f, 0.88f, 1};
+    Color field{1, 1, 1, 1};  // boxes that stand on a panel: dropdowns, check boxes
     Color accent{0.95f, 0.58f, 0.36f, 1};
     Color track{0.86f, 0.80f, 0.72f, 1};
     Color ink{0.25f, 0.17f, 0.12f, 1};
