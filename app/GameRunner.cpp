@@ -32,6 +32,7 @@ bool UseDataFolder(const RunOptions& options) {
 
 // Runs frames on `backend` until the run ends, then writes the screenshot if one was asked for.
 int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& options) {
+  engine::InstallStopSignalHandlers();  // a stopped process quits, and so saves, like a closed app
   engine::RunGame(engine, backend, {options.seconds, -1});
   if (!options.screenshot.empty() && !backend.SaveScreenshot(options.screenshot)) return 1;
   return 0;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   }
 
   if (*show) return RunSaveShow(saveFile, std::cout, std::cerr);
+  // Test environments pick the headless backend for every run.
+  if (const char* backend = std::getenv("CATFOSTER_BACKEND"); backend && std::string(backend) == "headless")
+    options.headless = true;
   if (options.headless && options.seconds < 0) {
     std::cerr << "catfoster: --headless needs --seconds (see --help)\n";
     return 2;

@@ -27,8 +27,13 @@ struct RunLimits {
   long long frames = -1;      // stop after this many frames (< 0: no limit)
 };
 
-// Runs frames until the backend asks to quit or a limit is reached, then tells every
-// component that the app quits, as a player closing the app would.
+// Runs frames until the backend asks to quit, the process is told to stop (SIGINT,
+// SIGTERM) or a limit is reached, then tells every component that the app quits, as a
+// player closing the app would.
 void RunGame(Engine& engine, Backend& backend, RunLimits limits = {});
+
+// Makes SIGINT and SIGTERM end RunGame at the next frame instead of killing the process.
+void InstallStopSignalHandlers();
+bool StopSignalReceived();
 
 }  // namespace engine

@@ -18,8 +18,8 @@ struct Result {
   std::string out;  // standard output and standard error together
 };
 
-Result RunCatfoster(const std::string& args) {
-  std::string command = std::string(CATFOSTER_BINARY) + " " + args + " 2>&1";
+Result RunCatfoster(const std::string& args, const std::string& prefix = "") {
+  std::string command = prefix + std::string(CATFOSTER_BINARY) + " " + args + " 2>&1";
   Result r;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -83,4 +83,17 @@ TEST(CommandLineTest, SaveShowRefusesAnUnreadableFile) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(Lines(r.out), 1) << r.out;
   EXPECT_TRUE(engine::Files::Exists(file)) << "inspecting never moves the file";
+}
+
+TEST(CommandLineTest, AStoppedProcessQuitsAndSavesLikeAClosedApp) {
+  TempDir dir;
+  // timeout sends SIGTERM after a second; --preserve-status hands back our own exit code.
+  Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
+                          "timeout --preserve-status -s TERM 2 ");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
+  auto j = nlohmann::json::parse(shown.out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << shown.out;
+  // The save made on the way out, after minutes of game time, not the new game's first one.
+  EXPECT_LT(j["fullnessValues"][0].get<int>(), 100);
 }

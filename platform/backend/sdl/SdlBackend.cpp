@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/Screen.h"
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/FrameStats.h"
@@ -142,9 +143,14 @@ void SdlBackend::BeginFrame(Engine& engine) {
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         engine.SendApplicationPause(true);
+        Audio::Device().SetPaused(true);  // no music from a phone in the background
         break;
       case SDL_APP_DIDENTERFOREGROUND:
+        Audio::Device().SetPaused(false);
         engine.SendApplicationPause(false);
+        break;
+      case SDL_APP_TERMINATING:  // the system is ending the app: quit, which saves
+        RequestQuit();
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
