@@ -192,6 +192,9 @@ void EventSystem::ProcessMouse() {
   GameObject* hit = RaycastAt(p.position);
   p.hovered = Ref<GameObject>(hit);
   overThisFrame_[PointerEventData::kMouse] = hit != nullptr;
+  // While fingers are down the touches drive the interface: a touch screen also reports
+  // each tap as a mouse click at the same place, which must not click twice.
+  if (!in.Touches().empty()) return;
 
   UpdateHover(p, hit);
   if (in.MouseDown(0)) Press(p, hit);

@@ -17,7 +17,8 @@ namespace engine::ui {
 // answer within a frame is about this frame's input and buttons have already been clicked
 // when game code's Update asks.
 //
-// Pointers: the mouse (button 0) and each touch. The object under a pointer is the one with
+// Pointers: the mouse (button 0) and each touch; in frames with touches the mouse sends no
+// events (a touch screen reports taps as mouse clicks too). The object under a pointer is the one with
 // the topmost raycastTarget graphic: the highest canvas sortingOrder, then the last drawn.
 // Keys: arrows move the focus (IMoveHandler), tab / shift+tab go to the next / previous
 // selectable in reading order, enter or space submit, escape cancels. With nothing

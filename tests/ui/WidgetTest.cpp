@@ -120,6 +120,25 @@ TEST_F(Gallery, AButtonClicksOnceWhenPressedAndReleasedOverIt) {
   EXPECT_EQ(g.clickLabel->text, "Pressed 3 times") << "the gallery's own binding saw every click";
 }
 
+TEST_F(Gallery, ATapReportedAsBothTouchAndMouseClicksOnce) {
+  int clicks = 0;
+  g.button->onClick.AddListener([&] { ++clicks; });
+  Vector2 at = ScreenAt(*g.button);
+  backend.At(0, [at](Engine& e) {
+    e.input().SetMousePosition(at);
+    e.input().SetMouseButton(0, true);
+    e.input().SetTouches({Touch{0, at, TouchPhase::Began}});
+  });
+  backend.At(1, [at](Engine& e) {
+    e.input().SetMouseButton(0, false);
+    e.input().SetTouches({Touch{0, at, TouchPhase::Ended}});
+  });
+  backend.RunFrames(engine, 1);
+  EXPECT_TRUE(g.events->IsPointerOverGameObject()) << "the mouse press is over the button";
+  backend.RunFrames(engine, 2);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Gallery, ANonInteractableButtonShowsDisabledAndDoesNotClick) {
   int clicks = 0;
   g.disabledButton->onClick.AddListener([&] { ++clicks; });
