@@ -109,6 +109,9 @@ void Selectable::RefreshVisuals() {
   Graphic* g = ResolveTargetGraphic();
   if (!g) return;
   SelectionState state = currentSelectionState();
+  // Each transition owns one channel; the other stays neutral.
+  g->tint = Color::White();
+  if (auto* image = dynamic_cast<Image*>(g)) image->overrideSprite = nullptr;
   if (transition == Transition::ColorTint) {
     switch (state) {
       case SelectionState::Normal: g->tint = colors.normalColor; break;

@@ -161,18 +161,64 @@ TEST_F(Gallery, ANonInteractableButtonShowsDisabledAndDoesNotClick) {
   EXPECT_EQ(other, 0);
 }
 
-TEST_F(Gallery, APressedButtonShowsThePressedStateWhileHeld) {
+TEST_F(Gallery, AButtonShowsItsStateInColoursOrSprites) {
   auto* image = g.button->gameObject().GetComponent<ui::Image>();
-  backend.At(0, [&](Engine& e) {
-    e.input().SetMousePosition(ScreenAt(*g.button));
-    e.input().SetMouseButton(0, true);
-  });
-  backend.RunFrames(engine, 2);
-  EXPECT_EQ(g.button->currentSelectionState(), SelectionState::Pressed);
-  EXPECT_TRUE(image->tint.ApproximatelyEquals(g.button->colors.pressedColor));
-  backend.At(0, [](Engine& e) { e.input().SetMouseButton(0, false); });
-  backend.RunFrames(engine, 1);
-  EXPECT_EQ(g.button->currentSelectionState(), SelectionState::Selected) << "a clicked button keeps the focus";
+  SpriteRef own = Sprite::Solid(4, 4);
+  image->sprite = own;
+  SpriteState sprites{Sprite::Solid(5, 5), Sprite::Solid(6, 6), Sprite::Solid(7, 7), Sprite::Solid(8, 8)};
+  Vector2 on = ScreenAt(*g.button), off{2, 2};
+  auto move = [&](Vector2 p, int held) {
+    backend.At(0, [p, held](Engine& e) {
+      e.input().SetMousePosition(p);
+      if (held >= 0) e.input().SetMouseButton(0, held == 1);
+    });
+    backend.RunFrames(engine, 1);
+  };
+  auto drawnSprite = [&]() -> SpriteRef {
+    DrawList list;
+    g.canvas->Draw(list);
+    Rect r = RectOf(*g.button);
+    for (const DrawItem& item : list.canvas)
+      if (item.kind == DrawItem::Kind::Quad && std::fabs(item.quad.center.x - (r.x + r.width / 2)) < 0.01f &&
+          std::fabs(item.quad.center.y - (r.y + r.height / 2)) < 0.01f)
+        return item.quad.sprite;
+    return nullptr;
+  };
+  for (Transition transition : {Transition::ColorTint, Transition::SpriteSwap}) {
+    g.button->transition = transition;
+    g.button->spriteState = sprites;
+    g.button->interactable = true;
+    g.events->SetSelectedGameObject(nullptr);
+    struct Step {
+      Vector2 pointer;
+      int held;  // 1 press or hold, 0 release, -1 leave the button alone
+      bool interactable;
+      SelectionState state;
+      Color tint;
+      SpriteRef sprite;
+    };
+    const ColorBlock& c = g.button->colors;
+    const Step steps[] = {
+        {off, -1, true, SelectionState::Normal, c.normalColor, own},
+        {on, -1, true, SelectionState::Highlighted, c.highlightedColor, sprites.highlightedSprite},
+        {on, 1, true, SelectionState::Pressed, c.pressedColor, sprites.pressedSprite},
+        {off, 0, true, SelectionState::Selected, c.selectedColor, sprites.selectedSprite},
+        {off, -1, false, SelectionState::Disabled, c.disabledColor, sprites.disabledSprite},
+    };
+    for (const Step& s : steps) {
+      SCOPED_TRACE(static_cast<int>(s.state));
+      g.button->interactable = s.interactable;
+      move(s.pointer, s.held);
+      EXPECT_EQ(g.button->currentSelectionState(), s.state);
+      if (transition == Transition::ColorTint) {
+        EXPECT_TRUE(image->tint.ApproximatelyEquals(s.tint));
+        EXPECT_EQ(drawnSprite(), own);
+      } else {
+        EXPECT_EQ(drawnSprite(), s.sprite);
+        EXPECT_TRUE(image->tint.ApproximatelyEquals(Color::White()));
+      }
+    }
+  }
 }
 
 TEST_F(Gallery, PointerOverInterfaceIsAnsweredForThisFramesPressBeforeGameUpdates) {
