@@ -179,7 +179,6 @@ void GameManager::SaveData() {
   // Before the game has been rebuilt or started, the roster is empty: writing it would
   // replace the player's save with nothing.
   if (!gameStarted_) return;
-  const int n = static_cast<int>(cats.size());
   std::vector<std::string> names;
   std::vector<int> types, firsts, seconds, relationships, fullnesses, entertainments;
   std::vector<bool> actives;
@@ -195,6 +194,7 @@ void GameManager::SaveData() {
     entertainments.push_back(c->Entertainment());
     actives.push_back(c->IsCatActive());
   }
+  const int n = static_cast<int>(names.size());
   const int r = numCatsRehomed;
   std::vector<std::string> rehomedNames, ownerNames;
   std::vector<int> rehomedTypes, ownerIndexes;
