@@ -55,6 +55,12 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, const Geometry& g) {
       input.SetMousePosition(mouseAt(e.button.x, e.button.y));
       input.SetMouseButton(button(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
       break;
+    case SDL_MOUSEWHEEL: {
+      // Wheel steps, positive up and right; "flipped" devices report the other way round.
+      float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.AddScroll({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+      break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
