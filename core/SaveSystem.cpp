@@ -1,5 +1,6 @@
 #include "core/SaveSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <new>
@@ -141,7 +142,8 @@ class RecordDecoder {
     using std::runtime_error::runtime_error;
   };
 
-  explicit RecordDecoder(const engine::nrbf::Graph& graph) : graph_(graph) {}
+  // The decoder takes the int arrays out of `graph` rather than copying them.
+  explicit RecordDecoder(engine::nrbf::Graph& graph) : graph_(graph) {}
 
   PlayerData Decode() {
     const engine::nrbf::ClassObject* root = graph_.FindClass(graph_.RootId());
@@ -158,13 +160,12 @@ class RecordDecoder {
       if (const auto* p = std::get_if<Int32Field>(&kFields[i].pointer)) data.*(*p) = Int32Of(i);
       if (const auto* p = std::get_if<DateField>(&kFields[i].pointer)) data.*(*p) = DateOf(i);
     }
-    std::array<const ArrayObject*, kFields.size()> arrays{};
     std::array<std::int32_t, kFields.size()> lengths{};
     for (std::size_t i = 0; i < kFields.size(); ++i) {
       const Field& f = kFields[i];
       if (std::holds_alternative<Int32Field>(f.pointer) || std::holds_alternative<DateField>(f.pointer)) continue;
-      arrays[i] = ArrayOf(i);
-      const std::int32_t available = arrays[i] ? arrays[i]->length : 0;
+      arrays_[i] = ArrayOf(i);
+      const std::int32_t available = arrays_[i] ? arrays_[i]->length : 0;
       lengths[i] = available;
       if (f.count) {
         const std::int32_t needed = data.*f.count;
@@ -177,9 +178,9 @@ class RecordDecoder {
     }
     for (std::size_t i = 0; i < kFields.size(); ++i) {
       std::visit(Overloaded{
-                     [&](Int32ArrayField p) { CopyInt32s(i, arrays[i], lengths[i], data.*p); },
-                     [&](BoolArrayField p) { CopyBools(i, arrays[i], lengths[i], data.*p); },
-                     [&](StringArrayField p) { CopyStrings(i, arrays[i], lengths[i], data.*p); },
+                     [&](Int32ArrayField p) { CopyInt32s(i, arrays_[i], lengths[i], data.*p); },
+                     [&](BoolArrayField p) { CopyBools(i, arrays_[i], lengths[i], data.*p); },
+                     [&](StringArrayField p) { CopyStrings(i, arrays_[i], lengths[i], data.*p); },
                      [](auto) {},
                  },
                  kFields[i].pointer);
@@ -218,11 +219,11 @@ class RecordDecoder {
   }
 
   // The array a member refers to, or none for a null member (read as an empty array).
-  const ArrayObject* ArrayOf(std::size_t i) const {
+  ArrayObject* ArrayOf(std::size_t i) {
     const std::string name(kFields[i].name);
     if (std::holds_alternative<engine::nrbf::Null>(*values_[i])) return nullptr;
     const auto* ref = std::get_if<engine::nrbf::Reference>(values_[i]);
-    const ArrayObject* array = ref ? graph_.FindArray(ref->id) : nullptr;
+    ArrayObject* array = ref ? graph_.FindArray(ref->id) : nullptr;
     if (!array) throw Unusable("field " + name + " is not an array");
     if (!array->IsSingleDimension()) throw Unusable("field " + name + " is not a one-dimensional array");
     return array;
@@ -233,11 +234,18 @@ class RecordDecoder {
       throw Unusable("field " + std::string(kFields[i].name) + " should be an array of " + engine::nrbf::ToString(type));
   }
 
-  void CopyInt32s(std::size_t i, const ArrayObject* array, std::int32_t count, std::vector<std::int32_t>& out) const {
+  // Two fields may share one array: the first takes its elements only if no other field uses it.
+  void CopyInt32s(std::size_t i, ArrayObject* array, std::int32_t count, std::vector<std::int32_t>& out) const {
     if (!array) return;
     RequirePrimitives(i, *array, PrimitiveType::Int32);
-    array->CopyInt32s(count, out);
+    if (UsesOf(array) == 1) {
+      array->TakeInt32s(count, out);
+    } else {
+      array->CopyInt32s(count, out);
+    }
   }
+
+  int UsesOf(const ArrayObject* array) const { return static_cast<int>(std::count(arrays_.begin(), arrays_.end(), array)); }
 
   void CopyBools(std::size_t i, const ArrayObject* array, std::int32_t count, std::vector<bool>& out) const {
     if (!array) return;
@@ -249,19 +257,25 @@ class RecordDecoder {
   void CopyStrings(std::size_t i, const ArrayObject* array, std::int32_t count, std::vector<std::string>& out) const {
     if (!array) return;
     if (!array->HoldsStrings()) throw Unusable("field " + std::string(kFields[i].name) + " should be an array of strings");
-    out.assign(static_cast<std::size_t>(count), std::string());
-    for (const ArrayObject::Item& item : array->items) {
-      if (item.index >= count) break;
-      const auto* ref = std::get_if<engine::nrbf::Reference>(&item.value);
-      const engine::nrbf::StringObject* s = ref ? graph_.FindString(ref->id) : nullptr;
-      if (!s)
-        throw Unusable(std::string(kFields[i].name) + "[" + std::to_string(item.index) + "] is not a string");
-      out[static_cast<std::size_t>(item.index)] = s->value;
+    auto notAString = [&](std::int32_t index) {
+      return Unusable(std::string(kFields[i].name) + "[" + std::to_string(index) + "] is not a string");
+    };
+    if (!array->boxed.empty() && array->boxed.front().index < count) throw notAString(array->boxed.front().index);
+    out.clear();
+    out.reserve(static_cast<std::size_t>(count));
+    for (const ArrayObject::Ref& ref : array->references) {
+      if (ref.index >= count) break;
+      const std::optional<std::string_view> text = graph_.FindString(ref.id);
+      if (!text) throw notAString(ref.index);
+      out.resize(static_cast<std::size_t>(ref.index));  // the nulls before it
+      out.emplace_back(*text);
     }
+    out.resize(static_cast<std::size_t>(count));
   }
 
-  const engine::nrbf::Graph& graph_;
+  engine::nrbf::Graph& graph_;
   std::array<const engine::nrbf::Value*, kFields.size()> values_{};
+  std::array<ArrayObject*, kFields.size()> arrays_{};  // the array each field refers to, if any
 };
 
 void SetAside(const std::string& path, const std::string& reason) {

@@ -6,7 +6,12 @@ void ByteReader::FailAt(std::size_t offset, const std::string& message) {
   throw FormatError("at byte " + std::to_string(offset) + ": " + message);
 }
 
-std::int32_t ByteReader::ReadLengthPrefix() {
+void ByteReader::FailShort(std::size_t count) const {
+  Fail("the data ends in the middle of a record (" + std::to_string(count) + " bytes needed, " +
+       std::to_string(Remaining()) + " left)");
+}
+
+std::int32_t ByteReader::ReadLongLengthPrefix() {
   const std::size_t start = pos_;
   std::uint32_t value = 0;
   for (int i = 0; i < 5; ++i) {
@@ -19,14 +24,18 @@ std::int32_t ByteReader::ReadLengthPrefix() {
   FailAt(start, "a length prefix runs past five bytes");
 }
 
-std::string ByteReader::ReadString() {
+void ByteReader::AppendString(std::string& out) {
   const std::size_t start = pos_;
   const std::int32_t length = ReadLengthPrefix();
   if (static_cast<std::size_t>(length) > Remaining())
     FailAt(start, "a string of " + std::to_string(length) + " bytes is longer than the " +
                       std::to_string(Remaining()) + " bytes left");
-  std::string out;
   AppendValidUtf8(ReadBytes(static_cast<std::size_t>(length)), out);
+}
+
+std::string ByteReader::ReadString() {
+  std::string out;
+  AppendString(out);
   return out;
 }
 
@@ -51,8 +60,31 @@ std::size_t ValidSequenceLength(std::span<const std::uint8_t> bytes, std::size_t
 }
 }  // namespace
 
+namespace {
+// Whether every byte is below 0x80, eight bytes at a time (the last word may overlap).
+bool IsAscii(std::span<const std::uint8_t> bytes) {
+  const std::size_t n = bytes.size();
+  if (n < 8) {
+    std::uint8_t any = 0;
+    for (std::uint8_t b : bytes) any |= b;
+    return any < 0x80;
+  }
+  std::uint64_t any = 0, word;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&word, bytes.data() + i, 8);
+    any |= word;
+  }
+  std::memcpy(&word, bytes.data() + n - 8, 8);
+  return ((any | word) & 0x8080808080808080) == 0;
+}
+}  // namespace
+
 void AppendValidUtf8(std::span<const std::uint8_t> bytes, std::string& out) {
-  // Most names are ASCII: copy those in one go.
+  // Most names are ASCII, and valid as they are.
+  if (IsAscii(bytes)) {
+    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return;
+  }
   std::size_t ascii = 0;
   while (ascii < bytes.size() && bytes[ascii] < 0x80) ++ascii;
   out.append(reinterpret_cast<const char*>(bytes.data()), ascii);

@@ -20,6 +20,10 @@ class ByteReader {
   std::size_t Offset() const { return pos_; }
   std::size_t Remaining() const { return bytes_.size() - pos_; }
 
+  std::uint8_t PeekByte() const {
+    Require(1);
+    return bytes_[pos_];
+  }
   std::uint8_t ReadByte() {
     Require(1);
     return bytes_[pos_++];
@@ -46,10 +50,15 @@ class ByteReader {
 
   // A length written seven bits per byte, low bits first, in at most five bytes; at most
   // 2^31 - 1 like every length in the format.
-  std::int32_t ReadLengthPrefix();
+  std::int32_t ReadLengthPrefix() {
+    if (Remaining() > 0 && bytes_[pos_] < 0x80) return bytes_[pos_++];  // the usual one-byte form
+    return ReadLongLengthPrefix();
+  }
   // A length-prefixed UTF-8 string. Invalid sequences become U+FFFD, as conforming readers
   // decode them.
   std::string ReadString();
+  // The same, appended to `out`.
+  void AppendString(std::string& out);
   // One UTF-8 encoded character, as its code point.
   char32_t ReadChar();
 
@@ -57,11 +66,12 @@ class ByteReader {
   [[noreturn]] static void FailAt(std::size_t offset, const std::string& message);
 
  private:
+  std::int32_t ReadLongLengthPrefix();
   void Require(std::size_t count) const {
-    if (count > Remaining())
-      Fail("the data ends in the middle of a record (" + std::to_string(count) + " bytes needed, " +
-           std::to_string(Remaining()) + " left)");
+    if (count > Remaining()) [[unlikely]]
+      FailShort(count);
   }
+  [[noreturn]] void FailShort(std::size_t count) const;
 
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;

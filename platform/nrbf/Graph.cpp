@@ -114,49 +114,45 @@ bool ArrayObject::HoldsStrings() const { return elementType.binaryType == Binary
 
 Primitive ArrayObject::PrimitiveAt(std::int32_t i) const {
   const PrimitiveType type = elementType.primitiveType;
-  const std::size_t width = StorageWidth(type);
-  std::uint64_t bits = 0;
-  // Little-endian storage into a zeroed 64-bit value: the low bytes come first.
-  for (std::size_t b = 0; b < width; ++b)
-    bits |= static_cast<std::uint64_t>(primitiveBytes[static_cast<std::size_t>(i) * width + b]) << (8 * b);
-  return {type, bits};
+  const auto at = static_cast<std::size_t>(i);
+  switch (StorageWidth(type)) {
+    case 1: return {type, values8[at]};
+    case 2: return {type, values16[at]};
+    case 4: return {type, static_cast<std::uint32_t>(values32[at])};
+    default: return {type, values64[at]};
+  }
+}
+
+std::size_t ArrayObject::PrimitiveCount() const {
+  return values8.size() + values16.size() + values32.size() + values64.size();
+}
+
+Value ArrayObject::ElementAt(std::int32_t i) const {
+  if (elementType.binaryType == BinaryType::Primitive) return PrimitiveAt(i);
+  auto ref = std::lower_bound(references.begin(), references.end(), i,
+                              [](const Ref& r, std::int32_t index) { return r.index < index; });
+  if (ref != references.end() && ref->index == i) return Reference{ref->id};
+  auto box = std::lower_bound(boxed.begin(), boxed.end(), i,
+                              [](const Boxed& b, std::int32_t index) { return b.index < index; });
+  if (box != boxed.end() && box->index == i) return box->value;
+  return Null{};
 }
 
 void ArrayObject::CopyInt32s(std::int32_t count, std::vector<std::int32_t>& out) const {
-  out.resize(static_cast<std::size_t>(count));
-  if constexpr (std::endian::native == std::endian::little) {
-    if (count > 0) std::memcpy(out.data(), primitiveBytes.data(), out.size() * sizeof(std::int32_t));
+  out.assign(values32.begin(), values32.begin() + count);
+}
+
+void ArrayObject::TakeInt32s(std::int32_t count, std::vector<std::int32_t>& out) {
+  if (static_cast<std::size_t>(count) == values32.size()) {
+    out = std::move(values32);
+    values32.clear();
   } else {
-    for (std::int32_t i = 0; i < count; ++i) out[static_cast<std::size_t>(i)] = *PrimitiveAt(i).GetInt32();
+    CopyInt32s(count, out);
   }
 }
 
 void ArrayObject::CopyBools(std::int32_t count, std::vector<bool>& out) const {
-  out.resize(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i) out[static_cast<std::size_t>(i)] = primitiveBytes[static_cast<std::size_t>(i)] != 0;
-}
-
-bool Graph::IdTable::Insert(std::int32_t id, Slot slot) {
-  if (id > 0 && static_cast<std::size_t>(id) < denseLimit_) {
-    const auto at = static_cast<std::size_t>(id);
-    if (at >= dense_.size()) dense_.resize(std::min(std::max(at + 1, dense_.size() * 2), denseLimit_), 0);
-    if (dense_[at] != 0) return false;
-    dense_[at] = ((slot.index << 2) | static_cast<std::uint32_t>(slot.kind)) + 1;
-    return true;
-  }
-  return sparse_.emplace(id, slot).second;
-}
-
-std::optional<Graph::IdTable::Slot> Graph::IdTable::Find(std::int32_t id) const {
-  if (id > 0 && static_cast<std::size_t>(id) < denseLimit_) {
-    const auto at = static_cast<std::size_t>(id);
-    if (at >= dense_.size() || dense_[at] == 0) return std::nullopt;
-    const std::uint32_t code = dense_[at] - 1;
-    return Slot{static_cast<ObjectKind>(code & 3), code >> 2};
-  }
-  auto it = sparse_.find(id);
-  if (it == sparse_.end()) return std::nullopt;
-  return it->second;
+  out.assign(values8.begin(), values8.begin() + count);  // any byte other than 0 is true
 }
 
 std::optional<ObjectKind> Graph::KindOf(std::int32_t id) const {
@@ -175,9 +171,9 @@ const ArrayObject* Graph::FindArray(std::int32_t id) const {
   return slot && slot->kind == ObjectKind::Array ? &arrays_[slot->index] : nullptr;
 }
 
-const StringObject* Graph::FindString(std::int32_t id) const {
+ArrayObject* Graph::FindArray(std::int32_t id) {
   auto slot = ids_.Find(id);
-  return slot && slot->kind == ObjectKind::String ? &strings_[slot->index] : nullptr;
+  return slot && slot->kind == ObjectKind::Array ? &arrays_[slot->index] : nullptr;
 }
 
 const std::string* Graph::FindLibrary(std::int32_t id) const {

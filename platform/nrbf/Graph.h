@@ -2,7 +2,9 @@
 // The object graph read from an MS-NRBF stream: classes with named members, arrays, strings
 // and libraries, looked up by the object ids the stream gave them. A Graph that the reader
 // hands out is complete: every reference in it names an object that exists.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,17 +64,17 @@ struct ClassObject {
   std::vector<Value> values;   // one per member, in member order
 };
 
-struct StringObject {
-  std::int32_t id = 0;
-  std::string value;  // UTF-8; invalid sequences in the stream were replaced by U+FFFD
-};
-
 struct ArrayObject {
-  // An element that is not null, with its position in the flattened array. Null runs take no
-  // room, so a short stream cannot make the reader hold a huge array.
-  struct Item {
+  // The elements of arrays that are not primitive arrays are kept by kind, with their position
+  // in the flattened array. Nulls take no room, so a short stream cannot make the reader hold a
+  // huge array, and a string array costs eight bytes an element.
+  struct Ref {
     std::int32_t index = 0;
-    Value value;
+    std::int32_t id = 0;  // the object the element refers to
+  };
+  struct Boxed {
+    std::int32_t index = 0;
+    Primitive value;  // a primitive value in an object array
   };
 
   std::int32_t id = 0;
@@ -83,22 +85,33 @@ struct ArrayObject {
   MemberType elementType;
   std::int32_t length = 0;  // total number of elements
 
-  // Primitive elements, each `StorageWidth(elementType.primitiveType)` bytes, little-endian.
-  std::vector<std::uint8_t> primitiveBytes;
-  // All other elements: the non-null ones, in ascending index order.
-  std::vector<Item> items;
+  // Primitive elements, in the one list that matches `StorageWidth(elementType.primitiveType)`:
+  // the values' bits, Int32 as themselves (so a reader of ints can take the list whole).
+  std::vector<std::uint8_t> values8;
+  std::vector<std::uint16_t> values16;
+  std::vector<std::int32_t> values32;
+  std::vector<std::uint64_t> values64;
+  // All other elements, in ascending index order; an index in neither list is a null.
+  std::vector<Ref> references;
+  std::vector<Boxed> boxed;
 
   bool IsSingleDimension() const;
   bool HoldsPrimitives(PrimitiveType type) const;
   bool HoldsStrings() const;  // a string array (its elements are strings or nulls)
   // Element `i` of a primitive array (i in [0, length)).
   Primitive PrimitiveAt(std::int32_t i) const;
+  // Element `i` of any array (i in [0, length)): a primitive, a reference, or null.
+  Value ElementAt(std::int32_t i) const;
+  // How many primitive elements the array holds (its length, for a primitive array).
+  std::size_t PrimitiveCount() const;
   // The first `count` elements of an Int32 or Boolean array; count <= length.
   void CopyInt32s(std::int32_t count, std::vector<std::int32_t>& out) const;
   void CopyBools(std::int32_t count, std::vector<bool>& out) const;
+  // The same as CopyInt32s, taking the elements out of the array when they are all wanted.
+  void TakeInt32s(std::int32_t count, std::vector<std::int32_t>& out);
 };
 
-// Bytes one element of a primitive array takes in ArrayObject::primitiveBytes.
+// Bytes one element of a primitive array takes in an ArrayObject (1, 2, 4 or 8).
 std::size_t StorageWidth(PrimitiveType type);
 
 enum class ObjectKind : std::uint8_t { Class, Array, String };
@@ -111,7 +124,16 @@ class Graph {
   std::optional<ObjectKind> KindOf(std::int32_t id) const;
   const ClassObject* FindClass(std::int32_t id) const;
   const ArrayObject* FindArray(std::int32_t id) const;
-  const StringObject* FindString(std::int32_t id) const;
+  ArrayObject* FindArray(std::int32_t id);
+  // The text of a string object: UTF-8, with invalid sequences in the stream replaced by
+  // U+FFFD. Valid for as long as the graph.
+  std::optional<std::string_view> FindString(std::int32_t id) const {
+    auto slot = ids_.Find(id);
+    if (!slot || slot->kind != ObjectKind::String) return std::nullopt;
+    std::uint32_t size = 0;
+    std::memcpy(&size, text_.data() + slot->index, sizeof size);
+    return std::string_view(text_.data() + slot->index + sizeof size, size);
+  }
   const std::string* FindLibrary(std::int32_t id) const;
 
   const ClassMetadata& MetadataOf(const ClassObject& object) const { return metadata_[object.metadata]; }
@@ -121,7 +143,6 @@ class Graph {
 
   std::span<const ClassObject> Classes() const { return classes_; }
   std::span<const ArrayObject> Arrays() const { return arrays_; }
-  std::span<const StringObject> Strings() const { return strings_; }
 
  private:
   friend class RecordReader;
@@ -136,10 +157,29 @@ class Graph {
       std::uint32_t index;
     };
     void SetDenseLimit(std::size_t limit) { denseLimit_ = limit; }
-    bool Insert(std::int32_t id, Slot slot);  // false when the id is taken
-    std::optional<Slot> Find(std::int32_t id) const;
+    // False when the id is taken.
+    bool Insert(std::int32_t id, Slot slot) {
+      if (!IsDense(id)) return sparse_.emplace(id, slot).second;
+      const auto at = static_cast<std::size_t>(id);
+      if (at >= dense_.size()) dense_.resize(std::min(std::max(at + 1, dense_.size() * 2), denseLimit_), 0);
+      if (dense_[at] != 0) return false;
+      dense_[at] = ((slot.index << 2) | static_cast<std::uint32_t>(slot.kind)) + 1;
+      return true;
+    }
+    std::optional<Slot> Find(std::int32_t id) const {
+      if (!IsDense(id)) {
+        auto it = sparse_.find(id);
+        if (it == sparse_.end()) return std::nullopt;
+        return it->second;
+      }
+      const auto at = static_cast<std::size_t>(id);
+      if (at >= dense_.size() || dense_[at] == 0) return std::nullopt;
+      const std::uint32_t code = dense_[at] - 1;
+      return Slot{static_cast<ObjectKind>(code & 3), code >> 2};
+    }
 
    private:
+    bool IsDense(std::int32_t id) const { return id > 0 && static_cast<std::size_t>(id) < denseLimit_; }
     std::size_t denseLimit_ = 0;
     std::vector<std::uint32_t> dense_;  // (index << 2 | kind) + 1, or 0 for none
     std::unordered_map<std::int32_t, Slot> sparse_;
@@ -151,7 +191,9 @@ class Graph {
   std::vector<ClassMetadata> metadata_;
   std::vector<ClassObject> classes_;
   std::vector<ArrayObject> arrays_;
-  std::vector<StringObject> strings_;
+  // The text of every string object, one after the other, each after its length in four
+  // bytes; a string's slot in the id table holds the offset of its length.
+  std::string text_;
   std::vector<std::string> decimals_;
   std::unordered_map<std::int32_t, std::string> libraries_;
 };

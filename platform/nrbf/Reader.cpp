@@ -4,8 +4,11 @@
 //    values are still being read rather than recursing: depth costs heap, never call stack.
 //    References are kept as the ids the stream wrote.
 //  - Resolver then checks that the root, every reference and every library id name something
-//    the stream defined, wherever in the stream that was.
+//    the stream defined, wherever in the stream that was. (A reference to an object already
+//    read is checked as it is read; only those that came before their object wait for this.)
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -24,7 +27,12 @@ class RecordReader {
   RecordReader(std::span<const std::uint8_t> bytes, std::span<const KnownClass> knownClasses)
       : in_(bytes), knownClasses_(knownClasses), reserveBudget_(bytes.size() / 5) {
     graph_.ids_.SetDenseLimit(bytes.size() / kMinIdRecordSize + 16);
+    // Strings are most of a typical stream: room for their text.
+    graph_.text_.reserve(bytes.size());
   }
+
+  // The ids that references named before the stream defined them.
+  const std::vector<std::int32_t>& ForwardReferences() const { return forwardReferences_; }
 
   Graph Read() {
     ReadHeader();
@@ -169,12 +177,7 @@ class RecordReader {
   // open-object stack) and answers the object's id.
   std::int32_t ReadObjectRecord(RecordType type, std::size_t at) {
     switch (type) {
-      case RecordType::BinaryObjectString: {
-        const std::int32_t id = in_.ReadInt32();
-        graph_.strings_.push_back({id, in_.ReadString()});
-        Register(id, ObjectKind::String, graph_.strings_.size() - 1, at);
-        return id;
-      }
+      case RecordType::BinaryObjectString: return ReadStringObject(at);
       case RecordType::ClassWithId: return ReadClassWithId(at);
       case RecordType::BinaryArray: return ReadBinaryArray(at);
       case RecordType::ArraySinglePrimitive:
@@ -182,6 +185,20 @@ class RecordReader {
       case RecordType::ArraySingleString: return ReadSingleArray(type, at);
       default: return ReadClass(type, at);
     }
+  }
+
+  std::int32_t ReadStringObject(std::size_t at) {
+    const std::int32_t id = in_.ReadInt32();
+    std::string& text = graph_.text_;
+    const std::size_t offset = text.size();
+    // An id table slot holds 30 bits of index.
+    if (offset >= (std::size_t{1} << 30)) ByteReader::FailAt(at, "the strings take more than 1 GiB");
+    text.append(sizeof(std::uint32_t), '\0');
+    in_.AppendString(text);
+    const auto size = static_cast<std::uint32_t>(text.size() - offset - sizeof(std::uint32_t));
+    std::memcpy(text.data() + offset, &size, sizeof size);
+    Register(id, ObjectKind::String, offset, at);
+    return id;
   }
 
   std::int32_t ReadClass(RecordType type, std::size_t at) {
@@ -300,7 +317,7 @@ class RecordReader {
     if (primitive) {
       ReadPrimitiveElements(array, at);
     } else {
-      array.items.reserve(TakeReservation(static_cast<std::size_t>(array.length)));
+      array.references.reserve(TakeReservation(static_cast<std::size_t>(array.length)));
     }
     const std::int64_t count = array.length;
     graph_.arrays_.push_back(std::move(array));
@@ -321,15 +338,26 @@ class RecordReader {
       ByteReader::FailAt(at, "an array of " + std::to_string(count) + " " + ToString(type) + " values needs " +
                                  std::to_string(needed) + " bytes but only " + std::to_string(in_.Remaining()) +
                                  " are left");
-    if (width != 0) {
-      auto raw = in_.ReadBytes(needed);
-      array.primitiveBytes.assign(raw.begin(), raw.end());
-      return;
+    switch (StorageWidth(type)) {
+      case 1: return ReadBulk(array.values8, count);
+      case 2: return ReadBulk(array.values16, count);
+      case 8: return ReadBulk(array.values64, count);
+      default: break;
     }
-    array.primitiveBytes.reserve(count * 4);
-    for (std::size_t i = 0; i < count; ++i) {
-      const auto bits = static_cast<std::uint32_t>(ReadPrimitive(type).bits);
-      for (int b = 0; b < 4; ++b) array.primitiveBytes.push_back(static_cast<std::uint8_t>(bits >> (8 * b)));
+    if (width == 4) return ReadBulk(array.values32, count);
+    array.values32.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) array.values32.push_back(static_cast<std::int32_t>(ReadPrimitive(type).bits));
+  }
+
+  template <class T>
+  void ReadBulk(std::vector<T>& out, std::size_t count) {
+    auto raw = in_.ReadBytes(count * sizeof(T));
+    out.resize(count);
+    if constexpr (std::endian::native == std::endian::little) {
+      if (count > 0) std::memcpy(out.data(), raw.data(), raw.size());
+    } else {
+      ByteReader elements(raw);
+      for (T& v : out) v = elements.Read<T>();
     }
   }
 
@@ -341,7 +369,10 @@ class RecordReader {
       open_.pop_back();
       return;
     }
-    if (top.kind == ObjectKind::Class) {
+    if (top.kind == ObjectKind::Array) {
+      ReadArrayRun(top);
+      if (top.next == top.count) return;
+    } else {
       const ClassMetadata& meta = graph_.metadata_[graph_.classes_[top.index].metadata];
       if (!meta.memberTypes.empty() &&
           meta.memberTypes[static_cast<std::size_t>(top.next)].binaryType == BinaryType::Primitive) {
@@ -353,11 +384,12 @@ class RecordReader {
     const std::size_t at = in_.Offset();
     const RecordType type = ReadRecordType();
     switch (type) {
+      case RecordType::BinaryObjectString: Store(depth, Reference{ReadStringObject(at)}); return;  // the most common
       case RecordType::BinaryLibrary: ReadLibrary(); return;
       case RecordType::ObjectNull: StoreNulls(depth, 1, at); return;
       case RecordType::ObjectNullMultiple256: StoreNulls(depth, in_.ReadByte(), at); return;
       case RecordType::ObjectNullMultiple: StoreNulls(depth, ReadCount("null count"), at); return;
-      case RecordType::MemberReference: Store(depth, Reference{in_.ReadInt32()}); return;
+      case RecordType::MemberReference: Store(depth, Reference{ReadReference()}); return;
       case RecordType::MemberPrimitiveTyped: {
         const PrimitiveType primitive = ReadPrimitiveType();
         Store(depth, ReadPrimitive(primitive));
@@ -372,12 +404,44 @@ class RecordReader {
     Store(depth, Reference{id});
   }
 
-  void Store(std::size_t depth, Value value) {
+  // The elements of a string or object array are mostly strings and references to objects
+  // written elsewhere: reads a run of those in one go, up to the first element of another kind.
+  void ReadArrayRun(Open& top) {
+    ArrayObject& array = graph_.arrays_[top.index];
+    while (top.next < top.count && in_.Remaining() > 0) {
+      const std::size_t at = in_.Offset();
+      const std::uint8_t next = in_.PeekByte();
+      std::int32_t id;
+      if (next == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+        in_.ReadByte();
+        id = ReadStringObject(at);
+      } else if (next == static_cast<std::uint8_t>(RecordType::MemberReference)) {
+        in_.ReadByte();
+        id = ReadReference();
+      } else {
+        return;
+      }
+      array.references.push_back({static_cast<std::int32_t>(top.next), id});
+      ++top.next;
+    }
+  }
+
+  // A reference to an object the stream has not defined yet is noted, to be checked at the end.
+  std::int32_t ReadReference() {
+    const std::int32_t id = in_.ReadInt32();
+    if (!graph_.ids_.Find(id)) forwardReferences_.push_back(id);
+    return id;
+  }
+
+  void Store(std::size_t depth, const Value& value) {
     Open& slot = open_[depth];
     if (slot.kind == ObjectKind::Class) {
-      graph_.classes_[slot.index].values.push_back(std::move(value));
-    } else if (!std::holds_alternative<Null>(value)) {
-      graph_.arrays_[slot.index].items.push_back({static_cast<std::int32_t>(slot.next), std::move(value)});
+      graph_.classes_[slot.index].values.push_back(value);
+    } else {
+      ArrayObject& array = graph_.arrays_[slot.index];
+      const auto index = static_cast<std::int32_t>(slot.next);
+      if (const auto* ref = std::get_if<Reference>(&value)) array.references.push_back({index, ref->id});
+      if (const auto* primitive = std::get_if<Primitive>(&value)) array.boxed.push_back({index, *primitive});
     }
     ++slot.next;
   }
@@ -407,38 +471,35 @@ class RecordReader {
 
   ByteReader in_;
   std::span<const KnownClass> knownClasses_;
+  std::vector<std::int32_t> forwardReferences_;
   Graph graph_;
   std::vector<Open> open_;
   std::size_t reserveBudget_;
 };
 
+// Checks what could only be checked once the whole stream was read: the root object, the
+// references that named an object before it was defined, and the library of every class.
 class Resolver {
  public:
-  explicit Resolver(const Graph& graph) : graph_(graph) {}
+  Resolver(const Graph& graph, const std::vector<std::int32_t>& forwardReferences)
+      : graph_(graph), forwardReferences_(forwardReferences) {}
 
   void Check() const {
     if (!graph_.KindOf(graph_.RootId()))
       throw FormatError("the root object " + std::to_string(graph_.RootId()) + " is not in the data");
+    for (std::int32_t id : forwardReferences_)
+      if (!graph_.KindOf(id))
+        throw FormatError("a reference names object " + std::to_string(id) + ", which the data never defines");
     for (const ClassMetadata& meta : graph_.metadata_) {
       if (!meta.isSystemClass) CheckLibrary(meta.libraryId, meta.name);
       for (const MemberType& type : meta.memberTypes)
         if (type.binaryType == BinaryType::Class) CheckLibrary(type.libraryId, type.className);
     }
-    for (const ClassObject& object : graph_.classes_)
-      for (const Value& value : object.values) CheckReference(value);
-    for (const ArrayObject& array : graph_.arrays_) {
+    for (const ArrayObject& array : graph_.arrays_)
       if (array.elementType.binaryType == BinaryType::Class) CheckLibrary(array.elementType.libraryId, array.elementType.className);
-      for (const ArrayObject::Item& item : array.items) CheckReference(item.value);
-    }
   }
 
  private:
-  void CheckReference(const Value& value) const {
-    const auto* ref = std::get_if<Reference>(&value);
-    if (ref && !graph_.KindOf(ref->id))
-      throw FormatError("a reference names object " + std::to_string(ref->id) + ", which the data never defines");
-  }
-
   void CheckLibrary(std::int32_t id, const std::string& className) const {
     if (!graph_.FindLibrary(id))
       throw FormatError("class " + className + " names library " + std::to_string(id) +
@@ -446,13 +507,15 @@ class Resolver {
   }
 
   const Graph& graph_;
+  const std::vector<std::int32_t>& forwardReferences_;
 };
 
 ReadResult Read(std::span<const std::uint8_t> bytes, std::span<const KnownClass> knownClasses) {
   ReadResult result;
   try {
-    Graph graph = RecordReader(bytes, knownClasses).Read();
-    Resolver(graph).Check();
+    RecordReader reader(bytes, knownClasses);
+    Graph graph = reader.Read();
+    Resolver(graph, reader.ForwardReferences()).Check();
     result.graph = std::move(graph);
   } catch (const FormatError& e) {
     result.error = e.what();

@@ -5,34 +5,6 @@
 
 namespace engine::nrbf {
 
-void Writer::Int32(std::int32_t value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  const std::uint8_t le[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-                              static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-  bytes_.insert(bytes_.end(), le, le + 4);
-}
-
-void Writer::UInt64(std::uint64_t value) {
-  for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-std::size_t Writer::StringSize(std::size_t size) {
-  std::size_t prefix = 1;
-  for (std::size_t n = size >> 7; n != 0; n >>= 7) ++prefix;
-  return prefix + size;
-}
-
-void Writer::String(std::string_view value) {
-  // The length in seven-bit groups, low group first, the high bit marking "more follows".
-  auto n = static_cast<std::uint32_t>(value.size());
-  while (n >= 0x80) {
-    bytes_.push_back(static_cast<std::uint8_t>(n | 0x80));
-    n >>= 7;
-  }
-  bytes_.push_back(static_cast<std::uint8_t>(n));
-  bytes_.insert(bytes_.end(), value.begin(), value.end());
-}
-
 void Writer::SerializationHeader(std::int32_t rootId, std::int32_t headerId) {
   Record(RecordType::SerializationHeader);
   Int32(rootId);
@@ -69,21 +41,14 @@ void Writer::MemberReference(std::int32_t objectId) {
 
 void Writer::ObjectNull() { Record(RecordType::ObjectNull); }
 
-void Writer::BinaryObjectString(std::int32_t objectId, std::string_view value) {
-  Record(RecordType::BinaryObjectString);
-  Int32(objectId);
-  String(value);
-}
-
 void Writer::ArraySinglePrimitive(std::int32_t objectId, std::span<const std::int32_t> values) {
   Record(RecordType::ArraySinglePrimitive);
   Int32(objectId);
   Int32(static_cast<std::int32_t>(values.size()));
   Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
   if constexpr (std::endian::native == std::endian::little) {
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + values.size() * 4);
-    if (!values.empty()) std::memcpy(bytes_.data() + at, values.data(), values.size() * 4);
+    std::uint8_t* at = Room(values.size() * 4);
+    if (!values.empty()) std::memcpy(at, values.data(), values.size() * 4);
   } else {
     for (std::int32_t v : values) Int32(v);
   }
@@ -94,7 +59,8 @@ void Writer::ArraySinglePrimitive(std::int32_t objectId, const std::vector<bool>
   Int32(objectId);
   Int32(static_cast<std::int32_t>(values.size()));
   Byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
-  for (bool v : values) Byte(v ? 1 : 0);
+  std::uint8_t* at = Room(values.size());
+  for (bool v : values) *at++ = v ? 1 : 0;
 }
 
 void Writer::ArraySingleString(std::int32_t objectId, std::int32_t length) {

@@ -21,9 +21,15 @@ using namespace engine::nrbf;
 
 namespace {
 
-const StringObject* StringAt(const Graph& g, const Value* v) {
+std::optional<std::string_view> StringAt(const Graph& g, const Value* v) {
   const auto* ref = v ? std::get_if<Reference>(v) : nullptr;
-  return ref ? g.FindString(ref->id) : nullptr;
+  return ref ? g.FindString(ref->id) : std::nullopt;
+}
+
+// The id a value refers to, or 0.
+std::int32_t IdOf(const Value* v) {
+  const auto* ref = v ? std::get_if<Reference>(v) : nullptr;
+  return ref ? ref->id : 0;
 }
 
 const ArrayObject* ArrayAt(const Graph& g, const Value* v) {
@@ -138,11 +144,8 @@ TEST_P(BoxStreams, ReadAsTheSameGraph) {
   items->CopyInt32s(items->length, values);
   EXPECT_EQ(values, (std::vector<std::int32_t>{1, 2, 3}));
 
-  const StringObject* label = StringAt(g, g.Member(*box, "label"));
-  const StringObject* again = StringAt(g, g.Member(*box, "again"));
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->value, "hi");
-  EXPECT_EQ(label, again);  // one string object, referenced twice
+  EXPECT_EQ(StringAt(g, g.Member(*box, "label")), "hi");
+  EXPECT_EQ(IdOf(g.Member(*box, "label")), IdOf(g.Member(*box, "again")));  // one string object, referenced twice
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BoxStreams, ::testing::ValuesIn(BoxCases()),
@@ -160,11 +163,13 @@ TEST(NrbfReader, NullRecordsLeaveGapsInArrays) {
   ASSERT_NE(array, nullptr);
   EXPECT_TRUE(array->HoldsStrings());
   EXPECT_EQ(array->length, 300);
-  ASSERT_EQ(array->items.size(), 3u);
-  EXPECT_EQ(array->items[0].index, 0);
-  EXPECT_EQ(array->items[1].index, 3);
-  EXPECT_EQ(array->items[2].index, 299);
-  EXPECT_EQ(StringAt(g, &array->items[2].value)->value, "c");
+  ASSERT_EQ(array->references.size(), 3u);
+  EXPECT_EQ(array->references[0].index, 0);
+  EXPECT_EQ(array->references[1].index, 3);
+  EXPECT_EQ(array->references[2].index, 299);
+  const Value last = array->ElementAt(299);
+  EXPECT_EQ(StringAt(g, &last), "c");
+  EXPECT_TRUE(std::holds_alternative<Null>(array->ElementAt(298)));
 }
 
 TEST(NrbfReader, HugeNullRunTakesNoRoom) {
@@ -173,7 +178,7 @@ TEST(NrbfReader, HugeNullRunTakesNoRoom) {
   s.Header(1).U8(16).I32(1).I32(INT32_MAX).U8(14).I32(INT32_MAX).End();
   ASSERT_READS(g, s.bytes);
   EXPECT_EQ(g.FindArray(1)->length, INT32_MAX);
-  EXPECT_TRUE(g.FindArray(1)->items.empty());
+  EXPECT_TRUE(g.FindArray(1)->references.empty());
 }
 
 TEST(NrbfReader, NullMemberOfAClass) {
@@ -198,7 +203,7 @@ TEST(NrbfReader, ClassWithIdReusesEarlierMetadata) {
   ASSERT_TRUE(first && second);
   EXPECT_EQ(&g.MetadataOf(*first), &g.MetadataOf(*second));
   EXPECT_EQ(std::get<Primitive>(*g.Member(*second, "a")).GetInt32(), 2);
-  EXPECT_EQ(StringAt(g, g.Member(*second, "b"))->value, "y");
+  EXPECT_EQ(StringAt(g, g.Member(*second, "b")), "y");
 }
 
 TEST(NrbfReader, UntypedClassValuesAreRecords) {
@@ -274,7 +279,7 @@ TEST(NrbfReader, LengthPrefixes) {
     s.End();
     ReadResult r = Read(s.bytes);
     ASSERT_TRUE(r.graph) << c.length << ": " << r.error;
-    EXPECT_EQ(r.graph->FindString(1)->value, std::string(c.length, 'x'));
+    EXPECT_EQ(r.graph->FindString(1), std::string(c.length, 'x'));
   }
 }
 
@@ -294,7 +299,7 @@ TEST(NrbfReader, StringsAreUtf8AndBrokenSequencesBecomeReplacementMarks) {
     StreamBytes s;
     s.Header(1).U8(6).I32(1).Str(c.stored).End();
     ASSERT_READS(g, s.bytes);
-    EXPECT_EQ(g.FindString(1)->value, c.read);
+    EXPECT_EQ(g.FindString(1), c.read);
   }
 }
 
@@ -374,9 +379,9 @@ TEST(NrbfReader, BinaryArrays) {
   jag.U8(15).I32(2).I32(1).U8(8).I32(42).U8(10).U8(9).I32(2).End();
   ASSERT_READS(j, jag.bytes);
   const ArrayObject* outer = j.FindArray(1);
-  ASSERT_EQ(outer->items.size(), 2u);
-  EXPECT_EQ(outer->items[1].index, 2);
-  EXPECT_EQ(ArrayAt(j, &outer->items[0].value)->PrimitiveAt(0).GetInt32(), 42);
+  ASSERT_EQ(outer->references.size(), 2u);
+  EXPECT_EQ(outer->references[1].index, 2);
+  EXPECT_EQ(j.FindArray(outer->references[0].id)->PrimitiveAt(0).GetInt32(), 42);
 
   // A single-dimension array with a lower bound of 5 is not a zero-based array.
   StreamBytes offset;
@@ -398,33 +403,32 @@ TEST(NrbfReader, MonoPrimitivesFixture) {
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(static_cast<std::size_t>(root->length), expected.size());
 
-  std::vector<const Value*> byIndex(expected.size(), nullptr);
-  for (const auto& item : root->items) byIndex[static_cast<std::size_t>(item.index)] = &item.value;
+  std::vector<Value> elements;
+  for (std::int32_t i = 0; i < root->length; ++i) elements.push_back(root->ElementAt(i));
   std::vector<const ClassObject*> players;
-  std::vector<const StringObject*> strings;
+  std::vector<std::int32_t> strings;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const std::string type = expected[i]["type"];
     const std::string text = expected[i]["value"];
     SCOPED_TRACE(std::to_string(i) + " " + type);
+    const Value* element = &elements[i];
     if (type == "null") {
-      EXPECT_EQ(byIndex[i], nullptr);
+      EXPECT_TRUE(std::holds_alternative<Null>(*element));
       continue;
     }
-    ASSERT_NE(byIndex[i], nullptr);
     if (type == "PlayerData") {
-      const ClassObject* player = g.FindClass(std::get<Reference>(*byIndex[i]).id);
+      const ClassObject* player = g.FindClass(std::get<Reference>(*element).id);
       ASSERT_NE(player, nullptr);
       EXPECT_EQ(std::get<Primitive>(*g.Member(*player, "numCats")).GetInt32(), std::stoi(text));
       players.push_back(player);
       continue;
     }
     if (type == "String") {
-      strings.push_back(StringAt(g, byIndex[i]));
-      ASSERT_NE(strings.back(), nullptr);
-      EXPECT_EQ(strings.back()->value, text);
+      EXPECT_EQ(StringAt(g, element), text);
+      strings.push_back(IdOf(element));
       continue;
     }
-    const Primitive& p = std::get<Primitive>(*byIndex[i]);
+    const Primitive& p = std::get<Primitive>(*element);
     EXPECT_EQ(ToString(p.type), type);
     if (p.type == PrimitiveType::Decimal) {
       EXPECT_EQ(g.DecimalText(p), text);

@@ -57,7 +57,7 @@ TEST(MonoFixtures, ExerciseTheFormsTheyAreFor) {
   ReadResult roster = Read(ReadFixture("roster.cats"));
   ASSERT_TRUE(roster.graph) << roster.error;
   const ArrayObject* names = roster.graph->FindArray(std::get<Reference>(*roster.graph->Member(*root(*roster.graph), "names")).id);
-  EXPECT_EQ(std::get<Reference>(names->items[1].value).id, std::get<Reference>(names->items[5].value).id)
+  EXPECT_EQ(names->references[1].id, names->references[5].id)
       << "the repeated name should be one string object, referenced again";
 }
 
