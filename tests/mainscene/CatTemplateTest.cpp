@@ -6,6 +6,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include <filesystem>
+#include <fstream>
+
 #include "tests/support/MainSceneFixture.h"
 
 namespace {
@@ -73,4 +76,24 @@ TEST_F(CatTemplateTest, CatalogueLookups) {
   EXPECT_TRUE(wider.IsUniqueCatType(CatType::normCat5));
   EXPECT_EQ(*wider.GetUniqueCatName(CatType::normCat5), "Extra");
   EXPECT_FALSE(wider.IsUniqueCatType(CatType::normCat4));
+}
+
+TEST(ContentLoadingTest, AMissingOrBrokenFileIsNamed) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.File("data"));
+  auto expectError = [&](const std::string& naming) {
+    try {
+      GameContent::Load(dir.path());
+      ADD_FAILURE() << "loaded without " << naming;
+    } catch (const engine::AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(naming), std::string::npos) << e.what();
+    }
+  };
+  expectError(dir.File("data/catalogue.json"));
+  std::ofstream(dir.File("data/catalogue.json")) << "{ not json";
+  expectError("catalogue.json");
+  // The real catalogue, but none of the pictures it names.
+  std::filesystem::copy_file(ContentDir() + "/data/catalogue.json", dir.File("data/catalogue.json"),
+                             std::filesystem::copy_options::overwrite_existing);
+  expectError(dir.File("art/relationship/relationship_0.svg"));
 }
