@@ -24,18 +24,18 @@ std::int32_t ByteReader::ReadLongLengthPrefix() {
   FailAt(start, "a length prefix runs past five bytes");
 }
 
-void ByteReader::AppendString(std::string& out) {
+std::span<const std::uint8_t> ByteReader::ReadStringBytes() {
   const std::size_t start = pos_;
   const std::int32_t length = ReadLengthPrefix();
   if (static_cast<std::size_t>(length) > Remaining())
     FailAt(start, "a string of " + std::to_string(length) + " bytes is longer than the " +
                       std::to_string(Remaining()) + " bytes left");
-  AppendValidUtf8(ReadBytes(static_cast<std::size_t>(length)), out);
+  return ReadBytes(static_cast<std::size_t>(length));
 }
 
 std::string ByteReader::ReadString() {
   std::string out;
-  AppendString(out);
+  AppendValidUtf8(ReadStringBytes(), out);
   return out;
 }
 
@@ -60,8 +60,7 @@ std::size_t ValidSequenceLength(std::span<const std::uint8_t> bytes, std::size_t
 }
 }  // namespace
 
-namespace {
-// Whether every byte is below 0x80, eight bytes at a time (the last word may overlap).
+// Eight bytes at a time; the last word may overlap the one before.
 bool IsAscii(std::span<const std::uint8_t> bytes) {
   const std::size_t n = bytes.size();
   if (n < 8) {
@@ -77,7 +76,6 @@ bool IsAscii(std::span<const std::uint8_t> bytes) {
   std::memcpy(&word, bytes.data() + n - 8, 8);
   return ((any | word) & 0x8080808080808080) == 0;
 }
-}  // namespace
 
 void AppendValidUtf8(std::span<const std::uint8_t> bytes, std::string& out) {
   // Most names are ASCII, and valid as they are.

@@ -57,8 +57,8 @@ class ByteReader {
   // A length-prefixed UTF-8 string. Invalid sequences become U+FFFD, as conforming readers
   // decode them.
   std::string ReadString();
-  // The same, appended to `out`.
-  void AppendString(std::string& out);
+  // The bytes of a length-prefixed string, as they are in the stream.
+  std::span<const std::uint8_t> ReadStringBytes();
   // One UTF-8 encoded character, as its code point.
   char32_t ReadChar();
 
@@ -79,5 +79,7 @@ class ByteReader {
 
 // Appends `bytes` to `out` as UTF-8, replacing each invalid sequence by U+FFFD.
 void AppendValidUtf8(std::span<const std::uint8_t> bytes, std::string& out);
+// Whether every byte is below 0x80 (and so the bytes are valid UTF-8 as they are).
+bool IsAscii(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine::nrbf

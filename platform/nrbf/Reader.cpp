@@ -169,6 +169,7 @@ class RecordReader {
   }
 
   void Register(std::int32_t id, ObjectKind kind, std::size_t index, std::size_t at) {
+    if (index >= (std::size_t{1} << 30)) ByteReader::FailAt(at, "the data holds too many objects");
     if (!graph_.ids_.Insert(id, {kind, static_cast<std::uint32_t>(index)}))
       ByteReader::FailAt(at, "object id " + std::to_string(id) + " is defined twice");
   }
@@ -190,13 +191,18 @@ class RecordReader {
   std::int32_t ReadStringObject(std::size_t at) {
     const std::int32_t id = in_.ReadInt32();
     std::string& text = graph_.text_;
-    const std::size_t offset = text.size();
-    // An id table slot holds 30 bits of index.
-    if (offset >= (std::size_t{1} << 30)) ByteReader::FailAt(at, "the strings take more than 1 GiB");
-    text.append(sizeof(std::uint32_t), '\0');
-    in_.AppendString(text);
-    const auto size = static_cast<std::uint32_t>(text.size() - offset - sizeof(std::uint32_t));
-    std::memcpy(text.data() + offset, &size, sizeof size);
+    const std::size_t offset = text.size();  // the string's index in the id table (30 bits, see Register)
+    const std::span<const std::uint8_t> raw = in_.ReadStringBytes();
+    std::uint32_t size = static_cast<std::uint32_t>(raw.size());
+    if (IsAscii(raw)) {
+      text.append(reinterpret_cast<const char*>(&size), sizeof size);
+      text.append(reinterpret_cast<const char*>(raw.data()), raw.size());
+    } else {
+      text.append(sizeof size, '\0');
+      AppendValidUtf8(raw, text);
+      size = static_cast<std::uint32_t>(text.size() - offset - sizeof size);
+      std::memcpy(text.data() + offset, &size, sizeof size);
+    }
     Register(id, ObjectKind::String, offset, at);
     return id;
   }

@@ -32,9 +32,10 @@ class Writer {
   void MemberReference(std::int32_t objectId);
   void ObjectNull();
   void BinaryObjectString(std::int32_t objectId, std::string_view value) {
-    Record(RecordType::BinaryObjectString);
-    Int32(objectId);
-    String(value);
+    std::uint8_t* at = Room(5 + StringSize(value.size()));
+    *at++ = static_cast<std::uint8_t>(RecordType::BinaryObjectString);
+    at = PutInt32(at, objectId);
+    PutString(at, value);
   }
 
   void ArraySinglePrimitive(std::int32_t objectId, std::span<const std::int32_t> values);
@@ -67,23 +68,27 @@ class Writer {
   }
   void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
   void Byte(std::uint8_t value) { *Room(1) = value; }
-  void Int32(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    std::uint8_t* at = Room(4);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-  }
+  void Int32(std::int32_t value) { PutInt32(Room(4), value); }
   void UInt64(std::uint64_t value) {
     std::uint8_t* at = Room(8);
     for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
   }
+  void String(std::string_view value) { PutString(Room(StringSize(value.size())), value); }
+
+  // Fill room already made; each answers where the next byte goes.
+  static std::uint8_t* PutInt32(std::uint8_t* at, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) *at++ = static_cast<std::uint8_t>(bits >> (8 * i));
+    return at;
+  }
   // A length-prefixed string: the length in seven-bit groups, low group first, the high bit
   // marking "more follows", then the bytes.
-  void String(std::string_view value) {
-    std::uint8_t* at = Room(StringSize(value.size()));
+  static std::uint8_t* PutString(std::uint8_t* at, std::string_view value) {
     auto n = static_cast<std::uint32_t>(value.size());
     for (; n >= 0x80; n >>= 7) *at++ = static_cast<std::uint8_t>(n | 0x80);
     *at++ = static_cast<std::uint8_t>(n);
     if (!value.empty()) std::memcpy(at, value.data(), value.size());
+    return at + value.size();
   }
 
   std::vector<std::uint8_t> bytes_;  // written up to size_

@@ -33,8 +33,9 @@ TEST(SaveInspector, PrintsTheEighteenFieldsAsJson) {
   EXPECT_EQ(shown["names"].get<std::vector<std::string>>(), expected.names);
   EXPECT_EQ(shown["activeStates"].get<std::vector<bool>>(), expected.activeStates);
   EXPECT_EQ(shown["ownerIndexes"].get<std::vector<int>>(), expected.ownerIndexes);
-  EXPECT_EQ(shown["numCatsRehomed"], expected.numCatsRehomed);
-  EXPECT_EQ(shown["date"], mono["date"]["iso"]);  // local wall-clock time, as mono printed it
+  EXPECT_EQ(shown["numCatsRehomed"].get<int>(), expected.numCatsRehomed);
+  // Local wall-clock time, as mono printed it.
+  EXPECT_EQ(shown["date"].get<std::string>(), mono["date"]["iso"].get<std::string>());
 }
 
 TEST(SaveInspector, UnusableFileGivesOneLineAndIsLeftAlone) {
