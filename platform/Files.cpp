@@ -34,10 +34,13 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
   return bytes;
 }
 
@@ -47,7 +50,9 @@ bool Files::WriteAtomically(const std::string& path, const std::vector<std::uint
     if (!tmp.empty()) ::unlink(tmp.c_str());
     return false;
   };
-  std::string tmp = path + ".tmp-" + std::to_string(::getpid());
+  // One fixed name beside the file: a write cut short by a crash leaves at most this one
+  // temporary, which the next save truncates and reuses.
+  std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(Errno("cannot create temporary file"), "");
   std::size_t done = 0;
@@ -84,10 +89,16 @@ std::optional<std::string> Files::KeepAside(const std::string& path) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
   std::string base = path + ".unreadable-" + stamp;
-  std::string target = base;
-  for (int i = 1; Exists(target) && i < 1000; ++i) target = base + "-" + std::to_string(i);
-  if (::rename(path.c_str(), target.c_str()) != 0) return std::nullopt;
-  return target;
+  // link() refuses a name that is taken, so a kept file is never replaced by another.
+  for (int i = 0; i < 100000; ++i) {
+    std::string target = i == 0 ? base : base + "-" + std::to_string(i);
+    if (::link(path.c_str(), target.c_str()) == 0) {
+      ::unlink(path.c_str());
+      return target;
+    }
+    if (errno != EEXIST) break;
+  }
+  return std::nullopt;
 }
 
 bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -22,7 +22,8 @@ class Files {
   static bool WriteAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                               std::string* error = nullptr);
   // Moves an unreadable file aside to "<path>.unreadable-<YYYYMMDD-HHMMSS>" (with a
-  // counter when that name is taken). Returns the new path, or none on failure.
+  // counter when that name is taken; an earlier kept file is never replaced). Returns the
+  // new path, or none on failure.
   static std::optional<std::string> KeepAside(const std::string& path);
   static bool Remove(const std::string& path);
   static bool CreateDirectories(const std::string& path);

@@ -164,6 +164,5 @@ TEST_F(SaveLoadScenarioTest, AnUnreadableSaveStartsANewGameAndIsKeptAside) {
     EXPECT_EQ(kept, 1) << "the unreadable file is kept whole beside the new save";
     EXPECT_EQ(log.Lines().size(), 1u) << "one line says so";
     EXPECT_TRUE(SaveSystem::LoadPlayerData().has_value()) << "the new game's save is readable";
-    engine::Clock::Advance(2);  // the next kept file gets its own dated name
   }
 }

@@ -226,7 +226,7 @@ TEST_F(SaveFileTest, UnwritableFolderKeepsTheOldSave) {
   engine::LogCapture log;
   // The temporary file cannot be created when something else stands at its name, as in a
   // folder that cannot be written (which does not stop root, so this works for every user).
-  const std::string blocker = SavePath() + ".tmp-" + std::to_string(::getpid());
+  const std::string blocker = SavePath() + ".tmp";
   fs::create_directory(blocker);
   EXPECT_FALSE(Save(Roster(4, 1, 6)));
   EXPECT_EQ(SaveSystem::LoadPlayerData(), old);
@@ -288,8 +288,9 @@ TEST_F(SaveFileTest, KilledWhileSavingLeavesALoadableSave) {
     auto loaded = SaveSystem::LoadPlayerData();
     ASSERT_TRUE(loaded) << "round " << round << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
     EXPECT_TRUE(*loaded == small || *loaded == large) << "round " << round;
-    // A killed save leaves its temporary file behind; it must never be mistaken for the save.
-    for (const auto& tmp : FilesStartingWith(dir.path(), "playerdata.cats.tmp-")) fs::remove(tmp);
+    // A killed save may leave its temporary file behind: never more than the one, reused by
+    // the next save, and never mistaken for the save.
+    EXPECT_LE(FilesStartingWith(dir.path(), "playerdata.cats.tmp").size(), 1u) << "round " << round;
   }
 }
 
