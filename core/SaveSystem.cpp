@@ -26,7 +26,7 @@ constexpr const char* kFileName = "/playerdata.cats";
 constexpr std::string_view kClassName = "PlayerData";
 // The identity of the module that defines PlayerData. Readers that map class records to
 // types of their own resolve the class through this name.
-constexpr std::string_view kLibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kLibraryName = "catfoster, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // Object ids, assigned the way the platform's object serializer assigns them: in order of
 // first appearance while it walks the graph. The root is met first (1) and its library next

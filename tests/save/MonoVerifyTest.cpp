@@ -50,11 +50,11 @@ TEST(MonoVerify, ReadsBackFilesWeWrite) {
   TempDir work;
   const std::string src = std::string(CATFOSTER_TEST_DATA_DIR) + "/mono/";
   const std::string exe = work.File("MakeFixtures.exe");
-  ASSERT_EQ(std::system(("mcs -nologo -target:library -out:" + work.File("Assembly-CSharp.dll") + " " + src +
+  ASSERT_EQ(std::system(("mcs -nologo -target:library -out:" + work.File("catfoster.dll") + " " + src +
                          "PlayerData.cs >/dev/null 2>&1")
                             .c_str()),
             0);
-  ASSERT_EQ(std::system(("mcs -nologo -out:" + exe + " -r:" + work.File("Assembly-CSharp.dll") + " " + src +
+  ASSERT_EQ(std::system(("mcs -nologo -out:" + exe + " -r:" + work.File("catfoster.dll") + " " + src +
                          "MakeFixtures.cs >/dev/null 2>&1")
                             .c_str()),
             0);

@@ -22,12 +22,12 @@ inline PlayerData NewGame() {
 // which the serializer first meets each object: root 1, library 2, the arrays 3..15 in member
 // order, then the one name string 16.
 inline std::vector<Bytes> NewGameRecords() {
-  const std::string library = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  const std::string library = "catfoster, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
   std::vector<Bytes> records;
   // SerializationHeader: root id 1, header id -1, version 1.0
   records.push_back({0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0x00, 0, 0, 0});
-  // BinaryLibrary: id 2, name of 70 (0x46) bytes
-  Bytes lib = {0x0C, 0x02, 0, 0, 0, 0x46};
+  // BinaryLibrary: id 2, name of 64 (0x40) bytes
+  Bytes lib = {0x0C, 0x02, 0, 0, 0, 0x40};
   lib.insert(lib.end(), library.begin(), library.end());
   records.push_back(lib);
   // ClassWithMembersAndTypes: object id 1, "PlayerData", 18 members

@@ -1,5 +1,5 @@
 // The save record as the platform's object serializer sees it: eighteen public fields in
-// declaration order. Compiled on its own into a library named Assembly-CSharp, so that files
+// declaration order. Compiled on its own into a library named catfoster, so that files
 // the game writes (whose library record names that module) resolve to this class.
 using System;
 
