@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/GameRunner.h"
-#include "app/SaveInspector.h"
+#include "app/SavePrinter.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"catfoster: a small game about fostering cats."};

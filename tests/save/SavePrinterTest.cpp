@@ -1,10 +1,9 @@
-// `catfoster save show FILE`. The inspector belongs to the app executable, not to a library,
-// so its one source is compiled into this test.
+// `catfoster save show FILE`: a save file's fields printed as JSON.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/SaveInspector.cpp"
+#include "app/SavePrinter.h"
 #include "platform/Files.h"
 #include "tests/save/RecordJson.h"
 #include "tests/save/StreamBytes.h"
@@ -18,7 +17,7 @@ const std::string kFields[] = {"numCats",        "numNormalCatsFound", "numSpeci
                                "rehomedCatNames", "rehomedCatTypes",   "ownerNames",          "ownerIndexes",
                                "availableUniqueCats", "date"};
 
-TEST(SaveInspector, PrintsTheEighteenFieldsAsJson) {
+TEST(SavePrinter, PrintsTheEighteenFieldsAsJson) {
   const std::string file = std::string(CATFOSTER_TEST_DATA_DIR) + "/save/roster.cats";
   std::ostringstream out, err;
   ASSERT_EQ(RunSaveShow(file, out, err), 0) << err.str();
@@ -38,7 +37,7 @@ TEST(SaveInspector, PrintsTheEighteenFieldsAsJson) {
   EXPECT_EQ(shown["date"].get<std::string>(), mono["date"]["iso"].get<std::string>());
 }
 
-TEST(SaveInspector, UnusableFileGivesOneLineAndIsLeftAlone) {
+TEST(SavePrinter, UnusableFileGivesOneLineAndIsLeftAlone) {
   TempDir dir;
   struct Case {
     const char* name;
