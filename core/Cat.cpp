@@ -31,7 +31,7 @@ void Cat::HandleEntertainment() {
   HandleStat(_entertainment, maxEntertainment, entertainmentTimer, entertainmentProcTime, OnEntertainmentUpdated);
 }
 
-void Cat::HandleStat(int& value, int max, float& timer, float procTime, HungerUpdated& event) {
+void Cat::HandleStat(int& value, int max, float& timer, float procTime, engine::Event<int>& event) {
   timer += engine::Time::deltaTime();
   if (timer < procTime) return;
   value = Clamp(value - 1, max);

@@ -73,7 +73,7 @@ class Cat : public engine::Behaviour<Cat> {
   void HandleHunger();
   void HandleEntertainment();
   // One stat's share of the frame-tick decay.
-  void HandleStat(int& value, int max, float& timer, float procTime, HungerUpdated& event);
+  void HandleStat(int& value, int max, float& timer, float procTime, engine::Event<int>& event);
   // One stat's share of the offline decay.
   void ApplyCatValueChanges(int& value, float& timer, float procTime, int secondsElapsed);
   static int Clamp(int value, int max) { return value < 0 ? 0 : (value > max ? max : value); }
