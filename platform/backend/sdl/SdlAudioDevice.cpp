@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/audio/AudioMixer.h"
@@ -18,6 +20,21 @@ constexpr int kChannelStep = 32;
 // SDL_mixer has one set of channels per process, so only one device may own it.
 bool g_outputTaken = false;
 
+// Whether this machine can have sound at all: a sound card, or a sound server's socket.
+// Without either, opening the output only makes the sound libraries print errors of their
+// own, so the device goes silent at once with its one line.
+bool MightHaveSoundOutput() {
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec) && !std::filesystem::is_empty("/dev/snd", ec)) return true;
+  if (SDL_getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+    const std::string dir = runtime;
+    if (std::filesystem::exists(dir + "/pulse/native", ec) || std::filesystem::exists(dir + "/pipewire-0", ec))
+      return true;
+  }
+  return false;
+}
+
 int ToMixVolume(float gain) {
   return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -27,6 +44,11 @@ SdlAudioDevice::SdlAudioDevice() {
   auto silent = [](const std::string& why) { Log::Warning("No audio device: running silent (" + why + ")"); };
   if (g_outputTaken) {
     silent("another audio device holds the sound output");
+    return;
+  }
+  // A driver named in the environment (the tests' dummy one) is always tried.
+  if (!SDL_getenv("SDL_AUDIODRIVER") && !MightHaveSoundOutput()) {
+    silent("no sound card or sound server");
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
