@@ -213,7 +213,6 @@ void Engine::DoSceneLoad(int buildIndex) {
 template <class F>
 void Engine::ForEachLiveComponent(F&& f) {
   std::vector<Component*> snapshot = components_;
-  std::vector<std::weak_ptr<char>> lives;
   for (Component* c : snapshot) {
     // A component destroyed during this pass is still allocated until the frame ends, so
     // the destroyed flag is enough to skip it.
@@ -251,7 +250,8 @@ void Engine::Step(float dt) {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-    for (FrameSystem* s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
+    auto systems = systems_;  // a step may add a system
+    for (FrameSystem* s : systems) s->FixedStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     RunPendingStarts();
   }
