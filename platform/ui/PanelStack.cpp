@@ -1,0 +1,73 @@
+#include "platform/ui/PanelStack.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+
+namespace engine::ui {
+
+PanelStack* PanelStack::current() {
+  if (!Engine::HasCurrent()) return nullptr;
+  return Engine::Current().FindFirstObjectOfType<PanelStack>();
+}
+
+void PanelStack::Prune() {
+  std::erase_if(stack_, [](const Entry& e) { return !e.panel || !e.panel->activeSelf(); });
+}
+
+void PanelStack::Open(GameObject& panel, std::function<void()> onClose) {
+  Remove(panel);
+  panel.SetActive(true);
+  stack_.push_back({Ref<GameObject>(panel), std::move(onClose)});
+}
+
+void PanelStack::Remove(const GameObject& panel) {
+  std::erase_if(stack_, [&](const Entry& e) { return !e.panel || e.panel.get() == &panel; });
+}
+
+void PanelStack::Close(GameObject& panel) {
+  bool wasOpen = IsOpen(panel);
+  Remove(panel);
+  if (wasOpen) panel.SetActive(false);
+}
+
+bool PanelStack::CloseTopmost() {
+  Prune();
+  if (stack_.empty()) return false;
+  Entry top = stack_.back();
+  if (top.onClose) {
+    top.onClose();
+    // A close routine that keeps the window up (an animation) still takes it off the stack.
+    if (top.panel) Remove(*top.panel);
+  } else {
+    Close(*top.panel);
+  }
+  return true;
+}
+
+GameObject* PanelStack::Topmost() {
+  Prune();
+  return stack_.empty() ? nullptr : stack_.back().panel.get();
+}
+
+bool PanelStack::IsOpen(const GameObject& panel) {
+  Prune();
+  return std::any_of(stack_.begin(), stack_.end(),
+                     [&](const Entry& e) { return e.panel.get() == &panel; });
+}
+
+bool PanelStack::Empty() {
+  Prune();
+  return stack_.empty();
+}
+
+void PanelStack::Update() {
+  if (!closeKey.empty() && Input::GetKeyDown(closeKey)) CloseTopmost();
+}
+
+void PanelStack::VisitRefs(RefVisitor& v) {
+  for (auto& e : stack_) v(e.panel);
+}
+
+}  // namespace engine::ui

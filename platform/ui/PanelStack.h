@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace engine::ui {
+
+// The windows of a scene that stack: a pop-up over the room, a box over the pop-up. A
+// window is pushed when it opens and removed when it closes, so "close the topmost" (Esc)
+// acts on the right one everywhere at once. One per scene; current() is the first active.
+//
+// A window may carry its own close routine (a tray that slides out, a pop-up that also
+// releases its cat); CloseTopmost calls it, and the routine ends by calling Close. Without
+// one, CloseTopmost deactivates the window itself.
+class PanelStack : public Behaviour<PanelStack> {
+ public:
+  // The key that closes the topmost window; empty turns the key off.
+  std::string closeKey = "escape";
+
+  static PanelStack* current();
+
+  // Activates the window and puts it on top (moves it there when it is already open).
+  void Open(GameObject& panel, std::function<void()> onClose = {});
+  // Deactivates the window and removes it from the stack; a window not open is left as it is.
+  void Close(GameObject& panel);
+  // Forgets a window without touching its active flag (for a window that hides itself).
+  void Remove(const GameObject& panel);
+  // Closes the topmost open window; false when none is open.
+  bool CloseTopmost();
+  GameObject* Topmost();
+  bool IsOpen(const GameObject& panel);
+  bool Empty();
+
+  void Update() override;
+  void VisitRefs(RefVisitor& v) override;
+
+ private:
+  struct Entry {
+    Ref<GameObject> panel;
+    std::function<void()> onClose;
+  };
+  void Prune();  // drops windows that were destroyed or hidden from elsewhere
+  std::vector<Entry> stack_;
+};
+
+}  // namespace engine::ui
