@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CatData.h"
 #include "core/CatType.h"
+#include "core/PlayerData.h"
 #include "core/SpawnArea.h"
 #include "core/Trait.h"
 #include "platform/Clock.h"
@@ -88,6 +90,9 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   // Saving and loading
   void SaveData();
+  // The record a save written now would hold, dated `date`; none before the game has been
+  // rebuilt from the save or a new game begun (a save then writes nothing).
+  std::optional<PlayerData> CurrentPlayerData(engine::LocalDateTime date) const;
   bool LoadData();
   void ApplyTimeElapsedToCats(engine::LocalDateTime previousDate);
 
