@@ -24,11 +24,12 @@ keys=(space Escape Return a s d Left Right Up Down Tab)
 end=$((SECONDS + seconds))
 while ((SECONDS < end)); do
   x=$((RANDOM % 1280)) y=$((RANDOM % 720))
-  case $((RANDOM % 4)) in
+  case $((RANDOM % 5)) in
     0) xdotool mousemove "$x" "$y" click 1 ;;
     1) xdotool mousemove "$x" "$y" ;;
     2) xdotool key "${keys[$((RANDOM % ${#keys[@]}))]}" ;;
     3) xdotool mousemove "$x" "$y" mousedown 1 mousemove $(((x + 40) % 1280)) $(((y + 30) % 720)) mouseup 1 ;;
+    4) for k in $(seq 20); do xdotool mousemove $(((x + 8 * k) % 1280)) $(((y + 5 * k) % 720)); sleep 0.02; done ;;
   esac
   sleep 0.$((RANDOM % 3 + 1))
 done

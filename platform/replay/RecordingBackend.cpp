@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 using Kind = ReplayEvent::Kind;
-constexpr float kSnapToDefault = 0.002f;  // seconds
 constexpr double kClockSlack = 2.0;       // seconds
 }  // namespace
 
@@ -23,15 +22,10 @@ RecordingBackend::RecordingBackend(Backend& inner, ReplayScript header, ReplayPr
   Clock::Set(script_.clock);
 }
 
-float RecordingBackend::QuantizeDeltaTime(float seconds) {
-  if (std::fabs(seconds - ReplayScript::kDefaultDeltaTime) <= kSnapToDefault) return ReplayScript::kDefaultDeltaTime;
-  const double tenthsOfMs = std::clamp(std::round(static_cast<double>(seconds) * 10000.0), 1.0,
-                                       static_cast<double>(ReplayScript::kMaxDeltaTime) * 10000.0);
-  return static_cast<float>(tenthsOfMs / 10000.0);
-}
+RecordingBackend::~RecordingBackend() { Clock::UseSystemClock(); }
 
 float RecordingBackend::NextDeltaTime() {
-  pendingDt_ = QuantizeDeltaTime(inner_.NextDeltaTime());
+  pendingDt_ = frameTimes_.Next(inner_.NextDeltaTime());
   return pendingDt_;
 }
 

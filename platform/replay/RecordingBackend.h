@@ -4,6 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Input.h"
+#include "platform/replay/FrameTimeQuantizer.h"
 #include "platform/replay/ReplayProbe.h"
 #include "platform/replay/ReplayScript.h"
 
@@ -11,9 +12,9 @@ namespace engine {
 
 // Plays on another backend and writes down what the game got from it: each frame's time
 // and the input and app events that backend wrote into the engine, with points in the
-// reference frame. Frame times within 2 ms of 1/60 s are given to the game as exactly
-// 1/60 s and others rounded to 0.1 ms, so that the time written is the time the game ran
-// with. The game's clock runs with game time from the script's start time.
+// reference frame. Frame times go through a FrameTimeQuantizer, so that the time written is
+// the time the game ran with and a steady window writes few lines. The game's clock runs with
+// game time from the script's start time.
 class RecordingBackend : public Backend, private InputObserver {
  public:
   struct Options {
@@ -29,6 +30,8 @@ class RecordingBackend : public Backend, private InputObserver {
   RecordingBackend(Backend& inner, ReplayScript header, ReplayProbe& probe)
       : RecordingBackend(inner, std::move(header), probe, Options{}) {}
 
+  ~RecordingBackend() override;  // the clock goes back to the device's
+
   void BeginFrame(Engine& engine) override;
   void EndFrame(Engine& engine) override;
   float NextDeltaTime() override;
@@ -39,8 +42,6 @@ class RecordingBackend : public Backend, private InputObserver {
   long long FramesRun() const { return framesRun_; }
   // The recording of the frames that ran, ended with the digest of the state as it is now.
   ReplayScript Finish();
-
-  static float QuantizeDeltaTime(float seconds);
 
  private:
   void OnMouseMoved(Vector2) override {}  // the position at the end of the frame is what counts
@@ -59,6 +60,7 @@ class RecordingBackend : public Backend, private InputObserver {
   ReplayScript script_;
   ReplayProbe& probe_;
   Options options_;
+  FrameTimeQuantizer frameTimes_;
   long long framesRun_ = 0;
   float pendingDt_ = ReplayScript::kDefaultDeltaTime;
   Vector2 replayMouse_;  // the screen point a replay's mouse is at after the frames so far

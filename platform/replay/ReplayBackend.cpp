@@ -17,6 +17,8 @@ ReplayBackend::ReplayBackend(Backend& inner, const ReplayScript& script, ReplayP
   Clock::Set(script_.clock);
 }
 
+ReplayBackend::~ReplayBackend() { Clock::UseSystemClock(); }
+
 float ReplayBackend::NextDeltaTime() {
   inner_.NextDeltaTime();  // keeps a window's own pacing going
   dt_ = script_.DeltaTime(framesRun_ + 1);

@@ -20,6 +20,8 @@ class ReplayBackend : public Backend {
   // The inner backend must write no input of its own. The script and probe outlive this.
   ReplayBackend(Backend& inner, const ReplayScript& script, ReplayProbe& probe);
 
+  ~ReplayBackend() override;  // the clock goes back to the device's
+
   void BeginFrame(Engine& engine) override;
   void EndFrame(Engine& engine) override;
   float NextDeltaTime() override;

@@ -16,7 +16,8 @@ namespace {
 using Kind = ReplayEvent::Kind;
 
 constexpr std::size_t kMaxErrors = 100;
-constexpr std::int64_t kMouseMovesPerPathLine = 60;
+constexpr std::int64_t kMouseMovesPerPathLine = 60;  // frames
+constexpr std::int64_t kMaxPathGap = 3;               // frames
 
 // Words of the event lines, by kind.
 constexpr std::array<std::pair<Kind, std::string_view>, 19> kEventWords = {{
@@ -203,7 +204,7 @@ class Parser {
       if (nl == std::string_view::npos) break;
       pos = nl + 1;
     }
-    Finish(lineNumber);
+    Finish(std::max(1, lastLineWithText_));
     ReplayScript::ParseResult result;
     result.errors = std::move(errors_);
     if (result.errors.empty()) result.script = std::move(script_);
@@ -221,6 +222,7 @@ class Parser {
     line_ = raw;
     tokens_ = Tokenize(raw);
     if (tokens_.empty()) return;
+    lastLineWithText_ = n;
     const std::string_view word = tokens_[0].text;
     if (!sawVersion_) {
       if (word != "catfoster-replay") return Fail(n, "the first line must be \"catfoster-replay 1\"");
@@ -572,6 +574,7 @@ class Parser {
   std::vector<Token> tokens_;
   std::set<std::string> seen_;  // header lines given so far
   std::vector<int> dtLines_;
+  int lastLineWithText_ = 0;
   bool sawVersion_ = false;
   bool inFrames_ = false;
   bool ended_ = false;
@@ -652,6 +655,42 @@ void ReplayScript::AppendDeltaTime(std::int64_t frame, float dt) {
 
 ReplayScript::ParseResult ReplayScript::Parse(std::string_view text) { return Parser().Run(text); }
 
+// The moves a mouse path starting at events[start] covers: frames whose only input is one
+// mouse move, with gaps of at most kMaxPathGap frames without input between them (the path
+// repeats the last point there, which changes nothing). Empty when events[start] is not such
+// a move.
+std::vector<std::size_t> ReplayScript::MousePathFrom(std::size_t start) const {
+  // The input of the frame whose first event is events[at]: how many events, and where it ends.
+  auto frameInput = [&](std::size_t at, std::size_t* end) {
+    std::size_t n = 0;
+    std::size_t k = at;
+    for (; k < events.size() && events[k].frame == events[at].frame; ++k) n += events[k].BeginsFrame();
+    *end = k;
+    return n;
+  };
+  std::vector<std::size_t> moves;
+  std::size_t end = 0;
+  if (events[start].kind != Kind::MouseMove || (start > 0 && events[start - 1].frame == events[start].frame) ||
+      frameInput(start, &end) != 1)
+    return moves;
+  moves.push_back(start);
+  std::size_t at = end;
+  while (at < events.size() && moves.size() < static_cast<std::size_t>(kMouseMovesPerPathLine)) {
+    const std::int64_t gap = events[at].frame - events[moves.back()].frame - 1;
+    if (gap > kMaxPathGap) break;
+    const std::size_t inputs = frameInput(at, &end);
+    if (inputs == 0) {  // checks only: a quiet frame
+      at = end;
+      continue;
+    }
+    if (inputs != 1 || events[at].kind != Kind::MouseMove) break;
+    if (events[at].frame - events[moves.front()].frame >= kMouseMovesPerPathLine) break;
+    moves.push_back(at);
+    at = end;
+  }
+  return moves;
+}
+
 std::string ReplayScript::Write() const {
   std::string out = "catfoster-replay " + std::to_string(kVersion) + "\n";
   out += "seed " + std::to_string(seed) + "\n";
@@ -660,10 +699,15 @@ std::string ReplayScript::Write() const {
   out += "start-save " + (startSave ? Base64::Encode(*startSave) : std::string("none")) + "\n";
   out += "start-settings " + (startSettings ? Base64::Encode(*startSettings) : std::string("none")) + "\n";
 
-  // Frames in order: a frame's dt (or a run of them) first, then its events. Frames whose
-  // one event is a mouse move are written as paths, one point per frame.
+  // Frames in order: a frame's dt (or a run of them) first, then its events. Runs of frames
+  // whose only input is a mouse move, with short quiet gaps, are written as mouse paths.
+  std::vector<bool> written(events.size(), false);
   std::size_t d = 0, i = 0;
   while (d < deltaTimes.size() || i < events.size()) {
+    if (i < events.size() && written[i]) {
+      ++i;
+      continue;
+    }
     const std::int64_t nextDt = d < deltaTimes.size() ? deltaTimes[d].first : kMaxFrame + 2;
     const std::int64_t nextEvent = i < events.size() ? events[i].frame : kMaxFrame + 2;
     if (nextDt <= nextEvent) {
@@ -674,24 +718,21 @@ std::string ReplayScript::Write() const {
         out += "frames " + std::to_string(run.first) + "-" + std::to_string(run.last) + " dt " + FormatFloat(run.dt) + "\n";
       continue;
     }
-    auto loneMove = [&](std::size_t at) {
-      return at < events.size() && events[at].kind == Kind::MouseMove &&
-             (at + 1 >= events.size() || events[at + 1].frame != events[at].frame) &&
-             (at == 0 || events[at - 1].frame != events[at].frame);
-    };
-    std::size_t runEnd = i;
-    while (loneMove(runEnd) && runEnd - i < static_cast<std::size_t>(kMouseMovesPerPathLine) &&
-           events[runEnd].frame == events[i].frame + static_cast<std::int64_t>(runEnd - i))
-      ++runEnd;
-    if (runEnd - i >= 2) {
-      out += "frames " + std::to_string(events[i].frame) + "-" + std::to_string(events[runEnd - 1].frame) +
-             " mouse-path";
-      for (std::size_t k = i; k < runEnd; ++k) out += " " + FormatFloat(events[k].point.x) + " " + FormatFloat(events[k].point.y);
+    if (std::vector<std::size_t> path = MousePathFrom(i); path.size() >= 2) {
+      const std::int64_t first = events[path.front()].frame, last = events[path.back()].frame;
+      out += "frames " + std::to_string(first) + "-" + std::to_string(last) + " mouse-path";
+      std::size_t k = 0;
+      Vector2 point = events[path.front()].point;
+      for (std::int64_t f = first; f <= last; ++f) {
+        if (k < path.size() && events[path[k]].frame == f) point = events[path[k++]].point;
+        out += " " + FormatFloat(point.x) + " " + FormatFloat(point.y);
+      }
       out += "\n";
-      i = runEnd;
+      for (std::size_t at : path) written[at] = true;
       continue;
     }
-    WriteEvent(out, events[i++]);
+    WriteEvent(out, events[i]);
+    written[i++] = true;
   }
   out += "end " + std::to_string(endFrame);
   if (endDigest) out += " digest " + HexDigest(*endDigest);

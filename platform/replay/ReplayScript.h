@@ -100,6 +100,11 @@ class ReplayScript {
   std::string Write() const;
 
   static std::string HexDigest(std::uint64_t digest);
+
+ private:
+  std::vector<std::size_t> MousePathFrom(std::size_t start) const;
+
+ public:
   // The key name a line means: SDL's names compared without regard to case, both enter keys
   // as "enter"; the form the engine's input state uses.
   static std::string EngineKeyName(std::string_view name);
