@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BoardContent.h"
 #include "content/Catalogue.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
@@ -12,6 +13,7 @@
 struct GameContent {
   std::string dir;
   Catalogue catalogue;
+  BoardContent boards;
   engine::SpriteRef mainBackground;
   struct Sounds {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;

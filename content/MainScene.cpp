@@ -1,6 +1,12 @@
 #include "content/MainScene.h"
 
 #include "content/GameContent.h"
+#include "content/mainscene/Discover.h"
+#include "content/mainscene/History.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/RehomeBoard.h"
+#include "content/mainscene/StandInInterface.h"
+#include "content/mainscene/Storage.h"
 #include "core/GameManager.h"
 #include "core/MusicPlayer.h"
 #include "mainscene/SFXPlayer.h"
@@ -89,4 +95,11 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   AddBlackout(e);
   AddMusicPlayer(e, content);
   AddSfxPlayer(e, content);
+
+  MainSceneWindows windows;
+  BuildStandInInterface(e, windows);
+  BuildDiscoverBoard(e, content, windows);
+  BuildStorageList(e, content, windows);
+  BuildRehomeBoard(e, content, windows);
+  BuildRehomeHistory(e, content, windows);
 }

@@ -1,0 +1,66 @@
+#pragma once
+// The real main scene with its boards and lists, played through taps at screen points on
+// the headless backend. Windows are found by their scene object names under the canvas.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PanelStack.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/support/MainSceneFixture.h"
+
+class BoardsFixture : public MainSceneFixture {
+ protected:
+  engine::ui::Canvas* Canvas() const {
+    for (auto* canvas : engine.FindObjectsOfType<engine::ui::Canvas>())
+      if (canvas->isRootCanvas()) return canvas;
+    return nullptr;
+  }
+  // A window (or any object) by name among the canvas's children, shown or not.
+  engine::GameObject* Window(const std::string& name) const {
+    engine::ui::Canvas* canvas = Canvas();
+    return canvas ? Descendant(canvas->gameObject(), name) : nullptr;
+  }
+  static engine::GameObject* Descendant(engine::GameObject& root, const std::string& name) {
+    for (engine::GameObject* child : root.transform().children()) {
+      if (child->name == name && !child->IsDestroyed()) return child;
+      if (auto* found = Descendant(*child, name)) return found;
+    }
+    return nullptr;
+  }
+  void Open(const std::string& name) {
+    engine::GameObject* w = Window(name);
+    ASSERT_NE(w, nullptr) << name;
+    engine::ui::PanelStack::current()->Open(*w);
+    backend.RunFrames(engine, 1);
+  }
+  // The screen point at the middle of an interface object.
+  engine::Vector2 ScreenPoint(engine::GameObject& go) const {
+    auto* rt = go.GetComponent<engine::ui::RectTransform>();
+    return Canvas()->CanvasToScreenPoint(rt->canvasCenter());
+  }
+  // A tap at the middle of the object, and the frames for the press and the release.
+  void Tap(engine::GameObject& go) {
+    backend.TapScreen(ScreenPoint(go));
+    backend.RunFrames(engine, 3);
+  }
+  void Tap(engine::GameObject& parent, const std::string& childName) {
+    engine::GameObject* child = Descendant(parent, childName);
+    ASSERT_NE(child, nullptr) << childName;
+    Tap(*child);
+  }
+  std::string TextOf(engine::GameObject& parent, const std::string& childName) {
+    engine::GameObject* child = Descendant(parent, childName);
+    if (!child) return "<no " + childName + ">";
+    auto* t = child->GetComponent<engine::ui::Text>();
+    return t ? t->text : "<no text>";
+  }
+  bool Interactable(engine::GameObject& parent, const std::string& childName) {
+    engine::GameObject* child = Descendant(parent, childName);
+    auto* b = child ? child->GetComponent<engine::ui::Button>() : nullptr;
+    return b && b->IsInteractable();
+  }
+};
