@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/PanelStack.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -42,8 +46,13 @@ class BoardsFixture : public MainSceneFixture {
     auto* rt = go.GetComponent<engine::ui::RectTransform>();
     return Canvas()->CanvasToScreenPoint(rt->canvasCenter());
   }
-  // A tap at the middle of the object, and the frames for the press and the release.
+  // A tap at the middle of the object, and the frames for the press and the release. The
+  // object must be what the player sees there (not covered, not scrolled out of view).
   void Tap(engine::GameObject& go) {
+    engine::GameObject* hit = engine::ui::EventSystem::current()->RaycastAt(ScreenPoint(go));
+    bool onTarget = false;
+    for (engine::GameObject* g = hit; g && !onTarget; g = g->transform().parent()) onTarget = g == &go;
+    EXPECT_TRUE(onTarget) << "a tap on " << go.name << " lands on " << (hit ? hit->name : "nothing");
     backend.TapScreen(ScreenPoint(go));
     backend.RunFrames(engine, 3);
   }
@@ -57,6 +66,15 @@ class BoardsFixture : public MainSceneFixture {
     if (!child) return "<no " + childName + ">";
     auto* t = child->GetComponent<engine::ui::Text>();
     return t ? t->text : "<no text>";
+  }
+  void RunSeconds(double seconds) { backend.RunSeconds(engine, seconds); }
+  // The sound effects played since the last call.
+  std::vector<std::string> TakePlayed() {
+    std::vector<std::string> names;
+    for (auto& s : engine::Audio::Recorded())
+      if (s.group == "SFX") names.push_back(s.clip);
+    engine::Audio::Recorded().clear();
+    return names;
   }
   bool Interactable(engine::GameObject& parent, const std::string& childName) {
     engine::GameObject* child = Descendant(parent, childName);
