@@ -18,8 +18,12 @@
 
 class BoardsFixture : public MainSceneFixture {
  protected:
+  // The run the helpers act on: the fixture's own, or a later run of the app (a restart).
+  engine::Engine* world = &engine;
+  engine::HeadlessBackend* screen = &backend;
+
   engine::ui::Canvas* Canvas() const {
-    for (auto* canvas : engine.FindObjectsOfType<engine::ui::Canvas>())
+    for (auto* canvas : world->FindObjectsOfType<engine::ui::Canvas>())
       if (canvas->isRootCanvas()) return canvas;
     return nullptr;
   }
@@ -39,7 +43,7 @@ class BoardsFixture : public MainSceneFixture {
     engine::GameObject* w = Window(name);
     ASSERT_NE(w, nullptr) << name;
     engine::ui::PanelStack::current()->Open(*w);
-    backend.RunFrames(engine, 1);
+    screen->RunFrames(*world, 1);
   }
   // The screen point at the middle of an interface object.
   engine::Vector2 ScreenPoint(engine::GameObject& go) const {
@@ -53,8 +57,8 @@ class BoardsFixture : public MainSceneFixture {
     bool onTarget = false;
     for (engine::GameObject* g = hit; g && !onTarget; g = g->transform().parent()) onTarget = g == &go;
     EXPECT_TRUE(onTarget) << "a tap on " << go.name << " lands on " << (hit ? hit->name : "nothing");
-    backend.TapScreen(ScreenPoint(go));
-    backend.RunFrames(engine, 3);
+    screen->TapScreen(ScreenPoint(go));
+    screen->RunFrames(*world, 3);
   }
   void Tap(engine::GameObject& parent, const std::string& childName) {
     engine::GameObject* child = Descendant(parent, childName);
@@ -67,7 +71,8 @@ class BoardsFixture : public MainSceneFixture {
     auto* t = child->GetComponent<engine::ui::Text>();
     return t ? t->text : "<no text>";
   }
-  void RunSeconds(double seconds) { backend.RunSeconds(engine, seconds); }
+  void RunSeconds(double seconds) { screen->RunSeconds(*world, seconds); }
+  void RunFrames(long long frames) { screen->RunFrames(*world, frames); }
   // The sound effects played since the last call.
   std::vector<std::string> TakePlayed() {
     std::vector<std::string> names;
