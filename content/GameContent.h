@@ -4,6 +4,7 @@
 
 #include "content/BoardContent.h"
 #include "content/Catalogue.h"
+#include "content/mainscene/InterfaceArt.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
@@ -15,6 +16,7 @@ struct GameContent {
   Catalogue catalogue;
   BoardContent boards;
   engine::SpriteRef mainBackground;
+  InterfaceArt ui;  // the main scene's windows
   struct Sounds {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;

@@ -3,6 +3,9 @@
 #include "content/GameContent.h"
 #include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "mainscene/SFXPlayer.h"
+#include "mainscene/WindowStack.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -58,4 +61,17 @@ void BuildRehomeHistory(engine::Engine&, const GameContent& content, MainSceneWi
   handler.emptyNote = engine::Ref<GameObject>(empty.gameObject());
   windows.history = w.root;
   windows.historyHandler = &handler;
+}
+
+void AddHistoryButton(const GameContent& content, MainSceneWindows& windows) {
+  if (!windows.idPage || !windows.history) return;
+  const BoardContent& art = content.boards;
+  ui::Button& button =
+      FaceButton(*windows.idPage, "HistoryButton", "Rehome history", art.button, art, {0.5f, 0}, {0, 38}, {230, 46});
+  button.onClick.AddListener([page = engine::Ref<GameObject>(windows.idPage), history = engine::Ref<GameObject>(windows.history)] {
+    if (!page || !history) return;
+    if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlaySelectSound();
+    HideWindow(*page);
+    ShowWindow(*history);
+  });
 }

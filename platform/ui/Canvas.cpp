@@ -85,8 +85,8 @@ std::vector<PlacedGraphic> Canvas::CollectGraphics() const {
 }
 
 void Canvas::Draw(DrawList& list) const {
-  // The painter maps canvas pixels to the picture through this size.
-  list.canvasReferenceSize = rootCanvas()->referenceResolution;
+  // Canvas items are in the root canvas's pixels; the painter scales them from this size.
+  if (isRootCanvas()) list.canvasReferenceSize = referenceResolution;
   for (const PlacedGraphic& placed : CollectGraphics()) {
     if (placed.clip && !Overlaps(*placed.clip, placed.rect)) continue;  // scrolled out of view
     placed.graphic->Emit(list, placed);

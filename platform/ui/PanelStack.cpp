@@ -18,8 +18,6 @@ void PanelStack::Prune() {
 
 void PanelStack::Open(GameObject& panel, std::function<void()> onClose) {
   Remove(panel);
-  // The window opened last is drawn over its siblings and takes the taps where they overlap.
-  if (GameObject* parent = panel.transform().parent()) panel.transform().SetParent(parent, false);
   panel.SetActive(true);
   stack_.push_back({Ref<GameObject>(panel), std::move(onClose)});
 }

@@ -20,8 +20,7 @@ class PanelStack : public Behaviour<PanelStack> {
 
   static PanelStack* current();
 
-  // Activates the window and puts it on top (moves it there when it is already open), also
-  // in drawing order: it becomes the last child of its parent.
+  // Activates the window and puts it on top (moves it there when it is already open).
   void Open(GameObject& panel, std::function<void()> onClose = {});
   // Deactivates the window and removes it from the stack; a window not open is left as it is.
   void Close(GameObject& panel);

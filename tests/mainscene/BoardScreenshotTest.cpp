@@ -59,8 +59,13 @@ TEST_P(BoardScreenshotTest, PartsStayInsideThePanel) {
   ASSERT_NE(panel, nullptr);
   engine::Rect panelRect = panel->GetComponent<engine::ui::RectTransform>()->canvasRect();
   int checked = 0;
+  auto inWindow = [&](const engine::GameObject& go) {
+    for (const engine::GameObject* g = go.transform().parent(); g; g = g->transform().parent())
+      if (g == window) return true;
+    return false;  // the window's own dim screen, or another part of the scene
+  };
   for (const auto& placed : Canvas()->CollectGraphics()) {
-    if (&placed.graphic->gameObject() == window) continue;  // the dim screen behind
+    if (!inWindow(placed.graphic->gameObject())) continue;
     engine::Rect shown = placed.clip ? Intersect(*placed.clip, placed.rect) : placed.rect;
     EXPECT_TRUE(Inside(shown, panelRect)) << placed.graphic->gameObject().name;
     ++checked;

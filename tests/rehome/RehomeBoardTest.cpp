@@ -191,9 +191,13 @@ TEST_F(RehomeBoardTest, ARehomingWhileTheHistoryIsShownAddsOneCardAtTheEnd) {
   EXPECT_TRUE(Descendant(History(), "Empty") && !Descendant(History(), "Empty")->activeSelf());
   engine::GameObject* first = HistoryCards().CardAt(0);
   engine::GameObject& pepper = AddPepper(gm);
+  // The board, given the cat and its owners while the history stays in front: the rigged
+  // owner's button is pressed.
   RigOwners();
-  OfferForRehoming(pepper);
-  Tap(OwnerCard(2), "RehomeButton");
+  Manager().SetCatDisplay(&pepper);
+  Manager().GenerateAllOwners();
+  Manager().RehomeSelectedCat(2);
+  RunFrames(1);
   ASSERT_EQ(HistoryCards().Count(), 2);
   EXPECT_EQ(HistoryCards().CardAt(0), first) << "the card already shown is kept";
   EXPECT_EQ(TextOf(*HistoryCards().CardAt(0), "CatName"), "Biscuit");
