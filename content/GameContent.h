@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BoardContent.h"
 #include "content/Catalogue.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "platform/Engine.h"
@@ -13,6 +14,7 @@
 struct GameContent {
   std::string dir;
   Catalogue catalogue;
+  BoardContent boards;
   engine::SpriteRef mainBackground;
   InterfaceArt ui;  // the main scene's windows
   struct Sounds {
