@@ -8,6 +8,7 @@
 #include "core/RehomeRecord.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
+#include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -18,6 +19,10 @@ using engine::Ref;
 namespace {
 Cat* CatOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Cat>() : nullptr; }
 Cat* CatOf(GameObject& go) { return go.GetComponent<Cat>(); }
+// A counter stops at the largest int: past it, it would wrap below 0 and no save would pass.
+void CountOneMore(int& counter) {
+  if (counter < std::numeric_limits<int>::max()) counter += 1;
+}
 }  // namespace
 
 void GameManager::Awake() {
@@ -34,7 +39,8 @@ void GameManager::Start() {
   availableUniqueCats.clear();
   rehomeRecords.clear();
   if (LoadData()) {
-    gameStarted_ = true;
+    // A load cut short by a stop signal leaves a partial roster: the save stays as it was.
+    gameStarted_ = !loadStopped_;
     return;
   }
   gameStarted_ = true;
@@ -145,17 +151,17 @@ void GameManager::RemoveCat(GameObject& catGO) {
 
 void GameManager::IncrementNumCatsFound(CatType catType) {
   if (catData->IsUniqueCatType(catType)) {
-    numSpecialCatsFound += 1;
+    CountOneMore(numSpecialCatsFound);
     auto it = std::find(availableUniqueCats.begin(), availableUniqueCats.end(), catType);
     if (it != availableUniqueCats.end()) availableUniqueCats.erase(it);
   } else {
-    numNormalCatsFound += 1;
+    CountOneMore(numNormalCatsFound);
   }
   SaveData();
 }
 
 void GameManager::IncrementNumCatsRehomed() {
-  numCatsRehomed += 1;
+  CountOneMore(numCatsRehomed);
   SaveData();
 }
 
@@ -219,6 +225,10 @@ bool GameManager::LoadData() {
   std::optional<PlayerData> data = SaveSystem::LoadPlayerData();
   if (!data) return false;
   for (int i = 0; i < data->numCats; ++i) {
+    if (engine::StopSignalReceived()) {  // quit now, not once the whole roster is built
+      loadStopped_ = true;
+      return true;
+    }
     auto at = static_cast<std::size_t>(i);
     CreateCat(static_cast<CatType>(data->catTypes[at]), data->names[at], static_cast<Trait>(data->firstTraits[at]),
               static_cast<Trait>(data->secondTraits[at]), data->relationshipValues[at], data->fullnessValues[at],

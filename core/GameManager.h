@@ -88,6 +88,8 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   // Saving and loading
   void SaveData();
+  // True when the game came from the save, also when a stop signal cut the rebuild short
+  // (the game then quits without saving over the file).
   bool LoadData();
   void ApplyTimeElapsedToCats(engine::LocalDateTime previousDate);
 
@@ -98,4 +100,5 @@ class GameManager : public engine::Behaviour<GameManager> {
   static inline engine::Ref<GameManager> _instance;
   int saveCount_ = 0;
   bool gameStarted_ = false;  // the roster has been rebuilt or a new game begun
+  bool loadStopped_ = false;  // a stop signal cut the load short
 };

@@ -1,8 +1,9 @@
 #include "platform/render/AnimationClips.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
 
 namespace engine {
 
@@ -57,9 +58,10 @@ AnimationClip ReadClip(const std::string& jsonPath, const std::string& dir, cons
 
 std::map<std::string, AnimationClip> LoadAnimationClips(const std::string& jsonPath, const std::string& framesDir,
                                                         const ClipLoadOptions& options) {
-  std::ifstream in(jsonPath);
-  if (!in) throw AssetError("animation description " + jsonPath + " is missing or cannot be read");
-  json doc = json::parse(in, nullptr, false);
+  std::string error;
+  const auto bytes = Files::ReadAll(jsonPath, kMaxDescriptionFileBytes, &error);
+  if (!bytes) throw AssetError("animation description " + jsonPath + " " + error);
+  json doc = json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) throw AssetError("animation description " + jsonPath + " is not a JSON object");
 
   float defaultFps = doc.value("fps", 8.0f);
