@@ -2051,7 +2051,7 @@ MAIN_PANELS = {
     "box": (360, 206),
     "tray": (184, 588),
     "id": (600, 430),
-    "tutorial": (720, 500),
+    "tutorial": (720, 520),
 }
 
 
@@ -2160,6 +2160,10 @@ def write_window_icons():
     svg.add(path("M0,10 L84,10 Q118,10 118,44 L118,196 Q118,230 84,230 L0,230 Z", fill="#5A3E2A", opacity=0.16))
     fill = svg.linear("tab", [(0, "#FFFBF2"), (1, "#FBEBD2")], 0, 4, 0, 226)
     svg.add(path("M0,4 L82,4 Q114,4 114,36 L114,190 Q114,222 82,222 L0,222 Z", fill=fill, stroke="#E0C39E", stroke_width=6))
+    # a paw and three grip lines: something to pull
+    svg.add(paw_print(62, 70, 1.6, "#E9A27C"))
+    for y in (130, 150, 170):
+        svg.add(path("M44,%d L80,%d" % (y, y), **stroke_only("#D2B08C", 7)))
     svg.save("ui/tray_tab.svg")
 
 
