@@ -2,10 +2,14 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/ReplaySession.h"
 
+#include "content/ContentFolder.h"
 #include "content/GameContent.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
@@ -39,6 +43,12 @@ std::uint64_t FreshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
+std::string Joined(const std::vector<std::string>& folders) {
+  std::string out;
+  for (const std::string& f : folders) out += (out.empty() ? "\"" : ", \"") + f + "\"";
+  return out.empty() ? "nowhere" : out;
+}
+
 // Runs frames on `backend` until the run ends, then writes the screenshot if one was asked for.
 int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& options, long long frameLimit) {
   engine::InstallStopSignalHandlers();  // a stopped process quits, and so saves, like a closed app
@@ -50,6 +60,12 @@ int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& opti
 }  // namespace
 
 int RunCatfoster(const RunOptions& options) {
+  std::optional<std::string> contentDir = ContentFolder::Find(options.contentDir);
+  if (!contentDir) {
+    std::cerr << "catfoster: no game content found (looked in " << Joined(ContentFolder::Candidates(options.contentDir))
+              << "); name the folder with --content-dir or CATFOSTER_CONTENT_DIR\n";
+    return 1;
+  }
   if (!UseDataFolder(options)) return 1;
   const std::uint64_t seed = options.replay ? options.replay->seed : options.seed.value_or(FreshSeed());
   engine::Random::Seed(seed);
@@ -58,7 +74,7 @@ int RunCatfoster(const RunOptions& options) {
   engine::Engine engine;
   std::shared_ptr<const GameContent> content;
   try {
-    content = GameContent::Load(ContentDir());
+    content = GameContent::Load(*contentDir);
   } catch (const engine::AssetError& e) {
     std::cerr << "catfoster: broken content: " << e.what() << "\n";
     return 1;
