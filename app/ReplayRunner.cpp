@@ -100,6 +100,7 @@ int RunReplayFile(const ReplayFileOptions& options, std::ostream& out, std::ostr
   run.replayInWindow = options.window;
   run.headless = !options.window;
   run.screenshot = options.screenshot;
+  run.contentDir = options.contentDir;
   run.out = &out;
   return RunCatfoster(run);
 }

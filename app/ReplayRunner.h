@@ -7,6 +7,7 @@ struct ReplayFileOptions {
   bool window = false;      // watch it in a window instead of running headless
   std::string dataDir;      // empty: a temporary folder, removed afterwards
   std::string screenshot;   // the last frame as PNG
+  std::string contentDir;   // empty: where the game looks by default
 };
 
 // `catfoster --replay FILE`: reads and checks the whole script first (every bad line is

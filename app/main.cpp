@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   if (*replayOption) {
     replay.dataDir = options.dataDir;
     replay.screenshot = options.screenshot;
+    replay.contentDir = options.contentDir;
     return RunReplayFile(replay, std::cout, std::cerr);
   }
   // Test environments pick the headless backend for every run.
