@@ -91,7 +91,7 @@ TEST(CommandLineTest, AStoppedProcessQuitsAndSavesLikeAClosedApp) {
   // timeout sends SIGTERM after a few seconds, time enough for a sanitized build on a busy
   // machine to play past the first hunger step; --preserve-status hands back our own exit code.
   Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
-                          "timeout --preserve-status -s TERM 8 ");
+                          "timeout --preserve-status -s TERM 10 ");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
@@ -129,8 +129,9 @@ class StopSignalTest : public ::testing::TestWithParam<StopSignal> {};
 
 TEST_P(StopSignalTest, QuitsAndSavesLikeAClosedAppAndLeavesNoTemporary) {
   TempDir dir;
+  // As above: time enough for a sanitized build on a busy machine to pass the first hunger step.
   Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
-                          std::string("timeout --preserve-status -s ") + GetParam().name + " 2 ");
+                          std::string("timeout --preserve-status -s ") + GetParam().name + " 10 ");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
