@@ -112,7 +112,7 @@ void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows&
   WindowKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
   Button& store = WindowKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
   Button& rehome = WindowKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
-  Text& hint = WindowKit::Label(popUp, "Hint", "Tap the picture or a bar to learn more", 20, FromTop(0, 618, {380, 28}));
+  Text& hint = WindowKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
   hint.color = WindowKit::kSoftInk;
 
   // The stat boxes sit beside the pop-up, level with the stat they explain.
