@@ -39,6 +39,12 @@ class CatalogueReader {
     return static_cast<float>(number);
   }
 
+  std::string String(const json& parent, const char* key) const {
+    const json& value = parent.at(key);
+    if (!value.is_string()) Fail(std::string(key) + " should be text");
+    return value.get<std::string>();
+  }
+
   template <std::size_t N>
   int IndexOf(const std::array<std::string_view, N>& names, const std::string& name) const {
     for (std::size_t i = 0; i < N; ++i)
@@ -70,21 +76,27 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& file) {
       const auto at = static_cast<std::size_t>(read.IndexOf(kCatTypeNames, kind));
       data->relationshipValues[at] = read.Int(maxima, kind.c_str(), 0);
     }
-    data->catNames = j.at("catNames").get<std::vector<std::string>>();
+    const json& names = j.at("catNames");
+    if (!names.is_array()) read.Fail("catNames should be a list of names");
+    for (const json& name : names) {
+      if (!name.is_string()) read.Fail("catNames holds " + name.dump() + ", not a name");
+      data->catNames.push_back(name.get<std::string>());
+    }
     if (data->catNames.empty()) read.Fail("catNames is empty");
 
     data->uniqueCatNames.assign(static_cast<std::size_t>(data->numUniqueCatTypes), "");
     const json& uniqueCats = j.at("uniqueCats");
     if (!uniqueCats.is_array()) read.Fail("uniqueCats should be a list");
     for (const json& u : uniqueCats) {
-      const std::string kindName = u.at("kind").get<std::string>();
+      if (!u.is_object()) read.Fail("uniqueCats holds " + u.dump() + ", not a cat");
+      const std::string kindName = read.String(u, "kind");
       const int kind = read.IndexOf(kCatTypeNames, kindName);
       const int position = kind - (kCatTypeCount - data->numUniqueCatTypes);
       if (position < 0) read.Fail(kindName + " is not a unique cat");
-      data->uniqueCatNames[static_cast<std::size_t>(position)] = u.at("name").get<std::string>();
+      data->uniqueCatNames[static_cast<std::size_t>(position)] = read.String(u, "name");
       c.fixedTraits[static_cast<std::size_t>(kind)] =
-          std::make_pair(static_cast<Trait>(read.IndexOf(kTraitNames, u.at("firstTrait").get<std::string>())),
-                         static_cast<Trait>(read.IndexOf(kTraitNames, u.at("secondTrait").get<std::string>())));
+          std::make_pair(static_cast<Trait>(read.IndexOf(kTraitNames, read.String(u, "firstTrait"))),
+                         static_cast<Trait>(read.IndexOf(kTraitNames, read.String(u, "secondTrait"))));
     }
 
     const json& d = j.at("catDefaults");
