@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Catalogue.h"
+#include "content/MinigameContent.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
@@ -17,6 +18,7 @@ struct GameContent {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
   } sounds;
+  MinigameContent minigames;
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };
