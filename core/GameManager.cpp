@@ -10,6 +10,8 @@
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
+#include "mainscene/CatPopUpHandler.h"
+#include "mainscene/SliderMenu.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -316,6 +318,8 @@ void GameManager::SaveActiveCatPositions() {
 void GameManager::HideMainSceneWindows() {
   Engine& engine = Engine::Current();
   if (GameObject* tutorialButton = engine.FindWithTag("TutorialButton")) tutorialButton->SetActive(false);
+  if (auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>()) popUp->HideSelf();
+  if (auto* tray = engine.FindFirstObjectOfType<SliderMenu>()) tray->HideSelf();
 }
 
 void GameManager::DeleteClearList() {

@@ -41,15 +41,20 @@ TEST_F(TransitionTest, FeedingRoadParksTheCatsFeedsTheSelectedCatAndBringsEveryC
   Cat& loaf = CatAt(0);
   GameObject& stored = *gm.cats.back();
   ASSERT_FALSE(stored.GetComponent<Cat>()->IsCatActive());
-  gm.SetSelectedCat(&loaf);
+  PlaceCat(loaf, {-2, -2, 0});
+  TapCat(loaf);
+  ASSERT_NE(Shown("PopUp"), nullptr);
+  ASSERT_EQ(gm.GetSelectedCat(), &loaf);
   ASSERT_EQ(gm.activeCats.size(), 3u);
 
   const int savesBefore = gm.SaveCount();
   const int fullnessAtRequest = loaf.Fullness();
   const float saveTimerAtRequest = gm.timeElapsedTillSave;
-  Buttons().RequestLoadFeedingMiniGame();
+  Tap("FeedButton");  // the click lands on the release
   EXPECT_EQ(gm.SaveCount(), savesBefore + 1) << "a save before the fade";
   EXPECT_TRUE(gm.IsBlackingOut());
+  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(Shown("SideTray"), nullptr);
 
   // The cats roam on through the fade; they are parked from where they stand then.
   std::vector<Vector3> places;
@@ -125,17 +130,19 @@ TEST_F(TransitionTest, RequestsDuringATransitionAreIgnoredSoTheCatsKeepTheirPlac
   for (std::size_t i = 0; i < places.size(); ++i) EXPECT_TRUE(Near(gm.activeCats[i]->transform().position(), places[i]));
 }
 
-TEST_F(TransitionTest, HidesTheTutorialButtonAndClearsTheRegisteredWindowsOnlyOnceBlack) {
+TEST_F(TransitionTest, HidesTheTutorialButtonAndTheTrayAndClearsTheRegisteredWindowsOnlyOnceBlack) {
   GameManager& gm = StartMainScene();
-  GameObject& tutorial = engine.CreateGameObject("Tutorial Button");
-  tutorial.tag = "TutorialButton";
   GameObject& board = engine.CreateGameObject("A Board");
   gm.AddToClearList(board);
   Ref<GameObject> boardRef(board);
   backend.RunFrames(engine, 1);
+  ASSERT_NE(Shown("TutorialButton"), nullptr);
+  ASSERT_NE(Shown("SideTray"), nullptr);
 
   gm.LoadFeedingMiniGame();
-  EXPECT_FALSE(tutorial.activeSelf());
+  EXPECT_EQ(Shown("TutorialButton"), nullptr);
+  EXPECT_EQ(Shown("SideTray"), nullptr);
+  EXPECT_TRUE(boardRef) << "kept until the screen is black";
   ASSERT_GT(RunUntil([&] { return !gm.IsBlackingOut(); }, {1.0f / 60}, 3), 0);
   EXPECT_TRUE(engine::Color::Black().ApproximatelyEquals(BlackoutRenderer().color));
   EXPECT_FALSE(boardRef) << "destroyed once the screen is black";

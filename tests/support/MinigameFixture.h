@@ -9,9 +9,9 @@
 #include "minigames/Food.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "tests/support/MainSceneFixture.h"
+#include "tests/mainscene/MainScenePlay.h"
 
-class MinigameFixture : public MainSceneFixture {
+class MinigameFixture : public MainScenePlay {
  protected:
   // One frame of `dt` seconds, as a backend with real frame times runs it.
   void Frame(float dt) {
