@@ -13,8 +13,9 @@ FeedingLayout DefaultFeedingLayout() {
 
 PettingLayout DefaultPettingLayout() {
   PettingLayout layout;
-  // Left and right of the cat, and a band above its head; the camera looks 2.3 units up.
-  layout.spawnAreas = {{-6.6f, 0.2f, 3.2f, 4.6f}, {3.4f, 0.2f, 3.2f, 4.6f}, {-2.4f, 5.6f, 4.8f, 0.6f}};
+  // Left and right of the cat and a band in front of its blanket, clear of the score, the
+  // bar and the strikes along the top; the camera looks 2.3 units up.
+  layout.spawnAreas = {{-6.8f, 0.3f, 3.4f, 4.4f}, {3.4f, 0.3f, 3.4f, 4.4f}, {-4.5f, -0.75f, 9.0f, 0.2f}};
   return layout;
 }
 

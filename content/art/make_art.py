@@ -2242,9 +2242,9 @@ def write_petting_background():
     svg = Svg(W, H)
     sky = svg.linear("psky", [(0, "#8ECDF0"), (1, "#DFF3FB")], 0, 0, 0, 560)
     svg.add(rect(0, 0, W, 600, fill=sky))
-    svg.add(circle(1620, 150, 90, fill="#FFE98A", opacity=0.5))
-    svg.add(circle(1620, 150, 64, fill="#FFE066"))
-    for x, y, sc in ((300, 140, 60), (760, 90, 44), (1180, 180, 52), (1500, 320, 36)):
+    svg.add(circle(1500, 330, 90, fill="#FFE98A", opacity=0.5))
+    svg.add(circle(1500, 330, 64, fill="#FFE066"))
+    for x, y, sc in ((300, 220, 60), (760, 170, 44), (1180, 250, 52), (1720, 300, 36)):
         svg.add(path(cloud_d(x, y, sc), fill="#FFFFFF", opacity=0.92))
     svg.add(path("M0,520 Q300,420 620,500 Q960,400 1300,490 Q1640,420 1920,500 L1920,640 L0,640Z", fill="#A9D69A"))
     svg.add(path("M0,580 Q400,520 800,570 Q1200,510 1920,570 L1920,660 L0,660Z", fill="#93CB86"))

@@ -17,6 +17,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
@@ -43,13 +44,18 @@ engine::GameObject& AddFood(engine::Engine& e, const FeedingContent& f, const Fe
   return go;
 }
 
-void AddHint(engine::Engine& e) {
+// A cream banner along the top with what to do.
+void AddHint(engine::Engine& e, const GameContent& content) {
   auto& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Canvas");
-  auto& hint = engine::ui::WidgetFactory::CreateText(canvas.gameObject(), "Hint",
-                                                     "Drag the food your cat is dreaming of onto your cat!", 46);
+  auto& banner = engine::ui::WidgetFactory::CreateImage(canvas.gameObject(), "Hint Banner", {1, 1, 1, 1},
+                                                        content.minigames.petting.panel);
+  banner.raycastTarget = false;
+  banner.gameObject().GetComponent<engine::ui::RectTransform>()->PlaceAt({0.5f, 1}, {0, -64}, {1320, 104});
+  auto& hint = engine::ui::WidgetFactory::CreateText(banner.gameObject(), "Hint",
+                                                     "Drag the food your cat is dreaming of onto your cat!", 38);
   hint.bold = true;
   hint.color = {0.36f, 0.24f, 0.16f, 1};
-  hint.gameObject().GetComponent<engine::ui::RectTransform>()->PlaceAt({0.5f, 1}, {0, -70}, {1500, 90});
+  hint.gameObject().GetComponent<engine::ui::RectTransform>()->StretchToParent(20, 20, 0, 0);
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
   AddMinigameCamera(e, 0);
   AddMinigameBackground(e, f.background, 0);
   AddMinigameMusic(e, content);
-  AddHint(e);
+  AddHint(e, content);
 
   auto& manager = e.CreateGameObject("Feeding Minigame Manager").AddComponent<FeedingMinigameManager>();
   e.CreateGameObject("Drag Controller").AddComponent<DragController>();
