@@ -2122,10 +2122,12 @@ def write_feeding_frames():
             svg = Svg(256, 256)
             draw_thought_bubble(svg)
             food_in_bubble(svg, draw, k=0.56, dx=dx)
-            cross = [((104, 64), (176, 136)), ((176, 64), (104, 136))]
-            for w, colour in ((22, "#FFFFFF"), (14, "#E0303E")):
-                for a, b in cross:
-                    svg.add(path(poly_d([(a[0] + dx, a[1]), (b[0] + dx, b[1])]), **stroke_only(colour, w)))
+            # a red "no" badge on the food's lower right
+            bx, by = 178 + dx, 128
+            svg.add(circle(bx, by + 2, 24, fill="#7A1E26", opacity=0.25))
+            svg.add(circle(bx, by, 24, **outlined("#E0303E", "#FFFFFF", 4)))
+            for a, b in (((-9, -9), (9, 9)), ((9, -9), (-9, 9))):
+                svg.add(path(poly_d([(bx + a[0], by + a[1]), (bx + b[0], by + b[1])]), **stroke_only("#FFFFFF", 6)))
             svg.add(fx_anger(204, 50, 13 + 2 * frame))
             svg.save("feeding/food_wrong_%s_%d.svg" % (name, frame))
         table["food_wrong_" + name] = dict(frames=2, fps=6, loop=True)
