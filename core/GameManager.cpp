@@ -10,6 +10,7 @@
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
+#include "mainscene/CatAI.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/SliderMenu.h"
 #include "platform/Engine.h"
@@ -290,6 +291,10 @@ void GameManager::LoadMainScene() {
   SaveData();
   isMinigameActive = false;
   MoveAllActiveCats(true);
+  // The main scene comes back with no cat selected, so none may stay paused in its selected
+  // pose: it would stand frozen until tapped twice.
+  for (auto& go : activeCats)
+    if (CatAI* ai = go ? go->GetComponent<CatAI>() : nullptr; ai && ai->isSelected) ai->deselectCat();
   Engine::Current().LoadScene(SceneBuildData::mainGameSceneBuildIndex);
 }
 

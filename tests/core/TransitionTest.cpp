@@ -107,6 +107,7 @@ TEST_F(TransitionTest, FeedingRoadParksTheCatsFeedsTheSelectedCatAndBringsEveryC
   for (std::size_t i = 0; i < places.size(); ++i) EXPECT_TRUE(Near(gm.activeCats[i]->transform().position(), places[i]));
   EXPECT_TRUE(Near(stored.transform().position(), parking));
   EXPECT_EQ(gm.blackoutTVal, 0);
+  EXPECT_FALSE(Paused(loaf)) << "back with no cat selected, the fed cat roams again";
 }
 
 TEST_F(TransitionTest, RequestsDuringATransitionAreIgnoredSoTheCatsKeepTheirPlaces) {
