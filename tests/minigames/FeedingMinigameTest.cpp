@@ -3,6 +3,7 @@
 // cat refuses it, and a game without a selected cat plays out the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -223,5 +224,44 @@ TEST_F(FeedingTest, TheFirstFrameOfTheSceneIsComplete) {
   }
   EXPECT_TRUE(engine.Find("Cat Stand")->GetComponent<FeedingCatStand>()->cat) << "the selected cat sits on its cushion";
 }
+
+}  // namespace
+
+namespace {
+
+struct FramePattern {
+  const char* name;
+  std::vector<float> frameTimes;
+};
+
+class FeedingEndTimingTest : public FeedingTest, public ::testing::WithParamInterface<FramePattern> {};
+
+// After the right food: the check mark at 0.75 s, the expression for just over 3 s, 3 s of
+// waiting, a one-second fade and one second of black, each within a frame at any frame rate.
+TEST_P(FeedingEndTimingTest, TheEndingKeepsItsTimesWithinAFrame) {
+  const std::vector<float>& times = GetParam().frameTimes;
+  const double frame = *std::max_element(times.begin(), times.end());
+  EnterMinigame(SceneBuildData::feedingSceneBuildIndex);
+  backend.DragScreen(ScreenOf(*FoodItem(feeding().wantedFoodType)), ScreenOf(dropTarget()), 12);
+  const double deliveredAt = RunUntil([&] { return feeding().isCatHappy; }, times, 3);
+  ASSERT_GT(deliveredAt, 0);
+  const double checkAt = RunUntil([&] { return engine.Find("Success Icon") != nullptr; }, times, 2);
+  EXPECT_GE(checkAt - deliveredAt, 0.75 - 1e-4);
+  EXPECT_LE(checkAt - deliveredAt, 0.75 + frame + 1e-4);
+  auto* blackout = engine::FindWithTag("Blackout")->GetComponent<engine::SpriteRenderer>();
+  const double blackAt = RunUntil([&] { return engine::Color::Black().ApproximatelyEquals(blackout->color); }, times, 9);
+  // The expression counts the frame of the delivery whole, so it may end up to a frame early.
+  EXPECT_GE(blackAt - deliveredAt, 7.0 - frame - 1e-4);
+  EXPECT_LE(blackAt - deliveredAt, 7.0 + 3 * frame + 1e-4);
+  const double backAt =
+      RunUntil([&] { return engine.ActiveSceneBuildIndex() == SceneBuildData::mainGameSceneBuildIndex; }, times, 3);
+  EXPECT_GE(backAt - blackAt, 1.0 - 1e-4);
+  EXPECT_LE(backAt - blackAt, 1.0 + 2 * frame + 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, FeedingEndTimingTest,
+                         ::testing::Values(FramePattern{"At60Hz", {1.0f / 60}}, FramePattern{"At30Hz", {1.0f / 30}},
+                                           FramePattern{"Uneven", {1.0f / 60, 1.0f / 24, 1.0f / 144, 1.0f / 40, 0.05f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
