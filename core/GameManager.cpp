@@ -352,7 +352,7 @@ void GameManager::MoveAllActiveCats(bool isReturningToMainScene) {
     if (!isReturningToMainScene) {
       cat->transform().SetPosition({hidePos.x, hidePos.y, 0});
     } else if (i < activeCatPositions.size()) {
-      // A cat with no remembered place (the game began in a minigame scene) stays put.
+      // The transition remembered a place for each roaming cat; one without stays put.
       cat->transform().SetPosition({activeCatPositions[i].x, activeCatPositions[i].y, 0});
     }
   }
