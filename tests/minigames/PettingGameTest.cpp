@@ -165,3 +165,22 @@ TEST_F(PettingTest, ALossWithoutACatStillEndsInTheMainScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fade darkens the score, the bar and the strikes too, not only the lawn behind them.
+TEST_F(PettingTest, TheBlackoutCoversTheInterface) {
+  EnterMinigame(SceneBuildData::pettingSceneBuildIndex);
+  backend.EnableDrawing(true);
+  Frames(1);
+  const engine::Vector2 score = ScreenPointOf("Score Panel");
+  engine::Color before, after;
+  ASSERT_TRUE(backend.ReadPixel(static_cast<int>(score.x) + 60, static_cast<int>(score.y), &before));
+  EXPECT_GT(before.r + before.g + before.b, 2.0f) << "the cream score panel";
+  engine::FindWithTag("Blackout")->GetComponent<engine::SpriteRenderer>()->color = engine::Color::Black();
+  Frames(1);
+  ASSERT_TRUE(backend.ReadPixel(static_cast<int>(score.x) + 60, static_cast<int>(score.y), &after));
+  EXPECT_LT(after.r + after.g + after.b, 0.05f);
+}
+
+}  // namespace
