@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "content/BoardContent.h"
 #include "content/Catalogue.h"
+#include "content/mainscene/InterfaceArt.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
@@ -12,7 +14,9 @@
 struct GameContent {
   std::string dir;
   Catalogue catalogue;
+  BoardContent boards;
   engine::SpriteRef mainBackground;
+  InterfaceArt ui;  // the main scene's windows
   struct Sounds {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
