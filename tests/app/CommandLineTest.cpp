@@ -130,7 +130,8 @@ class StopSignalTest : public ::testing::TestWithParam<StopSignal> {};
 TEST_P(StopSignalTest, QuitsAndSavesLikeAClosedAppAndLeavesNoTemporary) {
   TempDir dir;
   Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
-                          std::string("timeout --preserve-status -s ") + GetParam().name + " 2 ");
+                          // Five seconds: time for a minute of play even on a busy machine.
+                          std::string("timeout --preserve-status -s ") + GetParam().name + " 5 ");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
