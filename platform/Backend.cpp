@@ -27,8 +27,6 @@ void InstallStopSignalHandlers() {
 
 bool StopSignalReceived() { return g_stopSignal != 0; }
 
-void ForgetStopSignal() { g_stopSignal = 0; }
-
 void RunGame(Engine& engine, Backend& backend, RunLimits limits) {
   double elapsed = 0;
   long long frames = 0;

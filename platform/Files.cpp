@@ -177,7 +177,7 @@ std::optional<std::string> Files::KeepCopy(const std::string& path, const std::s
   std::optional<std::vector<std::uint8_t>> bytes;  // read only if a second name cannot be made
   for (int i = 0; i < kNameAttempts; ++i) {
     const std::string target = StampedName(path, label, i);
-    // The save is replaced by rename, so a second name keeps the old bytes untouched.
+    // WriteAtomically replaces a file by rename, so a second name keeps the old bytes.
     if (::link(path.c_str(), target.c_str()) == 0) return target;
     if (errno == EEXIST) continue;
     if (errno == ENAMETOOLONG || errno == ENOENT) break;
