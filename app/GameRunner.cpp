@@ -3,8 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "app/ReplaySession.h"
 
 #include "content/ContentFolder.h"
 #include "content/GameContent.h"
@@ -34,6 +37,12 @@ bool UseDataFolder(const RunOptions& options) {
   return true;
 }
 
+// A seed of its own for a run not given one, so that a recording can say which it was.
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
 std::string Joined(const std::vector<std::string>& folders) {
   std::string out;
   for (const std::string& f : folders) out += (out.empty() ? "\"" : ", \"") + f + "\"";
@@ -41,9 +50,9 @@ std::string Joined(const std::vector<std::string>& folders) {
 }
 
 // Runs frames on `backend` until the run ends, then writes the screenshot if one was asked for.
-int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& options) {
+int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& options, long long frameLimit) {
   engine::InstallStopSignalHandlers();  // a stopped process quits, and so saves, like a closed app
-  engine::RunGame(engine, backend, {options.seconds, -1});
+  engine::RunGame(engine, backend, {frameLimit >= 0 ? -1 : options.seconds, frameLimit});
   if (!options.screenshot.empty() && !backend.SaveScreenshot(options.screenshot)) return 1;
   return 0;
 }
@@ -58,7 +67,9 @@ int RunCatfoster(const RunOptions& options) {
     return 1;
   }
   if (!UseDataFolder(options)) return 1;
-  if (options.seed) engine::Random::Seed(*options.seed);
+  const std::uint64_t seed = options.replay ? options.replay->seed : options.seed.value_or(FreshSeed());
+  engine::Random::Seed(seed);
+  const int scene = options.replay ? options.replay->scene : options.scene;
 
   engine::Engine engine;
   std::shared_ptr<const GameContent> content;
@@ -69,28 +80,33 @@ int RunCatfoster(const RunOptions& options) {
     return 1;
   }
   RegisterScenes(engine, content);
-  if (!engine.HasScene(options.scene)) {
-    std::cerr << "catfoster: scene " << options.scene << " is not part of this build\n";
+  if (!engine.HasScene(scene)) {
+    std::cerr << "catfoster: scene " << scene << " is not part of this build\n";
     return 2;
   }
+  ReplaySession session(options, seed, scene);
 
-  if (options.headless) {
+  if (options.replay ? !options.replayInWindow : options.headless) {
     engine::Audio::SetDevice(std::make_unique<engine::RecordingAudioDevice>());
     engine::HeadlessBackend backend;
     if (!options.screenshot.empty()) backend.EnableDrawing(true);
-    engine.LoadSceneNow(options.scene);
-    return Run(engine, backend, options);
+    engine::Backend& played = session.Wrap(backend, false);
+    engine.LoadSceneNow(scene);
+    return session.Finish(Run(engine, played, options, session.FrameLimit()), options.out ? *options.out : std::cout, std::cerr);
   }
 
   engine::SdlBackend backend;
   std::string error;
-  if (!backend.Init(engine::SdlBackendOptions{}, &error)) {
+  engine::SdlBackendOptions windowOptions;
+  windowOptions.ignoreInput = options.replay != nullptr;
+  if (!backend.Init(windowOptions, &error)) {
     std::cerr << "catfoster: cannot open the window: " << error << "\n";
     return 1;
   }
   engine::Audio::SetDevice(engine::MakeSdlAudioDevice());
-  engine.LoadSceneNow(options.scene);
-  int code = Run(engine, backend, options);
+  engine::Backend& played = session.Wrap(backend, true);
+  engine.LoadSceneNow(scene);
+  int code = session.Finish(Run(engine, played, options, session.FrameLimit()), options.out ? *options.out : std::cout, std::cerr);
   engine::Audio::SetDevice(nullptr);
   return code;
 }

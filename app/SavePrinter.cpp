@@ -6,24 +6,7 @@
 #include "core/SaveSystem.h"
 #include "platform/Files.h"
 
-int RunSaveShow(const std::string& file, std::ostream& out, std::ostream& err) {
-  if (!engine::Files::Exists(file)) {
-    err << file << ": no such file\n";
-    return 1;
-  }
-  std::string error;
-  auto bytes = engine::Files::ReadAll(file, SaveSystem::kMaxFileBytes, &error);
-  if (!bytes) {
-    err << file << ": " << error << "\n";
-    return 1;
-  }
-  DecodedPlayerData decoded = SaveSystem::DecodePlayerData(*bytes);
-  if (!decoded.data) {
-    err << file << ": not a usable save file: " << decoded.error << "\n";
-    return 1;
-  }
-  const PlayerData& d = *decoded.data;
-  // Fields in the file's declaration order.
+nlohmann::ordered_json PlayerDataJson(const PlayerData& d) {
   nlohmann::ordered_json j;
   j["numCats"] = d.numCats;
   j["numNormalCatsFound"] = d.numNormalCatsFound;
@@ -43,6 +26,26 @@ int RunSaveShow(const std::string& file, std::ostream& out, std::ostream& err) {
   j["ownerIndexes"] = d.ownerIndexes;
   j["availableUniqueCats"] = d.availableUniqueCats;
   j["date"] = d.date.ToIso8601();
+  return j;
+}
+
+int RunSaveShow(const std::string& file, std::ostream& out, std::ostream& err) {
+  if (!engine::Files::Exists(file)) {
+    err << file << ": no such file\n";
+    return 1;
+  }
+  std::string error;
+  auto bytes = engine::Files::ReadAll(file, SaveSystem::kMaxFileBytes, &error);
+  if (!bytes) {
+    err << file << ": " << error << "\n";
+    return 1;
+  }
+  DecodedPlayerData decoded = SaveSystem::DecodePlayerData(*bytes);
+  if (!decoded.data) {
+    err << file << ": not a usable save file: " << decoded.error << "\n";
+    return 1;
+  }
+  const nlohmann::ordered_json j = PlayerDataJson(*decoded.data);
   // Names were made valid UTF-8 when read; replacing is a second guard, never a throw.
   out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return 0;

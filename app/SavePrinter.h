@@ -1,6 +1,13 @@
 #pragma once
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
+
+class PlayerData;
+
+// A save record's eighteen fields as JSON, in the file's declaration order; the date as
+// "YYYY-MM-DDTHH:MM:SS.mmm".
+nlohmann::ordered_json PlayerDataJson(const PlayerData& data);
 
 // `catfoster save show FILE`: prints the save file's eighteen fields as one JSON object on
 // `out` and answers 0, or prints a one-line reason on `err` and answers 1 when the file cannot

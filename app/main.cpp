@@ -10,6 +10,7 @@
 
 #include "app/GameRunner.h"
 #include "app/OptionChecks.h"
+#include "app/ReplayRunner.h"
 #include "app/SavePrinter.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
       ->check(NonEmptyText);
   app.add_option("--seed", seed, "Seed the random source, for a repeatable run");
   app.add_option("--screenshot", options.screenshot, "When the run ends, write its last frame to this PNG file");
+  ReplayFileOptions replay;
+  CLI::Option* replayOption =
+      app.add_option("--replay", replay.file, "Play a recording headless and check it ends in the recorded state");
+  app.add_option("--record", options.recordFile, "Record the run's input to this file when it ends")->excludes(replayOption);
+  app.add_flag("--window", replay.window, "Watch a --replay in a window")->needs(replayOption);
 
   std::string saveFile;
   CLI::App* save = app.add_subcommand("save", "Inspect save files");
@@ -47,6 +53,12 @@ int main(int argc, char** argv) {
   }
 
   if (*show) return RunSaveShow(saveFile, std::cout, std::cerr);
+  if (*replayOption) {
+    replay.dataDir = options.dataDir;
+    replay.screenshot = options.screenshot;
+    replay.contentDir = options.contentDir;
+    return RunReplayFile(replay, std::cout, std::cerr);
+  }
   // Test environments pick the headless backend for every run.
   if (const char* backend = std::getenv("CATFOSTER_BACKEND"); backend && std::string(backend) == "headless")
     options.headless = true;

@@ -217,9 +217,19 @@ void GameManager::IncreaseSelectedCatEntertainment() {
 // ---------------- saving and loading ----------------
 
 void GameManager::SaveData() {
+  const std::optional<PlayerData> d = CurrentPlayerData(engine::Clock::Now());
+  if (!d) return;
+  if (SaveSystem::SavePlayerData(d->numCats, d->names, d->catTypes, d->firstTraits, d->secondTraits,
+                                 d->relationshipValues, d->fullnessValues, d->entertainmentValues, d->activeStates,
+                                 d->numNormalCatsFound, d->numSpecialCatsFound, d->numCatsRehomed, d->rehomedCatNames,
+                                 d->rehomedCatTypes, d->ownerNames, d->ownerIndexes, d->availableUniqueCats, d->date))
+    ++saveCount_;
+}
+
+std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime date) const {
   // Before the game has been rebuilt or started, the roster is empty: writing it would
   // replace the player's save with nothing.
-  if (!gameStarted_) return;
+  if (!gameStarted_) return std::nullopt;
   std::vector<std::string> names;
   std::vector<int> types, firsts, seconds, relationships, fullnesses, entertainments;
   std::vector<bool> actives;
@@ -249,11 +259,9 @@ void GameManager::SaveData() {
   }
   std::vector<int> pool;
   for (CatType t : availableUniqueCats) pool.push_back(static_cast<int>(t));
-  engine::LocalDateTime now = engine::Clock::Now();
-  if (SaveSystem::SavePlayerData(n, names, types, firsts, seconds, relationships, fullnesses, entertainments, actives,
-                                 numNormalCatsFound, numSpecialCatsFound, numCatsRehomed, rehomedNames, rehomedTypes,
-                                 ownerNames, ownerIndexes, pool, now))
-    ++saveCount_;
+  return PlayerData(n, names, types, firsts, seconds, relationships, fullnesses, entertainments, actives,
+                    numNormalCatsFound, numSpecialCatsFound, numCatsRehomed, rehomedNames, rehomedTypes, ownerNames,
+                    ownerIndexes, pool, date);
 }
 
 bool GameManager::LoadData() {

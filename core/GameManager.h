@@ -6,6 +6,7 @@
 
 #include "core/CatData.h"
 #include "core/CatType.h"
+#include "core/PlayerData.h"
 #include "core/SpawnArea.h"
 #include "core/Trait.h"
 #include "platform/Clock.h"
@@ -99,6 +100,9 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   // Saving and loading
   void SaveData();
+  // The record a save written now would hold, dated `date`; none before the game has been
+  // rebuilt from the save or a new game begun (a save then writes nothing).
+  std::optional<PlayerData> CurrentPlayerData(engine::LocalDateTime date) const;
   // True when the game came from the save, also when a stop signal cut the rebuild short
   // (the game then quits without saving over the file).
   bool LoadData();

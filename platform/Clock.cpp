@@ -57,8 +57,9 @@ std::optional<LocalDateTime>& Clock::Fixed() {
   return fixed;
 }
 
-LocalDateTime Clock::Now() {
-  if (Fixed()) return *Fixed();
+LocalDateTime Clock::Now() { return Fixed() ? *Fixed() : SystemNow(); }
+
+LocalDateTime Clock::SystemNow() {
   auto now = std::chrono::system_clock::now();
   std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};

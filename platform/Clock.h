@@ -29,6 +29,8 @@ struct LocalDateTime {
 class Clock {
  public:
   static LocalDateTime Now();
+  // The device's own date and time, even while a test or a recording has set the clock.
+  static LocalDateTime SystemNow();
   static void Set(LocalDateTime now);
   static void Advance(double seconds);
   static void UseSystemClock();

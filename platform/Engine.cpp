@@ -290,12 +290,14 @@ void Engine::Step(float dt) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+  if (InputObserver* o = input_.Observer()) o->OnAppPause(paused);
   std::vector<Component*> snapshot = components_;
   for (Component* c : snapshot)
     if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
 }
 
 void Engine::SendApplicationFocus(bool focused) {
+  if (InputObserver* o = input_.Observer()) o->OnAppFocus(focused);
   std::vector<Component*> snapshot = components_;
   for (Component* c : snapshot)
     if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);

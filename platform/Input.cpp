@@ -31,18 +31,42 @@ void Input::BeginFrame() {
   scroll_ = {};
 }
 
+void Input::SetMousePosition(Vector2 screen) {
+  if (observer_ && !(screen == mouse_)) observer_->OnMouseMoved(screen);
+  mouse_ = screen;
+}
+
 void Input::SetMouseButton(int b, bool down) {
   if (b < 0 || b >= 3 || held_[b] == down) return;
   held_[b] = down;
   (down ? down_[b] : up_[b]) = true;
+  if (observer_) observer_->OnMouseButton(b, down, mouse_);
 }
 
 void Input::SetKey(const std::string& k, bool down) {
+  bool changed = false;
   if (down) {
-    if (keysHeld_.insert(k).second) keysDown_.insert(k);
+    if (keysHeld_.insert(k).second) {
+      keysDown_.insert(k);
+      changed = true;
+    }
   } else if (keysHeld_.erase(k)) {
     keysUp_.insert(k);
+    changed = true;
   }
+  if (changed && observer_) observer_->OnKey(k, down);
+}
+
+void Input::AddText(const std::string& text) {
+  if (text.empty()) return;
+  text_ += text;
+  if (observer_) observer_->OnText(text);
+}
+
+void Input::AddScroll(Vector2 steps) {
+  if (steps.x == 0 && steps.y == 0) return;
+  scroll_ = scroll_ + steps;
+  if (observer_) observer_->OnScroll(steps);
 }
 
 }  // namespace engine

@@ -15,6 +15,21 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// Sees what a backend writes into the input state, and the app events it sends, as they
+// arrive: the one place a recording of the player's input is taken from. Only changes are
+// reported (a button pressed that was already held is not).
+class InputObserver {
+ public:
+  virtual ~InputObserver() = default;
+  virtual void OnMouseMoved(Vector2 screen) = 0;
+  virtual void OnMouseButton(int button, bool down, Vector2 screen) = 0;
+  virtual void OnKey(const std::string& key, bool down) = 0;
+  virtual void OnText(const std::string& text) = 0;
+  virtual void OnScroll(Vector2 steps) = 0;
+  virtual void OnAppPause(bool paused) = 0;
+  virtual void OnAppFocus(bool focused) = 0;
+};
+
 // The input state of the current frame. A backend writes it at the start of each frame;
 // game code reads it. Screen positions are in pixels with the origin at the bottom left.
 // Keys are named in lower case: "a".."z", "0".."9", "space", "escape", "enter", "tab",
@@ -37,12 +52,15 @@ class Input {
 
   // --- backend side ---
   void BeginFrame();  // clears the per-frame edges, keeps what is held
-  void SetMousePosition(Vector2 screen) { mouse_ = screen; }
+  void SetMousePosition(Vector2 screen);
   void SetMouseButton(int button, bool down);
   void SetKey(const std::string& key, bool down);
   void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
-  void AddText(const std::string& text) { text_ += text; }
-  void AddScroll(Vector2 steps) { scroll_ = scroll_ + steps; }
+  void AddText(const std::string& text);
+  void AddScroll(Vector2 steps);
+  // At most one observer; null removes it. The engine reports its app events to it too.
+  void SetObserver(InputObserver* observer) { observer_ = observer; }
+  InputObserver* Observer() const { return observer_; }
 
   bool MouseDown(int b) const { return b >= 0 && b < 3 && down_[b]; }
   bool MouseHeld(int b) const { return b >= 0 && b < 3 && held_[b]; }
@@ -63,6 +81,7 @@ class Input {
   std::set<std::string> keysDown_, keysHeld_, keysUp_;
   std::string text_;
   Vector2 scroll_;
+  InputObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

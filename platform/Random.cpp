@@ -24,8 +24,20 @@ int Random::Range(int minInclusive, int maxExclusive) {
     IntScript().pop_front();
     return std::clamp(v, minInclusive, maxExclusive - 1);
   }
-  std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-  return d(Engine());
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(Below(span)));
+}
+
+// A uniform draw from 0..bound-1, by rejection, written out here rather than taken from the
+// standard library's distributions: their algorithms differ between library versions, and a
+// recorded run must draw the same numbers wherever it is replayed.
+std::uint64_t Random::Below(std::uint64_t bound) {
+  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;  // draws at or above it would favour low values
+  std::uint64_t draw;
+  do {
+    draw = Engine()();
+  } while (draw >= limit);
+  return draw % bound;
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
@@ -36,8 +48,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::clamp(v, minInclusive, maxInclusive);
   }
   // Draw on [0, 1] with both ends reachable.
-  std::uniform_int_distribution<std::uint32_t> d(0, 1u << 24);
-  float t = static_cast<float>(d(Engine())) / static_cast<float>(1u << 24);
+  float t = static_cast<float>(Below((1u << 24) + 1)) / static_cast<float>(1u << 24);
   return minInclusive + (maxInclusive - minInclusive) * t;
 }
 

@@ -19,6 +19,7 @@ class Random {
 
  private:
   static std::mt19937_64& Engine();
+  static std::uint64_t Below(std::uint64_t bound);
   static std::deque<int>& IntScript();
   static std::deque<float>& FloatScript();
 };

@@ -28,6 +28,9 @@ void AudioSource::Play() {
   request.loop = loop;
   voice_ = Audio::Device().Play(request);
   playingVolume_ = volume;
+  playStart_ = GameTimeNow();
+  playLength_ = clip->lengthSeconds();
+  playLoops_ = loop;
 }
 
 void AudioSource::Stop() {
@@ -39,6 +42,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::StopOwnClip() {
+  playStart_ = -1;
   if (voice_ == kNoVoice) return;
   if (AudioDevice* device = Audio::DeviceIfAny()) device->Stop(voice_);
   voice_ = kNoVoice;
@@ -57,7 +61,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() const {
-  return voice_ != kNoVoice && Audio::Device().IsPlaying(voice_);
+  return playStart_ >= 0 && (playLoops_ || GameTimeNow() < playStart_ + playLength_);
 }
 
 void AudioSource::Start() {

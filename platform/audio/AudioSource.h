@@ -34,7 +34,10 @@ class AudioSource : public Behaviour<AudioSource> {
   void Stop();
   // Plays `oneShot` once at volume × volumeScale, over whatever the source plays.
   void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1.0f);
-  // True while the clip started by Play() sounds (one-shots do not count).
+  // True while the clip started by Play() sounds (one-shots do not count): for the clip's
+  // length in game time from Play(), or until stopped when it loops. The answer follows game
+  // time, not the sound card, so a run plays the same on any device (silent, or a mixer
+  // thread that runs ahead or behind).
   bool isPlaying() const;
 
   void Start() override;
@@ -47,6 +50,9 @@ class AudioSource : public Behaviour<AudioSource> {
   void StopOwnClip();
 
   VoiceId voice_ = kNoVoice;
+  double playStart_ = -1;  // game time of the last Play(); < 0: the clip is stopped
+  double playLength_ = 0;
+  bool playLoops_ = false;
   std::vector<VoiceId> oneShots_;
   float playingVolume_ = 0;
   bool hasStarted_ = false;

@@ -89,8 +89,13 @@ struct PhysicsWorld::Impl {
     // none only once the frame has ended, after every step of it.
     bool Live() const { return a && b && !a->IsDestroyed() && !b->IsDestroyed(); }
   };
-  using PairKey = std::pair<Collider2D*, Collider2D*>;
-  static PairKey KeyOf(Collider2D* x, Collider2D* y) { return x < y ? PairKey{x, y} : PairKey{y, x}; }
+  // Contacts are kept and reported in the order the colliders joined the world, never by
+  // their addresses, so that a run does not depend on where the heap put them.
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  static PairKey KeyOf(const Collider2D* x, const Collider2D* y) {
+    return x->addedOrder_ < y->addedOrder_ ? PairKey{x->addedOrder_, y->addedOrder_}
+                                           : PairKey{y->addedOrder_, x->addedOrder_};
+  }
 
   explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, -9.81f)), filter(*this) { world.SetContactFilter(&filter); }
 
@@ -99,6 +104,7 @@ struct PhysicsWorld::Impl {
   LayerFilter filter;
   std::array<std::uint32_t, LayerMask::kLayerCount> ignored{};  // bit b of row a: a and b ignore each other
   std::unordered_map<GameObject*, Body> bodies;
+  std::vector<GameObject*> bodyOrder;  // the keys of `bodies` in the order they were made; walked instead of the map
   std::map<PairKey, Contact> touching;
   std::vector<Contact> endedByRemoval;  // contacts cut short by a collider leaving the world
   std::uint64_t nextOrder = 1;
@@ -119,6 +125,7 @@ struct PhysicsWorld::Impl {
     def.fixedRotation = true;  // scene objects have no rotation
     def.gravityScale = rb ? rb->gravityScale : 0;
     Body& b = bodies[&go];
+    bodyOrder.push_back(&go);
     b.body = world.CreateBody(&def);
     b.syncedPosition = p;
     b.syncedLayer = go.layer;
@@ -153,7 +160,7 @@ struct PhysicsWorld::Impl {
   // Ends the collider's trigger contacts; they are reported once the step is over.
   void EndContactsOf(Collider2D& c) {
     for (auto it = touching.begin(); it != touching.end();) {
-      if (it->first.first == &c || it->first.second == &c) {
+      if (it->first.first == c.addedOrder_ || it->first.second == c.addedOrder_) {
         endedByRemoval.push_back(it->second);
         it = touching.erase(it);
       } else {
@@ -167,10 +174,12 @@ struct PhysicsWorld::Impl {
     if (it == bodies.end() || !it->second.colliders.empty() || ActiveRigidbody(go)) return;
     world.DestroyBody(it->second.body);
     bodies.erase(it);
+    std::erase(bodyOrder, &go);
   }
 
   void Sync() {
-    for (auto& [go, b] : bodies) {
+    for (GameObject* go : bodyOrder) {
+      Body& b = bodies.at(go);
       Rigidbody2D* rb = ActiveRigidbody(*go);
       b2BodyType type = rb ? ToB2(rb->bodyType) : b2_staticBody;
       if (b.body->GetType() != type) b.body->SetType(type);
@@ -198,7 +207,8 @@ struct PhysicsWorld::Impl {
   }
 
   void WriteBack() {
-    for (auto& [go, b] : bodies) {
+    for (GameObject* go : bodyOrder) {
+      Body& b = bodies.at(go);
       if (b.body->GetType() == b2_staticBody) continue;
       Vector2 p = FromB2(b.body->GetPosition());
       if (!(p == b.syncedPosition)) {
@@ -223,8 +233,8 @@ struct PhysicsWorld::Impl {
 
   std::map<PairKey, Contact> FindTriggerContacts() {
     std::map<PairKey, Contact> found;
-    for (auto& [go, b] : bodies) {
-      for (Collider2D* c : b.colliders) {
+    for (GameObject* go : bodyOrder) {
+      for (Collider2D* c : bodies.at(go).colliders) {
         auto* f = static_cast<b2Fixture*>(c->fixture_);
         if (!f || !f->IsSensor()) continue;
         Query query([&](b2Fixture* g) {
@@ -359,9 +369,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   set(a, b);
   set(b, a);
   // Solid contacts between the two layers are filtered again.
-  for (auto& [go, body] : impl_->bodies)
+  for (GameObject* go : impl_->bodyOrder)
     if (go->layer == a || go->layer == b)
-      for (Collider2D* c : body.colliders)
+      for (Collider2D* c : impl_->bodies.at(go).colliders)
         if (c->fixture_) static_cast<b2Fixture*>(c->fixture_)->Refilter();
 }
 
@@ -451,6 +461,7 @@ void PhysicsWorld::ObjectDestroyed(Engine&, GameObject& go) {
   }
   impl_->world.DestroyBody(it->second.body);
   impl_->bodies.erase(it);
+  std::erase(impl_->bodyOrder, &go);
 }
 
 }  // namespace engine

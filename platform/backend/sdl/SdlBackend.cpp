@@ -52,6 +52,7 @@ struct SdlBackend::Impl {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0 || hiddenOnPurpose;
   }
   bool hiddenOnPurpose = false;
+  bool ignoreInput = false;
 
   ~Impl() {
     renderer.reset();
@@ -88,6 +89,7 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   impl_->hiddenOnPurpose = options.hidden;
+  impl_->ignoreInput = options.ignoreInput;
   impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags);
   if (!impl_->window) return fail("The window could not be opened");
@@ -137,6 +139,12 @@ void SdlBackend::BeginFrame(Engine& engine) {
   m.input.BeginFrame(engine.input());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    const bool quitEvent = e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING ||
+                           (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+    if (m.ignoreInput && !quitEvent) {
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) g = m.Geometry();
+      continue;
+    }
     switch (e.type) {
       case SDL_QUIT:
         RequestQuit();

@@ -15,6 +15,9 @@ struct SdlBackendOptions {
   bool vsync = true;
   bool softwareRenderer = false;  // skip the accelerated renderer
   bool hidden = false;            // no visible window (still draws; for checks)
+  // A window that only shows (a replay): the player's input and app events are dropped;
+  // closing the window still quits.
+  bool ignoreInput = false;
 };
 
 // A real window: SDL2 video with high-density support, vsync (or a sleeping frame cap

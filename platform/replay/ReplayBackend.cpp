@@ -1,0 +1,153 @@
+#include "platform/replay/ReplayBackend.h"
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/replay/ReferenceFrame.h"
+
+namespace engine {
+
+namespace {
+using Kind = ReplayEvent::Kind;
+}  // namespace
+
+ReplayBackend::ReplayBackend(Backend& inner, const ReplayScript& script, ReplayProbe& probe)
+    : inner_(inner), script_(script), probe_(probe) {
+  Clock::Set(script_.clock);
+}
+
+ReplayBackend::~ReplayBackend() { Clock::UseSystemClock(); }
+
+float ReplayBackend::NextDeltaTime() {
+  inner_.NextDeltaTime();  // keeps a window's own pacing going
+  dt_ = script_.DeltaTime(framesRun_ + 1);
+  return dt_;
+}
+
+ReplayBackend::Finger* ReplayBackend::FindFinger(int id) {
+  for (Finger& f : fingers_)
+    if (f.touch.fingerId == id) return &f;
+  return nullptr;
+}
+
+// Touches go on from frame to frame as the SDL backend moves them: an ended touch is gone
+// the frame after, the others stand still until a line moves or ends them.
+void ReplayBackend::AdvanceFingers() {
+  std::erase_if(fingers_, [](const Finger& f) {
+    return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+  });
+  for (Finger& f : fingers_) {
+    f.touch.phase = f.endNextFrame ? TouchPhase::Ended : TouchPhase::Stationary;
+    f.endNextFrame = false;
+  }
+}
+
+void ReplayBackend::BeginFrame(Engine& engine) {
+  inner_.BeginFrame(engine);
+  const std::int64_t frame = framesRun_ + 1;
+  AdvanceFingers();
+  while (next_ < script_.events.size() && script_.events[next_].frame == frame &&
+         script_.events[next_].BeginsFrame())
+    Apply(engine, script_.events[next_++]);
+  std::vector<Touch> touches;
+  for (const Finger& f : fingers_) touches.push_back(f.touch);
+  std::sort(touches.begin(), touches.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+  engine.input().SetTouches(std::move(touches));
+}
+
+void ReplayBackend::Apply(Engine& engine, const ReplayEvent& e) {
+  Input& input = engine.input();
+  const Vector2 screen = ReferenceFrame::ToScreen(e.point);
+  switch (e.kind) {
+    case Kind::Clock: Clock::Set(e.clock); break;
+    case Kind::MouseMove: input.SetMousePosition(screen); break;
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+      input.SetMousePosition(screen);
+      input.SetMouseButton(e.button, e.kind == Kind::MouseDown);
+      break;
+    case Kind::Wheel: input.AddScroll(e.wheel); break;
+    case Kind::TouchBegin: {
+      if (Finger* f = FindFinger(e.touchId)) {
+        f->touch = Touch{e.touchId, screen, TouchPhase::Began};
+        f->endNextFrame = false;
+      } else {
+        fingers_.push_back({Touch{e.touchId, screen, TouchPhase::Began}, false});
+      }
+      break;
+    }
+    case Kind::TouchMove:
+      if (Finger* f = FindFinger(e.touchId)) {
+        f->touch.position = screen;
+        if (f->touch.phase != TouchPhase::Began) f->touch.phase = TouchPhase::Moved;
+      }
+      break;
+    case Kind::TouchEnd:
+    case Kind::TouchCancel:
+      if (Finger* f = FindFinger(e.touchId)) {
+        f->touch.position = screen;
+        if (f->touch.phase == TouchPhase::Began)
+          f->endNextFrame = true;
+        else
+          f->touch.phase = e.kind == Kind::TouchEnd ? TouchPhase::Ended : TouchPhase::Canceled;
+      }
+      break;
+    case Kind::KeyDown:
+    case Kind::KeyUp: input.SetKey(e.text, e.kind == Kind::KeyDown); break;
+    case Kind::Text: input.AddText(e.text); break;
+    case Kind::Pause: engine.SendApplicationPause(e.flag); break;
+    case Kind::Focus: engine.SendApplicationFocus(e.flag); break;
+    case Kind::Quit:
+      quit_ = true;
+      quitByScript_ = true;
+      break;
+    default: break;
+  }
+}
+
+void ReplayBackend::EndFrame(Engine& engine) {
+  inner_.EndFrame(engine);
+  ++framesRun_;
+  Clock::Advance(dt_);
+  while (next_ < script_.events.size() && script_.events[next_].frame == framesRun_ && !failure_)
+    Check(engine, script_.events[next_++]);
+  if (failure_) quit_ = true;
+}
+
+void ReplayBackend::Check(Engine& engine, const ReplayEvent& e) {
+  const std::string at = "frame " + std::to_string(e.frame) + ": ";
+  switch (e.kind) {
+    case Kind::Screenshot:
+      if (!inner_.SaveScreenshot(e.text)) Log::Warning("Replay " + at + "the screenshot " + e.text + " was not written");
+      break;
+    case Kind::Expect: {
+      std::string why;
+      std::optional<std::string> value = probe_.Value(e.text, &why);
+      if (!value)
+        failure_ = at + why + ", expected " + e.text + " " + e.value + " (line " + std::to_string(e.line) + ")";
+      else if (*value != e.value)
+        failure_ = at + e.text + " is " + *value + ", expected " + e.value + " (line " + std::to_string(e.line) + ")";
+      break;
+    }
+    case Kind::ExpectShown: {
+      const bool shown = engine.Find(e.text) != nullptr;
+      if (shown != e.flag)
+        failure_ = at + "\"" + e.text + "\" is " + (shown ? "shown" : "not shown") + ", expected " +
+                   (e.flag ? "shown" : "not shown") + " (line " + std::to_string(e.line) + ")";
+      break;
+    }
+    case Kind::Check:
+      if (probe_.Digest() == e.digest) {
+        lastMatched_ = e.frame;
+      } else {
+        failure_ = "the state differs from the recording at frame " + std::to_string(e.frame) +
+                   (lastMatched_ > 0 ? " (it last matched at frame " + std::to_string(lastMatched_) + ")"
+                                     : " (no earlier check)");
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace engine
