@@ -88,9 +88,10 @@ TEST(CommandLineTest, SaveShowRefusesAnUnreadableFile) {
 
 TEST(CommandLineTest, AStoppedProcessQuitsAndSavesLikeAClosedApp) {
   TempDir dir;
-  // timeout sends SIGTERM after a second; --preserve-status hands back our own exit code.
+  // timeout sends SIGTERM after six seconds (over a minute of game time, even on a loaded
+  // machine under the sanitizers); --preserve-status hands back our own exit code.
   Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
-                          "timeout --preserve-status -s TERM 2 ");
+                          "timeout --preserve-status -s TERM 6 ");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
@@ -129,7 +130,7 @@ class StopSignalTest : public ::testing::TestWithParam<StopSignal> {};
 TEST_P(StopSignalTest, QuitsAndSavesLikeAClosedAppAndLeavesNoTemporary) {
   TempDir dir;
   Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
-                          std::string("timeout --preserve-status -s ") + GetParam().name + " 2 ");
+                          std::string("timeout --preserve-status -s ") + GetParam().name + " 6 ");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
