@@ -95,4 +95,13 @@ void StorageOpenFrame(benchmark::State& state) {
 }
 BENCHMARK(StorageOpenFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The same roster with every window closed: what the frame costs without the list, so the
+// list's own share is the difference.
+void StorageClosedFrame(benchmark::State& state) {
+  ListWorld world(static_cast<int>(state.range(0)), 0);
+  for (auto _ : state) world.backend.RunFrames(world.engine, 1);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(StorageClosedFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
