@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   app.add_option("--scene", options.scene, "Start in this scene by build index (1 main scene)")->check(CLI::Range(0, 3));
   app.add_option("--data-dir", options.dataDir, "Folder for the save file and the settings (default: the per-user data folder)")
       ->check(NonEmptyText);
+  app.add_option("--content-dir", options.contentDir, "Folder of the game's content (default: ../share/catfoster beside the executable, or $CATFOSTER_CONTENT_DIR)")
+      ->check(NonEmptyText);
   app.add_option("--seed", seed, "Seed the random source, for a repeatable run");
   app.add_option("--screenshot", options.screenshot, "When the run ends, write its last frame to this PNG file");
 

@@ -4,6 +4,7 @@
 
 #include "content/CatTemplates.h"
 #include "content/CatalogueParser.h"
+#include "content/ContentFolder.h"
 #include "platform/Files.h"
 #include "platform/render/Sprite.h"
 
@@ -15,10 +16,7 @@ engine::SpriteRef Picture(const std::string& dir, const std::string& relative) {
 
 }  // namespace
 
-std::string ContentDir() {
-  if (const char* env = std::getenv("CATFOSTER_CONTENT"); env && *env) return env;
-  return CATFOSTER_CONTENT_DIR;
-}
+std::string ContentDir() { return ContentFolder::Find().value_or(""); }
 
 Catalogue LoadCatalogue(const std::string& dir) {
   const std::string file = dir + "/data/catalogue.json";

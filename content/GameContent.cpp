@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
 #include "content/MainScene.h"
+#include "content/feeding/FeedingScene.h"
+#include "content/petting/PettingScene.h"
 #include "core/SceneBuildData.h"
 
 std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
@@ -25,10 +27,15 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.meow2 = clip("meow2");
   s.komiMeow = clip("komi_meow");
   s.music = clip("music");
+  content->minigames = LoadMinigameContent(dir);
   return content;
 }
 
 void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameContent> content) {
   engine.RegisterScene(SceneBuildData::mainGameSceneBuildIndex, "Main",
                        [content](engine::Engine& e) { BuildMainScene(e, *content); });
+  engine.RegisterScene(SceneBuildData::feedingSceneBuildIndex, "Feeding",
+                       [content](engine::Engine& e) { BuildFeedingScene(e, *content); });
+  engine.RegisterScene(SceneBuildData::pettingSceneBuildIndex, "Petting",
+                       [content](engine::Engine& e) { BuildPettingScene(e, *content); });
 }

@@ -4,6 +4,7 @@
 
 #include "content/BoardContent.h"
 #include "content/Catalogue.h"
+#include "content/MinigameContent.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
@@ -21,6 +22,7 @@ struct GameContent {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
   } sounds;
+  MinigameContent minigames;
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };

@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/BlackoutFade.h"
 #include "core/Cat.h"
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
+#include "core/SceneBuildData.h"
+#include "mainscene/CatAI.h"
+#include "mainscene/CatPopUpHandler.h"
+#include "mainscene/SliderMenu.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -19,6 +27,17 @@ using engine::Ref;
 namespace {
 Cat* CatOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Cat>() : nullptr; }
 Cat* CatOf(GameObject& go) { return go.GetComponent<Cat>(); }
+
+// Every stored cat waits on the same parking spot, out of sight. While it waits its colliders,
+// animator and sprite are off: the stored roster has no bodies in the physics world (no
+// broad-phase pairs among thousands of stacked cats, no contacts, nothing for a ray to hit),
+// and it costs the frame no animation and no drawing. Roaming again turns them back on.
+void SetCatParked(GameObject& catGO, bool parked) {
+  for (engine::Collider2D* c : catGO.GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(!parked);
+  for (engine::Animator* a : catGO.GetComponentsInChildren<engine::Animator>(true)) a->SetEnabled(!parked);
+  for (engine::SpriteRenderer* r : catGO.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(!parked);
+}
+
 // A counter stops at the largest int: past it, it would wrap below 0 and no save would pass.
 void CountOneMore(int& counter) {
   if (counter < std::numeric_limits<int>::max()) counter += 1;
@@ -83,6 +102,9 @@ void GameManager::CreateCat(CatType catType, const std::string& catName, Trait f
                             bool tryActivateCat) {
   engine::Vector2 p = RetrieveRandomPosition();
   Engine& engine = Engine::Current();
+  // The copy wakes only once it is roaming or stored, so a stored cat's colliders never
+  // enter the physics world, not even for the moment between its creation and its parking.
+  engine.BeginBuild();
   GameObject& copy = engine.Instantiate(catData->GetCatTemplate(catType), engine::Vector3(p.x, p.y, 0));
   engine.MakePersistent(copy);
   cats.emplace_back(copy);
@@ -93,7 +115,18 @@ void GameManager::CreateCat(CatType catType, const std::string& catName, Trait f
   } else {
     MakeCatInactive(copy, false);
   }
-  if (auto* storage = engine.FindFirstObjectOfType<ICatStorageList>()) storage->AddContainer(copy);
+  engine.EndBuild();
+  if (ICatStorageList* storage = StorageList()) storage->AddContainer(copy);
+}
+
+ICatStorageList* GameManager::StorageList() const {
+  if (loadWindows_) return loadWindows_->storage;
+  return Engine::Current().FindFirstObjectOfType<ICatStorageList>();
+}
+
+IRehomeHistoryList* GameManager::HistoryList() const {
+  if (loadWindows_) return loadWindows_->history;
+  return Engine::Current().FindFirstObjectOfType<IRehomeHistoryList>();
 }
 
 void GameManager::MakeCatActive(GameObject& catGO, bool isPreviouslyInactive) {
@@ -104,6 +137,7 @@ void GameManager::MakeCatActive(GameObject& catGO, bool isPreviouslyInactive) {
     engine::Vector2 p = RetrieveRandomPosition();
     catGO.transform().SetPosition({p.x, p.y, 0});
   }
+  SetCatParked(catGO, false);
 }
 
 void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
@@ -114,6 +148,7 @@ void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
   }
   catGO.transform().SetPosition({hidePos.x, hidePos.y, 0});
   CatOf(catGO)->SetCatActive(false);
+  SetCatParked(catGO, true);
 }
 
 void GameManager::RehomeCat(GameObject& catGO, const std::string& ownerName, int ownerIndex) {
@@ -129,7 +164,7 @@ void GameManager::RecordRehome(const std::string& catName, CatType catType, cons
   engine.MakePersistent(go);
   go.AddComponent<RehomeRecord>().InitRehomeRecord(catName, catType, ownerName, ownerIndex);
   rehomeRecords.emplace_back(go);
-  if (auto* history = engine.FindFirstObjectOfType<IRehomeHistoryList>()) history->AddRehomeHistoryContainer(go);
+  if (IRehomeHistoryList* history = HistoryList()) history->AddRehomeHistoryContainer(go);
 }
 
 void GameManager::RemoveCat(GameObject& catGO) {
@@ -143,7 +178,7 @@ void GameManager::RemoveCat(GameObject& catGO) {
     currentActiveCats -= 1;
     break;
   }
-  if (auto* storage = Engine::Current().FindFirstObjectOfType<ICatStorageList>()) storage->DestroyContainer(catGO);
+  if (ICatStorageList* storage = StorageList()) storage->DestroyContainer(catGO);
   CatOf(catGO)->DestroyCat();
 }
 
@@ -224,9 +259,15 @@ void GameManager::SaveData() {
 bool GameManager::LoadData() {
   std::optional<PlayerData> data = SaveSystem::LoadPlayerData();
   if (!data) return false;
+  // A find walks every component of the loaded scenes; once per rebuilt cat and record it
+  // made the load quadratic in the roster. Nothing the load creates is such a list, so one
+  // look-up serves the whole load.
+  loadWindows_ = RosterWindows{Engine::Current().FindFirstObjectOfType<ICatStorageList>(),
+                               Engine::Current().FindFirstObjectOfType<IRehomeHistoryList>()};
   for (int i = 0; i < data->numCats; ++i) {
     if (engine::StopSignalReceived()) {  // quit now, not once the whole roster is built
       loadStopped_ = true;
+      loadWindows_.reset();
       return true;
     }
     auto at = static_cast<std::size_t>(i);
@@ -242,6 +283,7 @@ bool GameManager::LoadData() {
     RecordRehome(data->rehomedCatNames[at], static_cast<CatType>(data->rehomedCatTypes[at]), data->ownerNames[at],
                  data->ownerIndexes[at]);
   }
+  loadWindows_.reset();
   for (int t : data->availableUniqueCats) availableUniqueCats.push_back(static_cast<CatType>(t));
   ApplyTimeElapsedToCats(data->date);
   return true;
@@ -255,4 +297,85 @@ void GameManager::ApplyTimeElapsedToCats(engine::LocalDateTime previousDate) {
   const int seconds = static_cast<int>(std::min<std::int64_t>(elapsed, std::numeric_limits<int>::max()));
   for (auto& go : activeCats)
     if (Cat* c = CatOf(go)) c->ApplyTimeElapsed(seconds);
+}
+
+// ---------------- scene changes ----------------
+
+void GameManager::LoadFeedingMiniGame() { StartTransition(SceneBuildData::feedingSceneBuildIndex); }
+
+void GameManager::LoadEntertainmentMiniGame() { StartTransition(SceneBuildData::pettingSceneBuildIndex); }
+
+void GameManager::StartTransition(int buildIndex) {
+  if (isTransitioning_ || isMinigameActive) return;
+  isTransitioning_ = true;
+  StartCoroutine(Transition(buildIndex));
+}
+
+engine::Task GameManager::Transition(int buildIndex) {
+  Engine& engine = Engine::Current();
+  SaveData();
+  isBlackingOut = true;
+  blackout = engine.FindWithTag("Blackout");
+  HideMainSceneWindows();
+  BlackoutFade fade;
+  fade.Begin(blackout.get());
+  while (!fade.IsBlack()) {
+    fade.Apply(blackoutTVal);
+    co_await engine::NextFrame{};
+  }
+  isBlackingOut = false;
+  DeleteClearList();
+  co_await engine::WaitSeconds{1};
+  isMinigameActive = true;
+  SaveActiveCatPositions();
+  MoveAllActiveCats(false);
+  blackoutTVal = 0;
+  isTransitioning_ = false;
+  engine.LoadScene(buildIndex);
+}
+
+void GameManager::LoadMainScene() {
+  SaveData();
+  isMinigameActive = false;
+  MoveAllActiveCats(true);
+  // The main scene comes back with no cat selected, so none may stay paused in its selected
+  // pose: it would stand frozen until tapped twice.
+  for (auto& go : activeCats)
+    if (CatAI* ai = go ? go->GetComponent<CatAI>() : nullptr; ai && ai->isSelected) ai->deselectCat();
+  Engine::Current().LoadScene(SceneBuildData::mainGameSceneBuildIndex);
+}
+
+void GameManager::MoveAllActiveCats(bool isReturningToMainScene) {
+  for (std::size_t i = 0; i < activeCats.size(); ++i) {
+    GameObject* cat = activeCats[i].get();
+    if (!cat) continue;
+    if (!isReturningToMainScene) {
+      cat->transform().SetPosition({hidePos.x, hidePos.y, 0});
+    } else if (i < activeCatPositions.size()) {
+      // The transition remembered a place for each roaming cat; one without stays put.
+      cat->transform().SetPosition({activeCatPositions[i].x, activeCatPositions[i].y, 0});
+    }
+  }
+}
+
+void GameManager::SaveActiveCatPositions() {
+  ClearActiveCatPositions();
+  for (auto& go : activeCats) {
+    engine::Vector3 p = go ? go->transform().position() : engine::Vector3{hidePos.x, hidePos.y, 0};
+    activeCatPositions.push_back({p.x, p.y});
+  }
+}
+
+// The tutorial button, the cat details pop-up and the side tray, when they show.
+void GameManager::HideMainSceneWindows() {
+  Engine& engine = Engine::Current();
+  if (GameObject* tutorialButton = engine.FindWithTag("TutorialButton")) tutorialButton->SetActive(false);
+  if (auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>()) popUp->HideSelf();
+  if (auto* tray = engine.FindFirstObjectOfType<SliderMenu>()) tray->HideSelf();
+}
+
+void GameManager::DeleteClearList() {
+  for (auto& go : sceneObjectsToClear)
+    if (go) Engine::Current().Destroy(*go);
+  sceneObjectsToClear.clear();
 }

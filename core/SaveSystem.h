@@ -62,8 +62,8 @@ class SaveSystem {
   // or none when it is sound.
   static std::optional<std::string> FindFault(const PlayerData& data);
 
-  // The most a save file may hold. A roster of 100,000 cats with a long history takes about
-  // 5 MB; the bound leaves room for ten times that and more while keeping what a damaged or
+  // The most a save file may hold. A roster of 100,000 cats with as many rehomings takes
+  // under 9 MB; the bound leaves room for seven times that while keeping what a damaged or
   // hostile file can make the game allocate small. A larger file counts as unreadable.
   static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 

@@ -151,11 +151,15 @@ GameObject* Engine::Find(const std::string& name) const {
   return nullptr;
 }
 
-void Engine::Register(Component* c) { components_.push_back(c); }
+void Engine::Register(Component* c) {
+  components_.push_back(c);
+  index_.Add(c);
+}
 
 void Engine::Unregister(Component* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) components_.erase(it);
+  index_.Remove(c);
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ComponentIndex.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Task.h"
@@ -70,7 +71,7 @@ class Engine {
   // --- find helpers: only active objects, not destroyed ---
   template <class T>
   T* FindFirstObjectOfType() const {
-    for (Component* c : components_)
+    for (Component* c : index_.Of<T>(components_))
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = dynamic_cast<T*>(c)) return p;
     return nullptr;
@@ -78,7 +79,7 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
+    for (Component* c : index_.Of<T>(components_))
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = dynamic_cast<T*>(c)) out.push_back(p);
     return out;
@@ -149,6 +150,7 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every component, in creation order
+  mutable ComponentIndex index_;        // the same, by the types the find helpers ask for
   std::vector<Component*> pendingStart_;
   // Held weakly: an entry may be freed with an object destroyed before it in the same pass.
   std::vector<Ref<GameObject>> pendingDestroy_;
