@@ -5,6 +5,7 @@
 
 #include "content/GameContent.h"
 #include "platform/Backend.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -62,6 +63,7 @@ int RunCatfoster(const RunOptions& options) {
     engine::Audio::SetDevice(std::make_unique<engine::RecordingAudioDevice>());
     engine::HeadlessBackend backend;
     if (!options.screenshot.empty()) backend.EnableDrawing(true);
+    engine::Display::RestoreSaved();
     engine.LoadSceneNow(options.scene);
     return Run(engine, backend, options);
   }
@@ -73,6 +75,7 @@ int RunCatfoster(const RunOptions& options) {
     return 1;
   }
   engine::Audio::SetDevice(engine::MakeSdlAudioDevice());
+  engine::Display::RestoreSaved();
   engine.LoadSceneNow(options.scene);
   int code = Run(engine, backend, options);
   engine::Audio::SetDevice(nullptr);

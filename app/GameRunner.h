@@ -6,7 +6,7 @@
 struct RunOptions {
   bool headless = false;
   double seconds = -1;  // < 0: until the player closes the window
-  int scene = 1;
+  int scene = 0;  // the main menu
   std::string dataDir;  // empty: the per-user data folder
   std::optional<std::uint64_t> seed;
   std::string screenshot;

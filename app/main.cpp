@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless, "Run without a window, on a simulated 60 Hz clock (needs --seconds)");
   app.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit as a player closing the app would")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--scene", options.scene, "Start in this scene by build index (1 main scene)")->check(CLI::Range(0, 3));
+  app.add_option("--scene", options.scene, "Start in this scene by build index (0 main menu, 1 main scene, 4 prototypes)")
+      ->check(CLI::Range(0, 4));
   app.add_option("--data-dir", options.dataDir, "Folder for the save file and the settings (default: the per-user data folder)");
   app.add_option("--seed", seed, "Seed the random source, for a repeatable run");
   app.add_option("--screenshot", options.screenshot, "When the run ends, write its last frame to this PNG file");

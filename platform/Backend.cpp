@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "platform/Application.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,8 @@ bool StopSignalReceived() { return g_stopSignal != 0; }
 void RunGame(Engine& engine, Backend& backend, RunLimits limits) {
   double elapsed = 0;
   long long frames = 0;
-  while (!backend.QuitRequested() && !StopSignalReceived()) {
+  Application::ClearQuitRequest();
+  while (!backend.QuitRequested() && !StopSignalReceived() && !Application::QuitRequested()) {
     if (limits.frames >= 0 && frames >= limits.frames) break;
     if (limits.seconds >= 0 && elapsed + 1e-9 >= limits.seconds) break;
     float dt = backend.NextDeltaTime();

@@ -58,6 +58,15 @@ float Settings::GetFloat(const std::string& key, float defaultValue) {
   return defaultValue;
 }
 
+bool Settings::SetFloatUnsaved(const std::string& key, float value) {
+  EnsureLoaded();
+  auto it = Store().find(key);
+  if (it != Store().end())
+    if (auto f = std::get_if<float>(&it->second); f && *f == value) return false;
+  Store()[key] = value;
+  return true;
+}
+
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {
   EnsureLoaded();
   auto it = Store().find(key);

@@ -12,6 +12,9 @@ class Settings {
  public:
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);
   static void SetFloat(const std::string& key, float value);
+  // Changes the value in memory only; the next Save (or any saving change) writes it.
+  // True when the stored value changed.
+  static bool SetFloatUnsaved(const std::string& key, float value);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);

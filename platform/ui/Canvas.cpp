@@ -85,6 +85,8 @@ std::vector<PlacedGraphic> Canvas::CollectGraphics() const {
 }
 
 void Canvas::Draw(DrawList& list) const {
+  // The painter scales canvas pixels to the picture by the root canvas's reference size.
+  if (isRootCanvas()) list.canvasReferenceSize = referenceResolution;
   for (const PlacedGraphic& placed : CollectGraphics()) {
     if (placed.clip && !Overlaps(*placed.clip, placed.rect)) continue;  // scrolled out of view
     placed.graphic->Emit(list, placed);

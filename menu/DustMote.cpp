@@ -1,0 +1,21 @@
+#include "menu/DustMote.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+void DustMote::Update() {
+  if (t_ < 0) t_ = phase;
+  t_ += engine::Time::deltaTime();
+  float period = speed > 0 ? fall / speed : 1;
+  float along = std::fmod(t_, period) / period;  // 0 at the top, 1 at the bottom
+  auto* rt = gameObject().GetComponent<engine::ui::RectTransform>();
+  if (!rt) return;
+  rt->anchoredPosition = {start.x + sway * std::sin(t_ * 0.7f + phase), start.y - fall * along};
+  if (auto* image = gameObject().GetComponent<engine::ui::Image>()) {
+    float fade = std::sin(along * 3.14159265f);  // in at the top, out at the bottom
+    image->color.a = fade * (0.55f + 0.35f * std::sin(t_ * 2.3f + phase * 3));
+  }
+}
