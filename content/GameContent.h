@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Catalogue.h"
+#include "content/mainscene/InterfaceArt.h"
 #include "content/menu/MenuArt.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
@@ -14,6 +15,7 @@ struct GameContent {
   std::string dir;
   Catalogue catalogue;
   engine::SpriteRef mainBackground;
+  InterfaceArt ui;  // the main scene's windows
   struct Sounds {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;

@@ -1,6 +1,13 @@
 #include "content/MainScene.h"
 
 #include "content/GameContent.h"
+#include "content/mainscene/IDPage.h"
+#include "content/mainscene/Interface.h"
+#include "content/menu/MainSceneSettings.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/PopUp.h"
+#include "content/mainscene/SideTray.h"
+#include "content/mainscene/Tutorial.h"
 #include "core/GameManager.h"
 #include "core/MusicPlayer.h"
 #include "mainscene/SFXPlayer.h"
@@ -89,4 +96,16 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   AddBlackout(e);
   AddMusicPlayer(e, content);
   AddSfxPlayer(e, content);
+
+  // The windows, each builder handing on what it made: the frame first, then the boards
+  // and lists, then the windows that open them (the pop-up opens the rehome board, the
+  // side tray the boards, the lists, the ID page and the settings page).
+  MainSceneWindows windows;
+  BuildInterface(e, content, windows);
+  BuildMainSceneSettings(e, content, windows);
+  BuildIDPage(e, content, windows);
+  BuildTutorial(e, content, windows);
+  BuildPopUp(e, content, windows);
+  BuildSideTray(e, content, windows);
+  BindSideTrayKey(e, windows);
 }

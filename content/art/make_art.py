@@ -2040,12 +2040,144 @@ def write_background():
     svg.save("background/main.svg")
 
 
+# --------------------------------------------------------------------------------------------
+# Main scene windows: panels cut to each window's size, stat bars, tray and window icons
+# --------------------------------------------------------------------------------------------
+
+# Window sizes in canvas pixels (the interface is laid out on a 1280x720 canvas); the
+# pictures are drawn at twice that so they stay crisp on large screens.
+MAIN_PANELS = {
+    "popup": (420, 660),
+    "box": (360, 206),
+    "tray": (184, 588),
+    "id": (600, 430),
+    "tutorial": (720, 500),
+}
+
+
+def write_panel(name, w, h, radius=34):
+    svg = Svg(2 * w, 2 * h)
+    items = []
+    items.append(rect(4, 9, w - 8, h - 11, rx=radius + 2, fill="#5A3E2A", opacity=0.18))
+    fill = svg.linear("panel", [(0, "#FFFBF2"), (1, "#FBEBD2")], 0, 4, 0, 2 * (h - 6))
+    items.append(rect(3, 3, w - 6, h - 10, rx=radius, fill=fill, stroke="#E0C39E", stroke_width=4))
+    items.append(rect(11, 11, w - 22, h - 26, rx=radius - 8, fill="none", stroke="#FFFFFF", stroke_width=2.5, opacity=0.85))
+    # gradients are in user space, so the group scales them with the shapes
+    svg.add(group(items, transform="scale(2)"))
+    svg.save("ui/panel_%s.svg" % name)
+
+
+def write_bars():
+    w, h = 300, 34
+    svg = Svg(2 * w, 2 * h)
+    svg.add(group([rect(1, 1, w - 2, h - 2, rx=h / 2 - 1, fill="#EADBC6", stroke="#C9B49C", stroke_width=2),
+                   rect(6, 6, w - 12, h / 2 - 6, rx=6, fill="#D9C8B0", opacity=0.6)], transform="scale(2)"))
+    svg.save("ui/bar_track.svg")
+    for name, top, base, line in (("food", "#FFD08F", "#F39A45", "#C96E26"), ("fun", "#A9DBFF", "#5CA9E8", "#2F76B8")):
+        svg = Svg(2 * w, 2 * h)
+        fill = svg.linear("bar", [(0, top), (1, base)], 0, 4, 0, 2 * (h - 4))
+        svg.add(group([rect(3, 3, w - 6, h - 6, rx=h / 2 - 3, fill=fill, stroke=line, stroke_width=2),
+                       rect(12, 7, w - 24, 7, rx=3.5, fill="#FFFFFF", opacity=0.45)], transform="scale(2)"))
+        svg.save("ui/bar_fill_%s.svg" % name)
+
+
+def write_coloured_buttons():
+    for name, top, base, line in (("button_green", "#B8E6A0", "#72C25A", "#3F8A33"),
+                                  ("button_blue", "#B5DDF8", "#64AEE6", "#2F6FA8"),
+                                  ("button_rose", "#FFC2C8", "#EF7D8C", "#B04556")):
+        svg = Svg(256, 96)
+        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
+        fill = svg.linear("btn", [(0, top), (1, base)], 0, 4, 0, 80)
+        svg.add(rect(4, 4, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
+        svg.add(rect(22, 13, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35))
+        svg.save("ui/%s.svg" % name)
+
+
+def write_window_icons():
+    dark = "#5B4636"
+    # home: a little house with a heart door
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#F6C177"))
+    svg.add(rect(38, 58, 52, 42, rx=4, **outlined("#FFF3E2", dark, 4)))
+    svg.add(path("M28,62 L64,30 L100,62", **stroke_only(dark, 14)))
+    svg.add(path("M28,62 L64,30 L100,62", **stroke_only("#D9734E", 8)))
+    svg.add(path(poly_d(heart_pts(64, 80, 11), True), **outlined("#F08C6A", dark, 3)))
+    svg.save("ui/icon_home.svg")
+
+    # ID: a card with a cat face and two lines
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#F29A9A"))
+    svg.add(rect(24, 38, 80, 54, rx=8, **outlined("#FFF7EC", dark, 4)))
+    svg.add(circle(46, 64, 12, **outlined("#F3B27A", dark, 3)))
+    svg.add(polygon([(36, 57), (38, 46), (45, 53)], **outlined("#F3B27A", dark, 2.5)))
+    svg.add(polygon([(56, 57), (54, 46), (47, 53)], **outlined("#F3B27A", dark, 2.5)))
+    for y, w in ((56, 30), (68, 24), (80, 28)):
+        svg.add(path("M66,%d L%d,%d" % (y, 66 + w, y), **stroke_only("#C9A98A", 5)))
+    svg.save("ui/icon_idcard.svg")
+
+    # help: a speech bubble with a question mark drawn as strokes
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#9FD8C8"))
+    q = "M48,50 Q48,34 64,34 Q80,34 80,49 Q80,60 68,64 Q64,66 64,74"
+    svg.add(path(q, **stroke_only(dark, 15)))
+    svg.add(path(q, **stroke_only("#FFFFFF", 8)))
+    svg.add(circle(64, 92, 8, **outlined("#FFFFFF", dark, 3.5)))
+    svg.save("ui/icon_help.svg")
+
+    # fullness: a bowl of food
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#F6B85A"))
+    for cx, cy in ((50, 58), (64, 52), (78, 58), (57, 62), (71, 62)):
+        svg.add(circle(cx, cy, 9, **outlined("#B8743E", dark, 3)))
+    svg.add(path("M26,64 L102,64 Q98,96 64,96 Q30,96 26,64 Z", **outlined("#F07C6C", dark, 4)))
+    svg.add(path("M36,74 L92,74", **stroke_only("#FFFFFF", 4)))
+    svg.save("ui/icon_food.svg")
+
+    # entertainment: a ball of yarn
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#8EC5F0"))
+    svg.add(circle(62, 62, 30, **outlined("#B58BE0", dark, 4)))
+    for d in ("M40,46 Q62,60 86,48", "M34,64 Q62,80 90,64", "M42,84 Q60,70 80,86", "M56,34 Q46,62 58,92"):
+        svg.add(path(d, **stroke_only("#8C62BF", 3.5)))
+    svg.add(path("M88,78 Q104,88 98,104", **stroke_only(dark, 4)))
+    svg.save("ui/icon_yarn.svg")
+
+    # relationship: a heart
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#F7A8B8"))
+    svg.add(path(poly_d(heart_pts(64, 66, 30), True), **outlined("#FF6F8E", dark, 4)))
+    svg.add(ellipse(52, 56, 5, 8, fill="#FFFFFF", opacity=0.7, transform="rotate(-30 52 56)"))
+    svg.save("ui/icon_heart.svg")
+
+    # star: the special-cat badge
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#C7A8F0"))
+    svg.add(polygon(star_pts(64, 66, 36), **outlined("#FFD95A", dark, 4)))
+    svg.save("ui/icon_star.svg")
+
+    # the tray's pull tab: a rounded tab open on its left side
+    svg = Svg(128, 240)
+    svg.add(path("M0,10 L84,10 Q118,10 118,44 L118,196 Q118,230 84,230 L0,230 Z", fill="#5A3E2A", opacity=0.16))
+    fill = svg.linear("tab", [(0, "#FFFBF2"), (1, "#FBEBD2")], 0, 4, 0, 226)
+    svg.add(path("M0,4 L82,4 Q114,4 114,36 L114,190 Q114,222 82,222 L0,222 Z", fill=fill, stroke="#E0C39E", stroke_width=6))
+    svg.save("ui/tray_tab.svg")
+
+
+def write_main_interface():
+    for name, (w, h) in MAIN_PANELS.items():
+        write_panel(name, w, h)
+    write_bars()
+    write_coloured_buttons()
+    write_window_icons()
+
+
 def main():
     write_cats()
     write_sitting()
     write_portraits()
     write_relationship()
     write_ui()
+    write_main_interface()
     write_owners()
     write_background()
     print("wrote %d files" % len(WRITTEN))

@@ -66,6 +66,14 @@ def veil():
     svg.save("menu/veil.svg")
 
 
+def focus_frame():
+    # The ring drawn around whatever has the keyboard focus.
+    svg = Svg(240, 96)
+    svg.add(rect(4, 4, 232, 88, rx=22, fill="none", stroke="#FFFFFF", stroke_width=8, opacity=0.9))
+    svg.add(rect(4, 4, 232, 88, rx=22, fill="none", stroke="#3F8CF0", stroke_width=5))
+    svg.save("menu/focus_frame.svg")
+
+
 def main():
     tab("tab_idle", "#F3E4CF", "#E8D2B4", "#C9A982", False)
     tab("tab_hover", "#FFE2C2", "#F8CB9C", "#D09060", False)
@@ -75,6 +83,7 @@ def main():
     paw_badge()
     key_cap()
     veil()
+    focus_frame()
     print("wrote %d files" % len(art.WRITTEN))
 
 

@@ -15,6 +15,7 @@ std::shared_ptr<const MenuArt> MenuArt::Load(const std::string& dir) {
   art->mote = load("menu/mote.svg");
   art->pawBadge = load("menu/paw_badge.svg");
   art->veil = load("menu/veil.svg");
+  art->focusFrame = load("menu/focus_frame.svg");
   art->background = load("background/main.svg");
   art->loafSitting = load("sitting/loafCat.svg");
   art->komiSitting = load("sitting/komiCat.svg");

@@ -8,7 +8,7 @@
 // make_menu_art.py, and a few shared interface pictures).
 struct MenuArt {
   engine::SpriteRef panel, button, buttonPressed, tabIdle, tabHover, tabActive, keyCap, closeIcon;
-  engine::SpriteRef sunbeam, mote, pawBadge, veil, background;
+  engine::SpriteRef sunbeam, mote, pawBadge, veil, focusFrame, background;
   engine::SpriteRef loafSitting, komiSitting, momoSitting;
 
   static std::shared_ptr<const MenuArt> Load(const std::string& contentDir);

@@ -18,8 +18,10 @@ RectTransform& Place(engine::GameObject& go, engine::Vector2 anchor, engine::Vec
   return *rt;
 }
 
-void AddFocusFrame(engine::GameObject& focusable) {
-  focusable.engine().CreateGameObject("Focus", &focusable).AddComponent<FocusOutline>();
+void AddFocusFrame(engine::GameObject& focusable, const MenuArt& art) {
+  auto& outline = focusable.engine().CreateGameObject("Focus", &focusable).AddComponent<FocusOutline>();
+  outline.frame = art.focusFrame;
+  outline.outset = 6;
 }
 
 Button& MakeButton(engine::GameObject& parent, const MenuArt& art, const std::string& name, const std::string& label,
@@ -34,7 +36,7 @@ Button& MakeButton(engine::GameObject& parent, const MenuArt& art, const std::st
     text->fontSize = fontSize;
     text->color = {0.36f, 0.2f, 0.1f, 1};
   }
-  AddFocusFrame(button.gameObject());
+  AddFocusFrame(button.gameObject(), art);
   return button;
 }
 

@@ -23,6 +23,6 @@ engine::ui::Button& MakeButton(engine::GameObject& parent, const MenuArt& art, c
 engine::ui::Text& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                             float fontSize, bool bold = false);
 // A frame shown around `focusable` while it has the navigation focus.
-void AddFocusFrame(engine::GameObject& focusable);
+void AddFocusFrame(engine::GameObject& focusable, const MenuArt& art);
 
 }  // namespace MenuWidgets

@@ -56,14 +56,14 @@ GameObject& MakeRect(GameObject& parent, const std::string& name) {
 
 // --- sound ---
 
-void AddVolumeRow(GameObject& page, const char* name, const char* label, float y, Ref<Slider>& field,
+void AddVolumeRow(GameObject& page, const MenuArt& art, const char* name, const char* label, float y, Ref<Slider>& field,
                   Ref<MenuAsset::SettingsMenu> menu, void (MenuAsset::SettingsMenu::*set)(float)) {
   Text& caption = MenuWidgets::MakeLabel(page, std::string(name) + "Label", label, 32, true);
   Place(caption.gameObject(), {0.5f, 0.5f}, {-270, y}, {280, 60});
   caption.alignment = TextAlign::Left;
   Slider& slider = WidgetFactory::CreateSlider(page, std::string(name) + "Slider", kQuietest, 0, 0);
   Place(slider.gameObject(), {0.5f, 0.5f}, {80, y}, {400, 48});
-  MenuWidgets::AddFocusFrame(slider.gameObject());
+  MenuWidgets::AddFocusFrame(slider.gameObject(), art);
   Text& value = MenuWidgets::MakeLabel(page, std::string(name) + "Value", "0 dB", 28);
   Place(value.gameObject(), {0.5f, 0.5f}, {350, y}, {120, 60});
   Ref<Text> valueRef(value);
@@ -74,13 +74,13 @@ void AddVolumeRow(GameObject& page, const char* name, const char* label, float y
   field = slider;
 }
 
-GameObject& BuildSoundPage(GameObject& area, MenuAsset::SettingsMenu& menu) {
+GameObject& BuildSoundPage(GameObject& area, MenuAsset::SettingsMenu& menu, const MenuArt& art) {
   GameObject& page = MakeRect(area, "SoundTab");
   page.GetComponent<RectTransform>()->StretchToParent();
   Ref<MenuAsset::SettingsMenu> ref(menu);
-  AddVolumeRow(page, "Master", "Master", 110, menu.masterSlider, ref, &MenuAsset::SettingsMenu::SetMasterVolume);
-  AddVolumeRow(page, "Music", "Music", 0, menu.bgmSlider, ref, &MenuAsset::SettingsMenu::SetBGMVolume);
-  AddVolumeRow(page, "Effects", "Sound effects", -110, menu.sfxSlider, ref, &MenuAsset::SettingsMenu::SetSFXVolume);
+  AddVolumeRow(page, art, "Master", "Master", 110, menu.masterSlider, ref, &MenuAsset::SettingsMenu::SetMasterVolume);
+  AddVolumeRow(page, art, "Music", "Music", 0, menu.bgmSlider, ref, &MenuAsset::SettingsMenu::SetBGMVolume);
+  AddVolumeRow(page, art, "Effects", "Sound effects", -110, menu.sfxSlider, ref, &MenuAsset::SettingsMenu::SetSFXVolume);
   return page;
 }
 
@@ -96,7 +96,7 @@ class VolumeLabels : public engine::Behaviour<VolumeLabels> {
 
 // --- screen ---
 
-GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu) {
+GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu, const MenuArt& art) {
   GameObject& page = MakeRect(area, "ScreenTab");
   page.GetComponent<RectTransform>()->StretchToParent();
   Ref<MenuAsset::SettingsMenu> ref(menu);
@@ -106,7 +106,7 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu) {
   resLabel.alignment = TextAlign::Left;
   Dropdown& resolution = WidgetFactory::CreateDropdown(page, "ResolutionDropdown", {});
   Place(resolution.gameObject(), {0.5f, 0.5f}, {150, 120}, {400, 70});
-  MenuWidgets::AddFocusFrame(resolution.gameObject());
+  MenuWidgets::AddFocusFrame(resolution.gameObject(), art);
   resolution.onValueChanged.AddListener([ref](int i) {
     if (ref) ref->SetResolution(i);
   });
@@ -117,7 +117,7 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu) {
   qualityLabel.alignment = TextAlign::Left;
   Dropdown& quality = WidgetFactory::CreateDropdown(page, "QualityDropdown", engine::QualitySettings::names());
   Place(quality.gameObject(), {0.5f, 0.5f}, {150, 20}, {400, 70});
-  MenuWidgets::AddFocusFrame(quality.gameObject());
+  MenuWidgets::AddFocusFrame(quality.gameObject(), art);
   quality.SetValueWithoutNotify(engine::QualitySettings::GetQualityLevel());
   Text& about = MenuWidgets::MakeLabel(page, "QualityDescription", QualityDescription(quality.value()), 24);
   Place(about.gameObject(), {0.5f, 0.5f}, {150, -38}, {400, 40});
@@ -130,7 +130,7 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu) {
 
   Toggle& full = WidgetFactory::CreateToggle(page, "FullScreenToggle", "Full screen");
   Place(full.gameObject(), {0.5f, 0.5f}, {-60, -125}, {300, 64});
-  MenuWidgets::AddFocusFrame(full.gameObject());
+  MenuWidgets::AddFocusFrame(full.gameObject(), art);
   full.SetIsOnWithoutNotify(engine::Display::fullScreen());
   full.onValueChanged.AddListener([ref](bool on) {
     if (ref) ref->SetFullscreen(on);
@@ -229,7 +229,7 @@ MenuAsset::TabButton& AddTab(GameObject& parent, const MenuArt& art, MenuAsset::
   Text& text = MenuWidgets::MakeLabel(go, "Label", label, 30, true);
   text.gameObject().GetComponent<RectTransform>()->StretchToParent();
   text.color = {0.36f, 0.2f, 0.1f, 1};
-  MenuWidgets::AddFocusFrame(go);
+  MenuWidgets::AddFocusFrame(go, art);
   return tab;
 }
 
@@ -258,8 +258,8 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, const MenuArt& art, engi
 
   GameObject& area = MakeRect(panel, "TabPages");
   Place(area, {0.5f, 0.5f}, {0, -52}, {920, 350});
-  GameObject& sound = BuildSoundPage(area, menu);
-  GameObject& screen = BuildScreenPage(area, menu);
+  GameObject& sound = BuildSoundPage(area, menu, art);
+  GameObject& screen = BuildScreenPage(area, menu, art);
   GameObject& keys = BuildKeysPage(area, art, input);
   screen.SetActive(false);
   keys.SetActive(false);
@@ -299,7 +299,7 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, const MenuArt& art, engi
   Image* closeImage = closeButton.gameObject().GetComponent<Image>();
   closeImage->sprite = art.closeIcon;
   closeImage->color = engine::Color::White();
-  MenuWidgets::AddFocusFrame(closeButton.gameObject());
+  MenuWidgets::AddFocusFrame(closeButton.gameObject(), art);
   closeButton.onClick.AddListener(leave);
 
   // A player on the keyboard starts on the first tab whenever the page opens.

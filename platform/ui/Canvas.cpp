@@ -85,7 +85,7 @@ std::vector<PlacedGraphic> Canvas::CollectGraphics() const {
 }
 
 void Canvas::Draw(DrawList& list) const {
-  // The painter scales canvas pixels to the picture by the root canvas's reference size.
+  // Canvas items are in the root canvas's pixels; the painter scales them from this size.
   if (isRootCanvas()) list.canvasReferenceSize = referenceResolution;
   for (const PlacedGraphic& placed : CollectGraphics()) {
     if (placed.clip && !Overlaps(*placed.clip, placed.rect)) continue;  // scrolled out of view

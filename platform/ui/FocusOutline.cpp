@@ -17,6 +17,15 @@ void FocusOutline::Awake() {
   GameObject& go = gameObject();
   if (!go.GetComponent<RectTransform>()) go.AddComponent<RectTransform>();
   go.GetComponent<RectTransform>()->StretchToParent(-outset, -outset, -outset, -outset);
+  if (frame) {
+    GameObject& picture = go.engine().CreateGameObject("Frame", &go);
+    picture.AddComponent<RectTransform>().StretchToParent();
+    auto& image = picture.AddComponent<Image>();
+    image.sprite = frame;
+    image.raycastTarget = false;
+    Apply();
+    return;
+  }
   struct EdgeSpec {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, size;

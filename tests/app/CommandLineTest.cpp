@@ -87,9 +87,10 @@ TEST(CommandLineTest, SaveShowRefusesAnUnreadableFile) {
 
 TEST(CommandLineTest, AStoppedProcessQuitsAndSavesLikeAClosedApp) {
   TempDir dir;
-  // timeout sends SIGTERM after a second; --preserve-status hands back our own exit code.
+  // timeout sends SIGTERM after some seconds (enough for a minute of game time in a
+  // sanitized build); --preserve-status hands back our own exit code.
   Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
-                          "timeout --preserve-status -s TERM 2 ");
+                          "timeout --preserve-status -s TERM 5 ");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);

@@ -52,7 +52,8 @@ TEST_F(CatTemplateTest, EveryKindIsACompleteCatThatATapOnItsBodyFinds) {
   auto hit = engine::Physics2D::Raycast({2, -0.4f}, {0, 0}, 0);
   ASSERT_TRUE(hit);
   EXPECT_EQ(&hit.collider->gameObject(), &loaf);
-  EXPECT_FALSE(engine::Physics2D::Raycast({4, -0.4f}, {0, 0}, 0));
+  auto beside = engine::Physics2D::Raycast({4, -0.4f}, {0, 0}, 0);
+  EXPECT_TRUE(!beside || !beside.gameObject()->GetComponent<Cat>()) << "beside the cat lies only the room";
 }
 
 TEST_F(CatTemplateTest, CatalogueLookups) {

@@ -1,0 +1,54 @@
+#include "content/mainscene/IDPage.h"
+
+#include "content/GameContent.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/WindowKit.h"
+#include "mainscene/IDHandler.h"
+#include "mainscene/SFXPlayer.h"
+#include "mainscene/WindowStack.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+using engine::ui::Text;
+using Place = WindowKit::Place;
+
+namespace {
+
+// One counter row: a badge, what it counts, and the count in large digits on the right.
+Text& CounterRow(GameObject& page, const char* name, engine::SpriteRef icon, const char* caption, float top) {
+  GameObject& row = WindowKit::Rect(page, name, {{0.5f, 1}, {0, -top}, {500, 84}, {0.5f, 1}});
+  WindowKit::Picture(row, "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {72, 72}, {0, 0.5f}}).raycastTarget = false;
+  Text& label = WindowKit::Label(row, "Caption", caption, 28, {{0, 0.5f}, {92, 0}, {300, 44}, {0, 0.5f}});
+  label.alignment = engine::TextAlign::Left;
+  Text& count = WindowKit::Label(row, "Count", "00", 48, {{1, 0.5f}, {0, 0}, {110, 64}, {1, 0.5f}});
+  count.bold = true;
+  count.alignment = engine::TextAlign::Right;
+  count.color = {0.85f, 0.45f, 0.2f, 1};
+  return count;
+}
+
+}  // namespace
+
+void BuildIDPage(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+  const InterfaceArt& art = content.ui;
+  GameObject& page = WindowKit::Picture(windows.canvas->gameObject(), "IDPage", art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 430}})
+                         .gameObject();
+  Text& title = WindowKit::Label(page, "Title", "My Foster ID", 38, {{0.5f, 1}, {0, -30}, {400, 52}, {0.5f, 1}});
+  title.bold = true;
+  auto& handler = page.AddComponent<IDHandler>();
+  handler.normalText = CounterRow(page, "NormalCats", content.ui.iconHeart, "Cats found", 104);
+  handler.specialText = CounterRow(page, "SpecialCats", content.ui.iconStar, "Special cats found", 196);
+  handler.rehomeText = CounterRow(page, "RehomedCats", content.ui.iconRehome, "Cats rehomed", 288);
+  WindowKit::CloseButton(page, art).onClick.AddListener([p = engine::Ref<GameObject>(page)] {
+    if (!p) return;
+    HideWindow(*p);
+    if (auto* sfx = SFXPlayer::Instance()) sfx->PlayCloseSound();
+  });
+  page.SetActive(false);
+  windows.idPage = &page;
+  windows.idHandler = &handler;
+}

@@ -1,0 +1,26 @@
+#include "content/mainscene/Interface.h"
+
+#include "content/GameContent.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "platform/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PanelStack.h"
+#include "platform/ui/WidgetFactory.h"
+
+namespace {
+// Behind the cats (larger z is further from the camera), so a tap on a cat finds the cat.
+constexpr float kBackgroundColliderZ = 5;
+}  // namespace
+
+void BuildInterface(engine::Engine& e, const GameContent&, MainSceneWindows& windows) {
+  engine::ui::Canvas& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Interface");
+  canvas.referenceResolution = {1280, 720};
+  windows.canvas = &canvas;
+  engine::ui::WidgetFactory::CreateEventSystem(e);
+  windows.panels = &e.CreateGameObject("Windows").AddComponent<engine::ui::PanelStack>();
+
+  engine::GameObject& floor = e.CreateGameObject("Background Collider");
+  floor.transform().localPosition = {0, 0, kBackgroundColliderZ};
+  floor.AddComponent<engine::BoxCollider2D>().size = {40, 24};  // wider than any view
+}

@@ -1,0 +1,11 @@
+#pragma once
+struct GameContent;
+struct MainSceneWindows;
+namespace engine {
+class Engine;
+}
+
+// The frame every main-scene window lives in: the interface canvas (1280x720 reference),
+// the event system, the panel stack (Esc closes the topmost window) and the room's
+// background collider, which a tap hits when it misses every cat (it clears the selection).
+void BuildInterface(engine::Engine& engine, const GameContent& content, MainSceneWindows& windows);

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "platform/render/Sprite.h"
+
+// The pictures of the main scene's windows (content/art/ui), loaded once with the content.
+struct InterfaceArt {
+  engine::SpriteRef panelPopUp, panelBox, panelTray, panelId, panelTutorial, trayTab;
+  engine::SpriteRef button, buttonPressed, buttonDisabled, buttonGreen, buttonBlue, buttonRose;
+  engine::SpriteRef barTrack, barFood, barFun;
+  engine::SpriteRef iconHome, iconDiscover, iconStorage, iconIdCard, iconSettings, iconClose, iconTray;
+  engine::SpriteRef iconHelp, iconFood, iconYarn, iconHeart, iconStar, iconRehome;
+
+  // Throws engine::AssetError naming a missing file.
+  static InterfaceArt Load(const std::string& contentDir);
+};

@@ -1,0 +1,198 @@
+#include "content/mainscene/PopUp.h"
+
+#include <string>
+
+#include "content/GameContent.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/WindowKit.h"
+#include "mainscene/CatPopUpHandler.h"
+#include "mainscene/CatStorageHandler.h"
+#include "mainscene/SFXPlayer.h"
+#include "mainscene/SelectionManager.h"
+#include "mainscene/WindowStack.h"
+#include "platform/Engine.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rehome/RehomeManager.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+using engine::ui::Button;
+using engine::ui::Image;
+using engine::ui::Text;
+using Place = WindowKit::Place;
+
+namespace {
+
+constexpr Vector2 kPopUpSize{420, 660};
+constexpr Vector2 kBoxSize{360, 206};
+
+// A place measured from the top centre of the parent (y grows downward).
+Place FromTop(float x, float y, Vector2 size) { return {{0.5f, 1}, {x, -y}, size, {0.5f, 1}}; }
+
+struct StatBox {
+  GameObject* box;
+  Text* stat;
+  Button* close;
+};
+
+// A small box to the left of the pop-up, at `top` below the pop-up's top edge.
+StatBox MakeBox(GameObject& popUp, const InterfaceArt& art, const std::string& name, float top,
+                const std::string& title, const std::string& body) {
+  Image& panel = WindowKit::Picture(popUp, name, art.panelBox, {{0, 1}, {-10, -top}, kBoxSize, {1, 1}});
+  GameObject& box = panel.gameObject();
+  Text& heading = WindowKit::Label(box, "Title", title, 28, FromTop(-22, 20, {250, 40}));
+  heading.bold = true;
+  heading.alignment = engine::TextAlign::Left;
+  Text& stat = WindowKit::Label(box, "Stat", "", 34, FromTop(0, 62, {320, 44}));
+  stat.bold = true;
+  stat.color = {0.85f, 0.45f, 0.2f, 1};
+  Text& text = WindowKit::Label(box, "Text", body, 21, FromTop(0, 110, {316, 76}));
+  text.color = WindowKit::kSoftInk;
+  Button& close = WindowKit::CloseButton(box, art);
+  box.SetActive(false);
+  return {&box, &stat, &close};
+}
+
+// A clickable stat row: icon, caption and a bar whose fill follows the stat.
+Image& MakeStatRow(GameObject& popUp, const InterfaceArt& art, const std::string& name, const std::string& caption,
+                   engine::SpriteRef icon, engine::SpriteRef fill, float top, Button** rowButton) {
+  Image& row = WindowKit::Picture(popUp, name, nullptr, FromTop(0, top, {372, 76}));
+  row.color = {1, 1, 1, 0.001f};  // invisible, but catches the press over the whole row
+  *rowButton = &row.gameObject().AddComponent<Button>();
+  Image& badge = WindowKit::Picture(row.gameObject(), "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}});
+  badge.raycastTarget = false;
+  Text& label = WindowKit::Label(row.gameObject(), "Caption", caption, 24, {{0, 1}, {80, 0}, {200, 34}, {0, 1}});
+  label.alignment = engine::TextAlign::Left;
+  label.bold = true;
+  Image& track = WindowKit::Picture(row.gameObject(), "Track", art.barTrack, {{0, 0}, {80, 4}, {288, 32}, {0, 0}});
+  track.raycastTarget = false;
+  Image& bar = WindowKit::Picture(track.gameObject(), "Fill", std::move(fill), {{0.5f, 0.5f}, {0, 0}, {288, 32}});
+  bar.fillMethod = engine::FillMethod::Horizontal;
+  bar.raycastTarget = false;
+  return bar;
+}
+
+void PlayClose() {
+  if (auto* sfx = SFXPlayer::Instance()) sfx->PlayCloseSound();
+}
+
+}  // namespace
+
+void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows& windows) {
+  const InterfaceArt& art = content.ui;
+  GameObject& canvas = windows.canvas->gameObject();
+
+  Image& panel = WindowKit::Picture(canvas, "PopUp", art.panelPopUp, {{1, 0.5f}, {-18, 0}, kPopUpSize, {1, 0.5f}});
+  GameObject& popUp = panel.gameObject();
+  auto& handler = popUp.AddComponent<CatPopUpHandler>();
+  handler.catData = content.catalogue.catData;
+
+  Text& name = WindowKit::Label(popUp, "Name", "", 38, FromTop(-16, 26, {300, 52}));
+  name.bold = true;
+  Button& close = WindowKit::CloseButton(popUp, art);
+
+  Image& picture = WindowKit::Picture(popUp, "RelationshipPicture", nullptr, FromTop(0, 86, {150, 150}));
+  picture.preserveAspect = true;
+  auto& pictureButton = picture.gameObject().AddComponent<Button>();
+  Text& bond = WindowKit::Label(popUp, "BondCaption", "Bond", 22, FromTop(0, 236, {200, 30}));
+  bond.color = WindowKit::kSoftInk;
+
+  Button* fullnessRow = nullptr;
+  Button* funRow = nullptr;
+  Image& fullnessBar = MakeStatRow(popUp, art, "Fullness", "Fullness", art.iconFood, art.barFood, 278, &fullnessRow);
+  Image& funBar = MakeStatRow(popUp, art, "Entertainment", "Fun", art.iconYarn, art.barFun, 366, &funRow);
+
+  const Vector2 buttonSize{178, 64};
+  WindowKit::TextButton(popUp, "FeedButton", "Feed", art.buttonGreen, art, FromTop(-94, 468, buttonSize), 28);
+  WindowKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
+  Button& store = WindowKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
+  Button& rehome = WindowKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
+  Text& hint = WindowKit::Label(popUp, "Hint", "Tap the picture or a bar to learn more", 19, FromTop(0, 618, {380, 28}));
+  hint.color = WindowKit::kSoftInk;
+
+  // The stat boxes sit beside the pop-up, level with the stat they explain.
+  StatBox bondProgress = MakeBox(popUp, art, "RelationshipBox", 70, "Bond",
+                                 "Feed and play with your cat to grow closer.");
+  StatBox bondMax = MakeBox(popUp, art, "MaxRelationshipBox", 70, "Best friends!",
+                            "Your bond is as strong as it gets. Hear that purr?");
+  StatBox feedProgress = MakeBox(popUp, art, "FullnessBox", 250, "Fullness",
+                                 "Feed your cat to fill its tummy. It gets hungry over time.");
+  StatBox feedMax = MakeBox(popUp, art, "MaxFullnessBox", 250, "Full tummy",
+                            "Your cat could not eat another bite.");
+  StatBox fun = MakeBox(popUp, art, "EntertainmentBox", 338, "Fun",
+                        "Play with your cat to keep it entertained.");
+
+  // Special cats stay: this box says so when the rehome button is pressed for one.
+  Image& uniquePanel = WindowKit::Picture(popUp, "SpecialCatBox", art.panelBox, {{0.5f, 0.5f}, {0, -40}, {380, 230}});
+  GameObject& unique = uniquePanel.gameObject();
+  WindowKit::Picture(unique, "Star", art.iconStar, FromTop(-130, 18, {64, 64})).raycastTarget = false;
+  Text& uniqueTitle = WindowKit::Label(unique, "Title", "A special cat", 28, FromTop(30, 30, {250, 40}));
+  uniqueTitle.bold = true;
+  uniqueTitle.alignment = engine::TextAlign::Left;
+  Text& uniqueText = WindowKit::Label(unique, "Text", "Special cats stay with you for good. They can't be rehomed.",
+                                      22, FromTop(0, 88, {330, 62}));
+  uniqueText.color = WindowKit::kSoftInk;
+  Button& uniqueOk = WindowKit::TextButton(unique, "OkButton", "OK", art.button, art, FromTop(0, 156, {140, 52}), 24);
+  unique.SetActive(false);
+
+  handler.rehomeManager = windows.rehomeManager;
+  handler.storageHandler = windows.storageHandler;
+  handler.catRehomeDisplay = windows.rehomeBoard;
+  handler.catFullnessBar = fullnessBar;
+  handler.catEntertainmentBar = funBar;
+  handler.catRelationshipImage = picture;
+  handler.nameText = name;
+  handler.storeCatButton = store;
+  handler.returnButton = close;
+  handler.progressRelationshipDialogueBox = bondProgress.box;
+  handler.progressRelationshipText = bondProgress.stat;
+  handler.maxRelationshipDialogueBox = bondMax.box;
+  handler.maxRelationshipText = bondMax.stat;
+  handler.uniqueCatDialogueBox = unique;
+  handler.progressFeedDialogueBox = feedProgress.box;
+  handler.progressFeedText = feedProgress.stat;
+  handler.maxFeedDialogueBox = feedMax.box;
+  handler.maxFeedText = feedMax.stat;
+  handler.entertainmentDialogueBox = fun.box;
+  handler.entertainmentText = fun.stat;
+
+  pictureButton.onClick.Add(&handler, &CatPopUpHandler::OpenRelationshipDialogueBox);
+  fullnessRow->onClick.Add(&handler, &CatPopUpHandler::OpenFullnessDialogueBox);
+  funRow->onClick.Add(&handler, &CatPopUpHandler::OpenEntertainmentDialogueBox);
+  bondProgress.close->onClick.Add(&handler, &CatPopUpHandler::CloseRelationshipDialogueBox);
+  bondMax.close->onClick.Add(&handler, &CatPopUpHandler::CloseRelationshipDialogueBox);
+  feedProgress.close->onClick.Add(&handler, &CatPopUpHandler::CloseFullnessDialogueBox);
+  feedMax.close->onClick.Add(&handler, &CatPopUpHandler::CloseFullnessDialogueBox);
+  fun.close->onClick.Add(&handler, &CatPopUpHandler::CloseEntertainmentDialogueBox);
+  store.onClick.Add(&handler, &CatPopUpHandler::StoreCat);
+  rehome.onClick.Add(&handler, &CatPopUpHandler::RehomeSelectedCat);
+  uniqueOk.onClick.AddListener([box = Ref<GameObject>(unique)] {
+    if (!box) return;
+    HideWindow(*box);
+    PlayClose();
+  });
+  popUp.SetActive(false);
+  windows.popUp = &popUp;
+  windows.popUpHandler = &handler;
+
+  // The selection input, which opens the pop-up on a tapped cat.
+  auto& selection = e.CreateGameObject("Selection").AddComponent<SelectionManager>();
+  selection.catPopUpDisplay = popUp;
+  selection.tutorialTextDisplay = windows.tutorialText;
+  selection.tutorialButton = windows.tutorialButton;
+  selection.collidableLayers = engine::LayerMask::MaskOf(0);
+  handler.selectionManager = selection;
+  close.onClick.Add(&selection, &SelectionManager::DeselectCat);
+  if (windows.tutorialButton)
+    if (auto* help = windows.tutorialButton->GetComponent<Button>())
+      help->onClick.Add(&selection, &SelectionManager::ToggleTutorialActive);
+  if (windows.tutorialText)
+    for (auto* button : windows.tutorialText->GetComponentsInChildren<Button>(true))
+      button->onClick.Add(&selection, &SelectionManager::ToggleTutorialActive);
+  windows.selection = &selection;
+}

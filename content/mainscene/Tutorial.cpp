@@ -1,0 +1,48 @@
+#include "content/mainscene/Tutorial.h"
+
+#include "content/GameContent.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/WindowKit.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+using engine::ui::Text;
+
+namespace {
+
+const char* const kTutorialText =
+    "Tap a cat to see how it is doing. The bars show how full and how entertained it is, "
+    "and the picture shows your bond.\n\n"
+    "Feed your cats and play with them to keep them happy and grow closer.\n\n"
+    "Pull out the tray on the left to find new cats, store the ones that are resting, "
+    "and look at your foster ID.\n\n"
+    "When a cat is ready, rehome it with an owner who wants one of its traits.";
+
+}  // namespace
+
+void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+  const InterfaceArt& art = content.ui;
+  GameObject& canvas = windows.canvas->gameObject();
+
+  engine::ui::Button& help = WindowKit::IconButton(canvas, "TutorialButton", art.iconHelp, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
+  help.gameObject().tag = "TutorialButton";
+
+  GameObject& panel = WindowKit::Picture(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 500}})
+                          .gameObject();
+  Text& title = WindowKit::Label(panel, "Title", "How to foster", 38, {{0.5f, 1}, {0, -30}, {500, 52}, {0.5f, 1}});
+  title.bold = true;
+  Text& body = WindowKit::Label(panel, "Text", kTutorialText, 24, {{0.5f, 1}, {0, -96}, {620, 290}, {0.5f, 1}});
+  body.alignment = engine::TextAlign::Left;
+  body.verticalCenter = false;
+  body.color = WindowKit::kSoftInk;
+  WindowKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 34}, {200, 64}, {0.5f, 0}}, 28);
+  WindowKit::CloseButton(panel, art);
+  panel.SetActive(false);
+
+  windows.tutorialButton = &help.gameObject();
+  windows.tutorialText = &panel;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The pieces the main scene's windows are made of, in the look of the room: cream panels,
+// warm brown text, round sprite buttons and badge icons. Positions are canvas pixels on the
+// 1280x720 canvas, placed with an anchor in the parent, an offset and a pivot.
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+struct InterfaceArt;
+
+struct WindowKit {
+  static inline const engine::Color kInk{0.29f, 0.20f, 0.14f, 1};
+  static inline const engine::Color kSoftInk{0.45f, 0.34f, 0.25f, 1};
+  static inline const engine::Color kOnButton{1, 1, 1, 1};
+
+  struct Place {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100, 100};
+    engine::Vector2 pivot{0.5f, 0.5f};
+  };
+
+  // An empty object with a rectangle.
+  static engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, const Place& place);
+  static engine::ui::Image& Picture(engine::GameObject& parent, const std::string& name, engine::SpriteRef sprite,
+                                    const Place& place);
+  static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                 float fontSize, const Place& place);
+  // A button on a sprite (pressed look from `art`), with a bold centred label.
+  static engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                                        engine::SpriteRef sprite, const InterfaceArt& art, const Place& place,
+                                        float fontSize = 26);
+  // A round badge icon that is a button.
+  static engine::ui::Button& IconButton(engine::GameObject& parent, const std::string& name, engine::SpriteRef icon,
+                                        const Place& place);
+  // A close badge in the top-right corner of a panel.
+  static engine::ui::Button& CloseButton(engine::GameObject& panel, const InterfaceArt& art);
+};

@@ -1,0 +1,126 @@
+#include "mainscene/CatStorageContainer.h"
+
+#include "core/Cat.h"
+#include "core/GameManager.h"
+#include "mainscene/SFXPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+using engine::Ref;
+
+void CatStorageContainer::VisitRefs(engine::RefVisitor& v) {
+  v(nameField);
+  v(firstTraitField);
+  v(secondTraitField);
+  v(textField);
+  v(relationshipIcon);
+  v(catPortraitImg);
+  v(storageButton);
+  v(storageButtonLabel);
+  v(associatedCatGO);
+  v(associatedCat);
+}
+
+void CatStorageContainer::Subscribe() {
+  Cat* cat = associatedCat.get();
+  if (!cat || subscribed_) return;
+  cat->OnRelationshipUpdated.Add(this, &CatStorageContainer::UpdateRelationshipDisplay);
+  cat->OnRelationshipUpdated.Add(this, &CatStorageContainer::UpdateRelationshipText);
+  subscribed_ = true;
+}
+
+void CatStorageContainer::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  Cat* cat = associatedCat.get();
+  if (!cat) return;  // a destroyed cat took its handlers with it
+  cat->OnRelationshipUpdated.Remove(this, &CatStorageContainer::UpdateRelationshipDisplay);
+  cat->OnRelationshipUpdated.Remove(this, &CatStorageContainer::UpdateRelationshipText);
+}
+
+void CatStorageContainer::SetupDisplay(GameObject& catGO) {
+  Unsubscribe();
+  associatedCatGO = Ref<GameObject>(catGO);
+  associatedCat = Ref<Cat>(catGO.GetComponent<Cat>());
+  Cat* cat = associatedCat.get();
+  if (!cat) return;
+  if (auto* t = nameField.get()) t->text = cat->GetName();
+  if (auto* t = firstTraitField.get()) t->text = std::string(TraitName(cat->GetFirstTrait()));
+  if (auto* t = secondTraitField.get()) t->text = std::string(TraitName(cat->GetSecondTrait()));
+  if (auto* img = catPortraitImg.get(); img && catData) img->sprite = catData->GetCatPortrait(cat->GetCatType());
+  if (gameObject().activeInHierarchy()) Subscribe();
+  UpdateButtonDisplay();
+  UpdateRelationshipText(cat->Relationship());
+  UpdateRelationshipDisplay(cat->Relationship());
+}
+
+// A shown card follows the cat; a hidden one does not, and catches up when shown again.
+void CatStorageContainer::OnEnable() {
+  Cat* cat = associatedCat.get();
+  if (!cat) return;
+  Subscribe();
+  UpdateRelationshipText(cat->Relationship());
+  UpdateRelationshipDisplay(cat->Relationship());
+}
+
+void CatStorageContainer::OnDisable() { Unsubscribe(); }
+
+void CatStorageContainer::UpdateRelationshipDisplay(int relationship) {
+  Cat* cat = associatedCat.get();
+  auto* icon = relationshipIcon.get();
+  if (!cat || !icon || !catData) return;
+  const auto& images = catData->GetRelationshipImages();
+  if (images.size() < 2) {
+    if (images.size() == 1) icon->sprite = images[0];
+    return;
+  }
+  float step = cat->MaxRelationship() / static_cast<float>(images.size() - 1);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    if (step * static_cast<float>(i + 1) > static_cast<float>(relationship)) {
+      icon->sprite = images[i];
+      return;
+    }
+  }
+}
+
+void CatStorageContainer::UpdateRelationshipText(int relationship) {
+  Cat* cat = associatedCat.get();
+  auto* field = textField.get();
+  if (!cat || !field || !catDexData) return;
+  for (int m = 0; m <= 4; ++m) {
+    if (cat->MaxRelationship() * 0.25f * static_cast<float>(m + 1) > static_cast<float>(relationship)) {
+      field->text = catDexData->GetMilestoneText(cat->GetCatType(), cat->GetName(), m);
+      return;
+    }
+  }
+}
+
+void CatStorageContainer::UpdateButtonDisplay() {
+  Cat* cat = associatedCat.get();
+  auto* button = storageButton.get();
+  if (!cat || !button) return;
+  bool roams = cat->IsCatActive();
+  if (auto* face = button->gameObject().GetComponent<engine::ui::Image>())
+    face->sprite = roams ? storeCatSprite : takeOutCatSprite;
+  if (auto* label = storageButtonLabel.get()) label->text = roams ? "Store" : "Take out";
+}
+
+void CatStorageContainer::StorageButtonClicked() {
+  Cat* cat = associatedCat.get();
+  GameObject* catGO = associatedCatGO.get();
+  GameManager* gm = GameManager::Instance();
+  if (!cat || !catGO || !gm) return;
+  SFXPlayer* sfx = SFXPlayer::Instance();
+  if (cat->IsCatActive()) {
+    if (sfx) sfx->PlayOpenSound();
+    gm->MakeCatInactive(*catGO, true);
+  } else if (gm->CanActivateMoreCats()) {
+    if (sfx) sfx->PlaySelectSound();
+    gm->MakeCatActive(*catGO, true);
+  } else {
+    return;  // the room is full: nothing changes
+  }
+  UpdateButtonDisplay();
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace engine {
+class Animator;
+}
+namespace engine::ui {
+class Button;
+}
+
+class IDHandler;
+class RehomeManager;
+
+// The side tray: a panel that slides in and out through the "show" parameter of its
+// animation controller, with five buttons (home, discover, storage, ID, settings). A button
+// plays its sound, becomes the one button that cannot be pressed, and slides the tray; the
+// ID button also redraws the ID page. The windows themselves open through the buttons'
+// bindings in the scene.
+class SliderMenu : public engine::Behaviour<SliderMenu> {
+ public:
+  static inline const char* const kShowParameter = "show";
+
+  // Authored
+  engine::Ref<engine::Animator> panelAnimator;
+  engine::Ref<RehomeManager> rehomeManager;
+  engine::Ref<IDHandler> idHandler;
+  std::vector<engine::Ref<engine::GameObject>> displayWindows;
+  engine::Ref<engine::ui::Button> homeButton;
+  engine::Ref<engine::ui::Button> discoverButton;
+  engine::Ref<engine::ui::Button> storageButton;
+  engine::Ref<engine::ui::Button> idButton;
+  engine::Ref<engine::ui::Button> settingsButton;
+
+  void VisitRefs(engine::RefVisitor& v) override;
+
+  void ToggleSideDisplay();
+  void OnHomeButtonClicked();
+  void OnDiscoverButtonClicked();
+  void OnStorageButtonClicked();
+  void OnIDButtonClicked();
+  void OnSettingsButtonClicked();
+  void HideSelf();
+
+  bool IsShown() const;
+
+ private:
+  // Makes `chosen` the only one of the five buttons that cannot be pressed.
+  void SetInteractableExcept(const engine::Ref<engine::ui::Button>& chosen);
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Showing and hiding the main scene's windows. A window shown while the scene has a panel
+// stack goes on top of it, so Esc closes the topmost window first; `onClose` is what Esc
+// does instead of simply hiding it (a pop-up that also releases its cat). Hiding a window
+// takes it off the stack as well, since the stack drops windows that are no longer active.
+#include <functional>
+
+#include "platform/GameObject.h"
+#include "platform/ui/PanelStack.h"
+
+inline void ShowWindow(engine::GameObject& window, std::function<void()> onClose = {}) {
+  if (auto* stack = engine::ui::PanelStack::current())
+    stack->Open(window, std::move(onClose));
+  else
+    window.SetActive(true);
+}
+
+inline void HideWindow(engine::GameObject& window) {
+  if (auto* stack = engine::ui::PanelStack::current()) stack->Remove(window);
+  window.SetActive(false);
+}
+
+inline bool WindowShowing(const engine::GameObject& window) { return window.activeSelf(); }

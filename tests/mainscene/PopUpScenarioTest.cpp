@@ -1,0 +1,178 @@
+// The cat details pop-up as a player uses it: the stat boxes, the store and rehome buttons,
+// the relationship picture, and Esc closing the topmost window.
+#include "mainscene/CatPopUpHandler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/mainscene/MainScenePlay.h"
+
+namespace {
+
+const engine::Vector3 kOpenFloor{-2, -2, 0};
+
+class PopUpScenarioTest : public MainScenePlay {
+ protected:
+  void SetUp() override {
+    MainScenePlay::SetUp();
+    StartMainScene();
+    Frames(2);
+    PlaceCat(loaf(), kOpenFloor);
+    TapCat(loaf());
+    ASSERT_NE(Shown("PopUp"), nullptr);
+    TakeSounds();
+  }
+  Cat& loaf() { return CatAt(0); }  // starts full and entertained, with no bond yet
+  CatPopUpHandler& popUp() { return *engine.FindFirstObjectOfType<CatPopUpHandler>(); }
+  std::string TextOf(const std::string& object) {
+    engine::GameObject* go = Shown(object);
+    if (!go) return "(" + object + " hidden)";
+    return go->GetComponentInChildren<engine::ui::Text>()->text;
+  }
+  std::string StatOf(const std::string& box) {
+    engine::GameObject* go = Shown(box);
+    if (!go) return "(" + box + " hidden)";
+    for (auto* t : go->GetComponentsInChildren<engine::ui::Text>())
+      if (t->gameObject().name == "Stat") return t->text;
+    return "(no stat)";
+  }
+};
+
+}  // namespace
+
+TEST_F(PopUpScenarioTest, TheFullnessBoxFollowsTheStatAndSwapsWhenItLeavesTheMaximum) {
+  EXPECT_FLOAT_EQ(popUp().catFullnessBar->fillAmount(), 1.0f);
+  Tap("Fullness");
+  EXPECT_EQ(StatOf("MaxFullnessBox"), "100/100");
+  EXPECT_EQ(Shown("FullnessBox"), nullptr);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"select"});
+
+  backend.RunSeconds(engine, loaf().hungerProcTime + 0.05);  // the cat grows a little hungry
+  EXPECT_EQ(loaf().Fullness(), 99);
+  EXPECT_EQ(Shown("MaxFullnessBox"), nullptr);
+  EXPECT_EQ(StatOf("FullnessBox"), "99/100");
+  EXPECT_FLOAT_EQ(popUp().catFullnessBar->fillAmount(), 0.99f);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"select"}) << "each change re-decides the box";
+
+  loaf().FeedCat();
+  EXPECT_EQ(StatOf("MaxFullnessBox"), "100/100") << "back at the maximum, the max box shows";
+  EXPECT_EQ(Shown("FullnessBox"), nullptr);
+
+  Tap("MaxFullnessBox", "Close");
+  EXPECT_EQ(Shown("MaxFullnessBox"), nullptr);
+  EXPECT_NE(Shown("PopUp"), nullptr);
+}
+
+TEST_F(PopUpScenarioTest, TheEntertainmentBoxShowsTheStatAndStaysOpenAsItChanges) {
+  Tap("Entertainment");
+  EXPECT_EQ(StatOf("EntertainmentBox"), "100/100");
+  backend.RunSeconds(engine, 2 * loaf().entertainmentProcTime + 0.05);
+  EXPECT_EQ(StatOf("EntertainmentBox"), "98/100");
+  EXPECT_FLOAT_EQ(popUp().catEntertainmentBar->fillAmount(), 0.98f);
+}
+
+TEST_F(PopUpScenarioTest, TheBondBoxSaysBestFriendsOnlyAtTheMaximum) {
+  Tap("RelationshipPicture");
+  EXPECT_EQ(StatOf("RelationshipBox"), "0/100");
+  loaf().ModifyRelationship(99);
+  EXPECT_EQ(StatOf("RelationshipBox"), "99/100");
+  loaf().ModifyRelationship(1);
+  EXPECT_EQ(Shown("RelationshipBox"), nullptr);
+  EXPECT_EQ(StatOf("MaxRelationshipBox"), "100/100");
+}
+
+TEST_F(PopUpScenarioTest, AStatChangeOfAnotherCatNeverReachesThePopUp) {
+  Cat& mochi = FosterNormalCat("Mochi");
+  Tap("RelationshipPicture");
+  mochi.ModifyRelationship(60);
+  EXPECT_EQ(StatOf("RelationshipBox"), "0/100");
+  EXPECT_EQ(TextOf("Name"), "Loaf");
+}
+
+struct PictureCase {
+  const char* name;
+  int relationship;
+  std::size_t picture;
+};
+
+class RelationshipPictureTest : public PopUpScenarioTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(RelationshipPictureTest, ThePictureCoversItsQuarterAndTheLastOneOnlyTheMaximum) {
+  loaf().ModifyRelationship(GetParam().relationship);
+  const auto& pictures = GameManager::Instance()->catData->GetRelationshipImages();
+  ASSERT_EQ(pictures.size(), 5u);
+  EXPECT_EQ(popUp().catRelationshipImage->sprite, pictures[GetParam().picture]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bond, RelationshipPictureTest,
+                         ::testing::Values(PictureCase{"none", 0, 0}, PictureCase{"just_below_a_quarter", 24, 0},
+                                           PictureCase{"a_quarter", 25, 1}, PictureCase{"half", 50, 2},
+                                           PictureCase{"just_below_three_quarters", 74, 2},
+                                           PictureCase{"just_below_the_maximum", 99, 3},
+                                           PictureCase{"the_maximum", 100, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopUpScenarioTest, StoringFromThePopUpParksTheCatOnceAndKeepsItSelected) {
+  GameManager& gm = *GameManager::Instance();
+  Tap("StoreButton");
+  EXPECT_FALSE(loaf().IsCatActive());
+  EXPECT_EQ(gm.currentActiveCats, 0);
+  EXPECT_EQ(loaf().gameObject().transform().position().xy(), gm.hidePos);
+  EXPECT_NE(Shown("PopUp"), nullptr) << "the pop-up stays on the stored cat";
+  EXPECT_EQ(selection().selectedCat.get(), &loaf());
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"open"});
+
+  Tap("StoreButton");
+  EXPECT_TRUE(TakeSounds().empty()) << "a stored cat is not stored again";
+  EXPECT_EQ(gm.currentActiveCats, 0);
+}
+
+TEST_F(PopUpScenarioTest, ASpecialCatIsNeverRehomedItsBoxSaysWhy) {
+  Tap("Fullness");
+  ASSERT_NE(Shown("MaxFullnessBox"), nullptr);
+  Tap("RehomeButton");
+  EXPECT_NE(Shown("SpecialCatBox"), nullptr);
+  EXPECT_EQ(Shown("MaxFullnessBox"), nullptr) << "the other boxes close";
+  EXPECT_EQ(selection().selectedCat.get(), &loaf());
+  EXPECT_NE(Shown("PopUp"), nullptr);
+  Tap("OkButton");
+  EXPECT_EQ(Shown("SpecialCatBox"), nullptr);
+  EXPECT_EQ(GameManager::Instance()->cats.size(), 1u);
+}
+
+TEST_F(PopUpScenarioTest, FeedAndPlayButtonsAreThere) {
+  EXPECT_EQ(TextOf("FeedButton"), "Feed");
+  EXPECT_EQ(TextOf("PetButton"), "Play");
+  EXPECT_NE(Shown("FeedButton")->GetComponent<engine::ui::Button>(), nullptr);
+}
+
+TEST_F(PopUpScenarioTest, EscClosesTheTopmostWindowFirstAndNothingWhenNoneIsOpen) {
+  Tap("Entertainment");
+  ASSERT_NE(Shown("EntertainmentBox"), nullptr);
+  PressKey("escape");
+  EXPECT_EQ(Shown("EntertainmentBox"), nullptr);
+  EXPECT_NE(Shown("PopUp"), nullptr);
+  EXPECT_EQ(selection().selectedCat.get(), &loaf());
+
+  PressKey("escape");
+  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(selection().selectedCat.get(), nullptr) << "closing the pop-up releases the cat";
+  EXPECT_FALSE(Paused(loaf()));
+  EXPECT_NE(Shown("TutorialButton"), nullptr);
+
+  TakeSounds();
+  PressKey("escape");
+  EXPECT_TRUE(TakeSounds().empty());
+  EXPECT_NE(Shown("TutorialButton"), nullptr);
+}
+
+TEST_F(PopUpScenarioTest, TheCloseBadgeReleasesTheCat) {
+  Tap("Close");
+  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(selection().selectedCat.get(), nullptr);
+  // Shown again on the same cat, it follows the cat's events afresh.
+  PlaceCat(loaf(), kOpenFloor);
+  TapCat(loaf());
+  Tap("RelationshipPicture");
+  loaf().ModifyRelationship(30);
+  EXPECT_EQ(StatOf("RelationshipBox"), "30/100");
+}

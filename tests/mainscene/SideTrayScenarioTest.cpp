@@ -1,0 +1,113 @@
+// The side tray and the ID page as a player uses them.
+#include "mainscene/SliderMenu.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/mainscene/MainScenePlay.h"
+
+namespace {
+
+class SideTrayScenarioTest : public MainScenePlay {
+ protected:
+  void SetUp() override {
+    MainScenePlay::SetUp();
+    StartMainScene();
+    Frames(2);
+    TakeSounds();
+  }
+  SliderMenu& tray() { return *engine.FindFirstObjectOfType<SliderMenu>(); }
+  float TrayLeftEdge() { return Shown("SideTray")->GetComponent<engine::ui::RectTransform>()->canvasRect().x; }
+  void OpenTray() {
+    Frames(30);  // a slide under way ends first
+    Tap("TrayTab");
+    Frames(30);  // the slide
+  }
+  std::vector<std::string> NotInteractable() {
+    std::vector<std::string> names;
+    for (const char* name : {"HomeButton", "DiscoverButton", "StorageButton", "IDButton", "SettingsButton"})
+      if (!Shown(name)->GetComponent<engine::ui::Button>()->interactable) names.push_back(name);
+    return names;
+  }
+};
+
+}  // namespace
+
+TEST_F(SideTrayScenarioTest, TheTabSlidesTheTrayOutAndEscSlidesItBack) {
+  float restingEdge = TrayLeftEdge();
+  EXPECT_LT(restingEdge, 0) << "at rest only the tab shows";
+  OpenTray();
+  EXPECT_TRUE(tray().IsShown());
+  EXPECT_GE(TrayLeftEdge(), 0) << "the whole tray is on screen";
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"open"});
+
+  PressKey("escape");
+  Frames(30);
+  EXPECT_FALSE(tray().IsShown());
+  EXPECT_FLOAT_EQ(TrayLeftEdge(), restingEdge);
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"close"});
+}
+
+TEST_F(SideTrayScenarioTest, AButtonPlaysItsSoundSlidesTheTrayInAndIsTheOneNotPressable) {
+  OpenTray();
+  TakeSounds();
+  Tap("StorageButton");
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"storage", "close"}));
+  EXPECT_FALSE(tray().IsShown());
+  EXPECT_EQ(NotInteractable(), std::vector<std::string>{"StorageButton"});
+
+  OpenTray();
+  ASSERT_TRUE(tray().IsShown());
+  TakeSounds();
+  Tap("HomeButton");
+  EXPECT_EQ(TakeSounds(), std::vector<std::string>{"close"}) << "home has no sound of its own";
+  EXPECT_EQ(NotInteractable(), std::vector<std::string>{"HomeButton"});
+}
+
+struct CounterCase {
+  const char* name;
+  int normal, special, rehomed;
+  const char *normalText, *specialText, *rehomedText;
+};
+
+class IDPageTest : public SideTrayScenarioTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(IDPageTest, TheIDButtonOpensThePageWithEachCounterInAtLeastTwoDigits) {
+  const CounterCase& c = GetParam();
+  GameManager& gm = *GameManager::Instance();
+  gm.numNormalCatsFound = c.normal;
+  gm.numSpecialCatsFound = c.special;
+  gm.numCatsRehomed = c.rehomed;
+  OpenTray();
+  TakeSounds();
+  Tap("IDButton");
+  ASSERT_NE(Shown("IDPage"), nullptr);
+  EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"home", "close"}));
+  auto count = [&](const char* row) {
+    for (auto* t : Shown(row)->GetComponentsInChildren<engine::ui::Text>())
+      if (t->gameObject().name == "Count") return t->text;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(count("NormalCats"), c.normalText);
+  EXPECT_EQ(count("SpecialCats"), c.specialText);
+  EXPECT_EQ(count("RehomedCats"), c.rehomedText);
+
+  PressKey("escape");
+  EXPECT_EQ(Shown("IDPage"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, IDPageTest,
+                         ::testing::Values(CounterCase{"zero_nine_ten", 0, 9, 10, "00", "09", "10"},
+                                           CounterCase{"nine_ten_zero", 9, 10, 0, "09", "10", "00"},
+                                           CounterCase{"ten_zero_nine", 10, 0, 9, "10", "00", "09"},
+                                           CounterCase{"three_digits", 105, 1, 12, "105", "01", "12"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SideTrayScenarioTest, TheIDPageIsNotRedrawnWhileItStaysOpen) {
+  OpenTray();
+  Tap("IDButton");
+  GameManager::Instance()->numCatsRehomed = 4;
+  Frames(5);
+  std::string shown;
+  for (auto* t : Shown("RehomedCats")->GetComponentsInChildren<engine::ui::Text>())
+    if (t->gameObject().name == "Count") shown = t->text;
+  EXPECT_EQ(shown, "00");
+}
