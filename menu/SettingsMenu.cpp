@@ -14,6 +14,8 @@ void SettingsMenu::Start() {
   SetupAudio();
 }
 
+void SettingsMenu::ShowCurrentSettings() { Start(); }
+
 void SettingsMenu::SetupResolutionSettings() {
   resolutions = engine::Display::resolutions();
   engine::ui::Dropdown* dropdown =

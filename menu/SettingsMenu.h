@@ -45,6 +45,10 @@ class SettingsMenu : public engine::Behaviour<SettingsMenu> {
   void SetBGMSlider(float value);
   void SetSFXSlider(float value);
 
+  // Reads the display and the stored volumes into the page's controls again (as at start),
+  // for controls made after the page started.
+  void ShowCurrentSettings();
+
   void Start() override;
   void Update() override;
   void OnDisable() override { WritePendingVolumes(); }

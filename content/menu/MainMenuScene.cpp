@@ -121,7 +121,7 @@ void BuildMainMenuScene(engine::Engine& e, const GameContent& content) {
 
   Ref<GameObject> frontRef(front);
   Ref<GameObject> settingsButton(settings.gameObject());
-  SettingsPageParts page = BuildSettingsPage(root, art, input);
+  SettingsPageParts page = BuildSettingsPage(root, content.menuArt, input);
   Ref<GameObject> pageRef(*page.page);
   Ref<MenuAsset::SettingsMenu> settingsMenu(*page.menu);
   page.menu->menuFirstButton = settings.gameObject();

@@ -233,21 +233,24 @@ MenuAsset::TabButton& AddTab(GameObject& parent, const MenuArt& art, MenuAsset::
   return tab;
 }
 
-}  // namespace
+// Builds the window's content the first time it is shown, so a scene that may never open
+// it carries only its empty frame.
+class BuildOnFirstShow : public engine::Behaviour<BuildOnFirstShow> {
+ public:
+  std::function<void(GameObject&)> build;
+  void OnEnable() override {
+    if (!build) return;
+    auto once = std::move(build);
+    build = nullptr;
+    engine::Engine& e = gameObject().engine();
+    e.BeginBuild();
+    once(gameObject());
+    e.EndBuild();
+  }
+};
 
-SettingsPageParts BuildSettingsPage(GameObject& canvas, const MenuArt& art, engine::input::PlayerInput& input,
-                                    MainSceneWindows* windows, std::function<void()> close) {
-  SettingsPageParts parts;
-
-  GameObject& holder = MakeRect(canvas, "Settings");
-  holder.GetComponent<RectTransform>()->StretchToParent();
-  auto& menu = holder.AddComponent<MenuAsset::SettingsMenu>();
-  menu.audioMixer = &engine::AudioMixer::Main();
-  parts.menu = &menu;
-
-  GameObject& page = MakeRect(holder, "SettingsPage");
-  page.GetComponent<RectTransform>()->StretchToParent();
-  parts.page = &page;
+void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::PlayerInput& input,
+                        MenuAsset::SettingsMenu& menu, const std::function<void()>& leave, SettingsPageParts& parts) {
   Image& dim = page.AddComponent<Image>();  // catches every tap, so none reaches behind
   dim.color = {0.2f, 0.12f, 0.08f, 0.55f};
 
@@ -281,14 +284,6 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, const MenuArt& art, engi
   group.initialActiveTab = soundTab;
   parts.firstControl = &soundTab.gameObject();
 
-  Ref<GameObject> pageRef(page);
-  std::function<void()> leave = close ? close : [pageRef, windows] {
-    if (!pageRef) return;
-    PanelStack* panels = windows && windows->panels ? windows->panels : PanelStack::current();
-    if (panels && panels->Topmost() == pageRef.get()) panels->CloseTopmost();
-    else if (panels && panels->IsOpen(*pageRef)) panels->Close(*pageRef);
-    else pageRef->SetActive(false);
-  };
   Button& done = MenuWidgets::MakeButton(panel, art, "DoneButton", "Done");
   Place(done.gameObject(), {0.5f, 0}, {0, 62}, {240, 80});
   done.onClick.AddListener(leave);
@@ -304,8 +299,48 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, const MenuArt& art, engi
 
   // A player on the keyboard starts on the first tab whenever the page opens.
   page.AddComponent<FocusOnOpen>().target = soundTab.gameObject();
+}
 
+}  // namespace
+
+SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const MenuArt> art,
+                                    engine::input::PlayerInput& input, MainSceneWindows* windows,
+                                    std::function<void()> close) {
+  SettingsPageParts parts;
+
+  GameObject& holder = MakeRect(canvas, "Settings");
+  holder.GetComponent<RectTransform>()->StretchToParent();
+  auto& menu = holder.AddComponent<MenuAsset::SettingsMenu>();
+  menu.audioMixer = &engine::AudioMixer::Main();
+  parts.menu = &menu;
+
+  GameObject& page = MakeRect(holder, "SettingsPage");
+  page.GetComponent<RectTransform>()->StretchToParent();
+  parts.page = &page;
+
+  Ref<GameObject> pageRef(page);
+  std::function<void()> leave = close ? close : [pageRef, windows] {
+    if (!pageRef) return;
+    PanelStack* panels = windows && windows->panels ? windows->panels : PanelStack::current();
+    if (panels && panels->Topmost() == pageRef.get()) panels->CloseTopmost();
+    else if (panels && panels->IsOpen(*pageRef)) panels->Close(*pageRef);
+    else pageRef->SetActive(false);
+  };
+
+  if (windows) {
+    // The main scene: the tray may never open the page, so it is filled when first shown.
+    Ref<MenuAsset::SettingsMenu> menuRef(menu);
+    Ref<engine::input::PlayerInput> inputRef(input);
+    page.AddComponent<BuildOnFirstShow>().build = [art, menuRef, inputRef, leave](GameObject& window) {
+      if (!menuRef || !inputRef) return;
+      SettingsPageParts filled;
+      FillSettingsWindow(window, *art, *inputRef, *menuRef, leave, filled);
+      menuRef->ShowCurrentSettings();
+    };
+    windows->settings = &page;
+  } else {
+    FillSettingsWindow(page, *art, input, menu, leave, parts);
+  }
   page.SetActive(false);
-  if (windows) windows->settings = &page;
   return parts;
 }

@@ -5,6 +5,7 @@
 // Objects: "Settings" (always active: its SettingsMenu hands the stored volumes to the
 // mixer when the scene starts) holds the window "SettingsPage", which opens and closes.
 #include <functional>
+#include <memory>
 
 #include "content/menu/MenuArt.h"
 #include "platform/GameObject.h"
@@ -26,8 +27,10 @@ struct SettingsPageParts {
 };
 
 // Builds the page under `canvas`. With `windows`, the page becomes windows.settings, which
-// the side tray opens. `close` runs when the player leaves the page (the done or the close
+// the side tray opens, and its controls are made when it is first shown (the parts then
+// hold only the page and the menu). `close` runs when the player leaves the page (the done or the close
 // button); by default the topmost window closes, or the page hides when it is not on the
 // panel stack.
-SettingsPageParts BuildSettingsPage(engine::GameObject& canvas, const MenuArt& art, engine::input::PlayerInput& input,
-                                    MainSceneWindows* windows = nullptr, std::function<void()> close = {});
+SettingsPageParts BuildSettingsPage(engine::GameObject& canvas, std::shared_ptr<const MenuArt> art,
+                                    engine::input::PlayerInput& input, MainSceneWindows* windows = nullptr,
+                                    std::function<void()> close = {});

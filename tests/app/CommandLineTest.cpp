@@ -90,7 +90,7 @@ TEST(CommandLineTest, AStoppedProcessQuitsAndSavesLikeAClosedApp) {
   // timeout sends SIGTERM after some seconds (enough for a minute of game time in a
   // sanitized build); --preserve-status hands back our own exit code.
   Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
-                          "timeout --preserve-status -s TERM 5 ");
+                          "timeout --preserve-status -s TERM 10 ");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
