@@ -7,6 +7,7 @@
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/menu/MenuWidgets.h"
 #include "menu/FlexibleGridLayout.h"
+#include "menu/MainMenu.h"
 #include "menu/RebindKeyObject.h"
 #include "menu/RebindingDisplay.h"
 #include "menu/SettingsMenu.h"
@@ -250,7 +251,8 @@ class BuildOnFirstShow : public engine::Behaviour<BuildOnFirstShow> {
 };
 
 void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::PlayerInput& input,
-                        MenuAsset::SettingsMenu& menu, const std::function<void()>& leave, SettingsPageParts& parts) {
+                        MenuAsset::SettingsMenu& menu, const std::function<void()>& leave, SettingsPageParts& parts,
+                        MenuAsset::MainMenu* quitFrom) {
   Image& dim = page.AddComponent<Image>();  // catches every tap, so none reaches behind
   dim.color = {0.2f, 0.12f, 0.08f, 0.55f};
 
@@ -288,6 +290,15 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
   Place(done.gameObject(), {0.5f, 0}, {0, 62}, {240, 80});
   done.onClick.AddListener(leave);
   parts.doneButton = &done;
+  if (quitFrom) {
+    // In the game itself the page is also the way out (a phone has no window to close).
+    Button& quit = MenuWidgets::MakeButton(panel, art, "QuitButton", "Quit game", 28);
+    Place(quit.gameObject(), {0, 0}, {150, 62}, {220, 80});
+    Ref<MenuAsset::MainMenu> quitRef(quitFrom);
+    quit.onClick.AddListener([quitRef] {
+      if (quitRef) quitRef->QuitGame();
+    });
+  }
 
   Button& closeButton = WidgetFactory::CreateButton(panel, "CloseButton", "");
   Place(closeButton.gameObject(), {1, 1}, {-58, -58}, {72, 72});
@@ -331,15 +342,16 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const Me
     // The main scene: the tray may never open the page, so it is filled when first shown.
     Ref<MenuAsset::SettingsMenu> menuRef(menu);
     Ref<engine::input::PlayerInput> inputRef(input);
-    page.AddComponent<BuildOnFirstShow>().build = [art, menuRef, inputRef, leave](GameObject& window) {
+    Ref<MenuAsset::MainMenu> quitRef(holder.AddComponent<MenuAsset::MainMenu>());
+    page.AddComponent<BuildOnFirstShow>().build = [art, menuRef, inputRef, leave, quitRef](GameObject& window) {
       if (!menuRef || !inputRef) return;
       SettingsPageParts filled;
-      FillSettingsWindow(window, *art, *inputRef, *menuRef, leave, filled);
+      FillSettingsWindow(window, *art, *inputRef, *menuRef, leave, filled, quitRef.get());
       menuRef->ShowCurrentSettings();
     };
     windows->settings = &page;
   } else {
-    FillSettingsWindow(page, *art, input, menu, leave, parts);
+    FillSettingsWindow(page, *art, input, menu, leave, parts, nullptr);
   }
   page.SetActive(false);
   return parts;
