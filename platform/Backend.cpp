@@ -21,7 +21,6 @@ bool StopSignalReceived() { return g_stopSignal != 0; }
 void RunGame(Engine& engine, Backend& backend, RunLimits limits) {
   double elapsed = 0;
   long long frames = 0;
-  Application::ClearQuitRequest();
   while (!backend.QuitRequested() && !StopSignalReceived() && !Application::QuitRequested()) {
     if (limits.frames >= 0 && frames >= limits.frames) break;
     if (limits.seconds >= 0 && elapsed + 1e-9 >= limits.seconds) break;
@@ -34,6 +33,7 @@ void RunGame(Engine& engine, Backend& backend, RunLimits limits) {
     ++frames;
   }
   engine.SendApplicationQuit();
+  Application::ClearQuitRequest();  // handled: a later run in this process starts afresh
 }
 
 }  // namespace engine

@@ -9,5 +9,6 @@ struct MainSceneWindows;
 
 // After the interface frame, before the side tray (which opens windows.settings).
 void BuildMainSceneSettings(engine::Engine& e, const GameContent& content, MainSceneWindows& windows);
-// After the side tray: its key slides it out and back while no other window is open.
+// After the side tray: its key slides it out and back while no other window is open, and
+// the tray's settings button works again once the page is closed.
 void BindSideTrayKey(engine::Engine& e, MainSceneWindows& windows);

@@ -330,9 +330,11 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const Me
   parts.page = &page;
 
   Ref<GameObject> pageRef(page);
-  std::function<void()> leave = close ? close : [pageRef, windows] {
+  // The builder's windows list lives only while the scene is built: keep the stack itself.
+  Ref<PanelStack> stack(windows ? windows->panels : nullptr);
+  std::function<void()> leave = close ? close : [pageRef, stack] {
     if (!pageRef) return;
-    PanelStack* panels = windows && windows->panels ? windows->panels : PanelStack::current();
+    PanelStack* panels = stack ? stack.get() : PanelStack::current();
     if (panels && panels->Topmost() == pageRef.get()) panels->CloseTopmost();
     else if (panels && panels->IsOpen(*pageRef)) panels->Close(*pageRef);
     else pageRef->SetActive(false);
