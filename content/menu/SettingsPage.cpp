@@ -17,6 +17,7 @@
 #include "platform/QualitySettings.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -37,6 +38,7 @@ using MenuWidgets::Place;
 namespace {
 
 constexpr float kQuietest = engine::AudioMixer::kSilentDecibels;  // the bottom of each slider: silence
+constexpr int kSettingsSortingOrder = 500;  // above the scene's windows, below an open dropdown list
 
 std::string DecibelText(float dB) {
   if (dB <= kQuietest + 0.05f) return "Off";
@@ -293,7 +295,7 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
     Button& quit = MenuWidgets::MakeButton(panel, art, "QuitButton", "Quit game", 28);
-    Place(quit.gameObject(), {0, 0}, {150, 62}, {220, 80});
+    Place(quit.gameObject(), {0, 0}, {196, 62}, {220, 80});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
@@ -321,6 +323,8 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const Me
 
   GameObject& holder = MakeRect(canvas, "Settings");
   holder.GetComponent<RectTransform>()->StretchToParent();
+  // Drawn, and hit by the pointer, above every other window of the scene.
+  holder.AddComponent<Canvas>().sortingOrder = kSettingsSortingOrder;
   auto& menu = holder.AddComponent<MenuAsset::SettingsMenu>();
   menu.audioMixer = &engine::AudioMixer::Main();
   parts.menu = &menu;
