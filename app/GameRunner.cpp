@@ -2,7 +2,11 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "content/ContentFolder.h"
 #include "content/GameContent.h"
 #include "platform/Backend.h"
 #include "platform/Display.h"
@@ -31,6 +35,12 @@ bool UseDataFolder(const RunOptions& options) {
   return true;
 }
 
+std::string Joined(const std::vector<std::string>& folders) {
+  std::string out;
+  for (const std::string& f : folders) out += (out.empty() ? "\"" : ", \"") + f + "\"";
+  return out.empty() ? "nowhere" : out;
+}
+
 // Runs frames on `backend` until the run ends, then writes the screenshot if one was asked for.
 int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& options) {
   engine::InstallStopSignalHandlers();  // a stopped process quits, and so saves, like a closed app
@@ -42,13 +52,19 @@ int Run(engine::Engine& engine, engine::Backend& backend, const RunOptions& opti
 }  // namespace
 
 int RunCatfoster(const RunOptions& options) {
+  std::optional<std::string> contentDir = ContentFolder::Find(options.contentDir);
+  if (!contentDir) {
+    std::cerr << "catfoster: no game content found (looked in " << Joined(ContentFolder::Candidates(options.contentDir))
+              << "); name the folder with --content-dir or CATFOSTER_CONTENT_DIR\n";
+    return 1;
+  }
   if (!UseDataFolder(options)) return 1;
   if (options.seed) engine::Random::Seed(*options.seed);
 
   engine::Engine engine;
   std::shared_ptr<const GameContent> content;
   try {
-    content = GameContent::Load(ContentDir());
+    content = GameContent::Load(*contentDir);
   } catch (const engine::AssetError& e) {
     std::cerr << "catfoster: broken content: " << e.what() << "\n";
     return 1;

@@ -8,6 +8,7 @@ struct RunOptions {
   double seconds = -1;  // < 0: until the player closes the window
   int scene = 0;  // the main menu
   std::string dataDir;  // empty: the per-user data folder
+  std::string contentDir;  // empty: found beside the executable (see ContentFolder)
   std::optional<std::uint64_t> seed;
   std::string screenshot;
 };

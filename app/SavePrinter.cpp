@@ -11,9 +11,10 @@ int RunSaveShow(const std::string& file, std::ostream& out, std::ostream& err) {
     err << file << ": no such file\n";
     return 1;
   }
-  auto bytes = engine::Files::ReadAll(file);
+  std::string error;
+  auto bytes = engine::Files::ReadAll(file, SaveSystem::kMaxFileBytes, &error);
   if (!bytes) {
-    err << file << ": cannot be read\n";
+    err << file << ": " << error << "\n";
     return 1;
   }
   DecodedPlayerData decoded = SaveSystem::DecodePlayerData(*bytes);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameRunner.h"
+#include "app/OptionChecks.h"
 #include "app/SavePrinter.h"
 
 int main(int argc, char** argv) {
@@ -18,10 +19,14 @@ int main(int argc, char** argv) {
   std::optional<std::uint64_t> seed;
   app.add_flag("--headless", options.headless, "Run without a window, on a simulated 60 Hz clock (needs --seconds)");
   app.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit as a player closing the app would")
+      ->check(FiniteNumber)
       ->check(CLI::NonNegativeNumber);
   app.add_option("--scene", options.scene, "Start in this scene by build index (0 main menu, 1 main scene, 4 prototypes)")
       ->check(CLI::Range(0, 4));
-  app.add_option("--data-dir", options.dataDir, "Folder for the save file and the settings (default: the per-user data folder)");
+  app.add_option("--data-dir", options.dataDir, "Folder for the save file and the settings (default: the per-user data folder)")
+      ->check(NonEmptyText);
+  app.add_option("--content-dir", options.contentDir, "Folder of the game's content (default: ../share/catfoster beside the executable, or $CATFOSTER_CONTENT_DIR)")
+      ->check(NonEmptyText);
   app.add_option("--seed", seed, "Seed the random source, for a repeatable run");
   app.add_option("--screenshot", options.screenshot, "When the run ends, write its last frame to this PNG file");
 

@@ -30,7 +30,7 @@ struct Catalogue {
   std::array<std::optional<std::pair<Trait, Trait>>, kCatTypeCount> fixedTraits;
 };
 
-// The folder of authored content: $CATFOSTER_CONTENT if set, else the source tree's.
+// The folder of authored content as ContentFolder finds it, or empty when there is none.
 std::string ContentDir();
 
 // Reads the catalogue, the pictures it names and builds the cat templates. Throws

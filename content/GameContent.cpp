@@ -9,6 +9,7 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   auto content = std::make_shared<GameContent>();
   content->dir = dir;
   content->catalogue = LoadCatalogue(dir);
+  content->boards = LoadBoardContent(dir);
   content->mainBackground = engine::Sprite::Load(dir + "/art/background/main.svg", 120.0f);
   content->ui = InterfaceArt::Load(dir);
   auto clip = [&](const std::string& name) { return engine::AudioClip::Load(dir + "/audio/" + name + ".wav"); };

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BoardContent.h"
 #include "content/Catalogue.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "content/menu/MenuArt.h"
@@ -14,6 +15,7 @@
 struct GameContent {
   std::string dir;
   Catalogue catalogue;
+  BoardContent boards;
   engine::SpriteRef mainBackground;
   InterfaceArt ui;  // the main scene's windows
   struct Sounds {

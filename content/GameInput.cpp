@@ -1,5 +1,7 @@
 #include "content/GameInput.h"
 
+#include <array>
+
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PanelStack.h"
 
@@ -33,29 +35,22 @@ engine::input::PlayerInput& AddPlayerInput(engine::Engine& e) {
 }
 
 void DriveNavigation(engine::ui::EventSystem& events, const engine::input::PlayerInput& input) {
-  std::shared_ptr<InputActionAsset> asset = input.actions;
   using Command = engine::ui::EventSystem::NavigationCommand;
-  events.navigationInput = [asset](Command command) {
-    const char* path = nullptr;
-    switch (command) {
-      case Command::Left: path = kFocusLeft; break;
-      case Command::Up: path = kFocusUp; break;
-      case Command::Right: path = kFocusRight; break;
-      case Command::Down: path = kFocusDown; break;
-      case Command::Submit: path = kConfirm; break;
-      case Command::Cancel: path = kCloseWindow; break;
-    }
-    InputAction* action = asset->FindAction(path);
+  std::shared_ptr<InputActionAsset> asset = input.actions;  // keeps the actions alive
+  // In the order of the commands: left, up, right, down, submit, cancel.
+  std::array<InputAction*, 6> actions{asset->FindAction(kFocusLeft), asset->FindAction(kFocusUp),
+                                      asset->FindAction(kFocusRight), asset->FindAction(kFocusDown),
+                                      asset->FindAction(kConfirm),   asset->FindAction(kCloseWindow)};
+  events.navigationInput = [asset, actions](Command command) {
+    InputAction* action = actions[static_cast<std::size_t>(command)];
     return action && action->WasPressedThisFrame();
   };
 }
 
 void DriveClosing(engine::ui::PanelStack& panels, const engine::input::PlayerInput& input) {
   std::shared_ptr<InputActionAsset> asset = input.actions;
-  panels.closeRequested = [asset] {
-    InputAction* action = asset->FindAction(kCloseWindow);
-    return action && action->WasPressedThisFrame();
-  };
+  InputAction* close = asset->FindAction(kCloseWindow);
+  panels.closeRequested = [asset, close] { return close && close->WasPressedThisFrame(); };
 }
 
 }  // namespace GameInput

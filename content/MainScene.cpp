@@ -1,12 +1,16 @@
 #include "content/MainScene.h"
 
 #include "content/GameContent.h"
+#include "content/mainscene/Discover.h"
+#include "content/mainscene/History.h"
 #include "content/mainscene/IDPage.h"
 #include "content/mainscene/Interface.h"
 #include "content/menu/MainSceneSettings.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/PopUp.h"
+#include "content/mainscene/RehomeBoard.h"
 #include "content/mainscene/SideTray.h"
+#include "content/mainscene/Storage.h"
 #include "content/mainscene/Tutorial.h"
 #include "core/GameManager.h"
 #include "core/MusicPlayer.h"
@@ -103,7 +107,12 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   MainSceneWindows windows;
   BuildInterface(e, content, windows);
   BuildMainSceneSettings(e, content, windows);
+  BuildDiscoverBoard(e, content, windows);
+  BuildStorageList(e, content, windows);
+  BuildRehomeBoard(e, content, windows);
+  BuildRehomeHistory(e, content, windows);
   BuildIDPage(e, content, windows);
+  AddHistoryButton(content, windows);
   BuildTutorial(e, content, windows);
   BuildPopUp(e, content, windows);
   BuildSideTray(e, content, windows);

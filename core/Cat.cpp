@@ -1,5 +1,7 @@
 #include "core/Cat.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 
@@ -34,32 +36,32 @@ void Cat::HandleEntertainment() {
 void Cat::HandleStat(int& value, int max, float& timer, float procTime, engine::Event<int>& event) {
   timer += engine::Time::deltaTime();
   if (timer < procTime) return;
-  value = Clamp(value - 1, max);
+  value = Clamp(std::int64_t{value} - 1, max);
   event.Raise(value);
   timer = 0;  // the part beyond the proc time is dropped: at most one fall per frame
   // Read again: a handler may have changed the stat.
   if (value == 0) {
-    _relationship = Clamp(_relationship + relationshipDecreaseAmount, maxRelationship);
+    _relationship = Clamp(std::int64_t{_relationship} + relationshipDecreaseAmount, maxRelationship);
     OnRelationshipUpdated.Raise(_relationship);
   }
 }
 
 void Cat::FeedCat() {
-  _fullness = Clamp(_fullness + feedAmount, maxFullness);
-  _relationship = Clamp(_relationship + relationshipIncreaseAmount, maxRelationship);
+  _fullness = Clamp(std::int64_t{_fullness} + feedAmount, maxFullness);
+  _relationship = Clamp(std::int64_t{_relationship} + relationshipIncreaseAmount, maxRelationship);
   OnRelationshipUpdated.Raise(_relationship);
   OnHungerUpdated.Raise(_fullness);
 }
 
 void Cat::EntertainCat() {
-  _entertainment = Clamp(_entertainment + entertainAmount, maxEntertainment);
-  _relationship = Clamp(_relationship + relationshipIncreaseAmount, maxRelationship);
+  _entertainment = Clamp(std::int64_t{_entertainment} + entertainAmount, maxEntertainment);
+  _relationship = Clamp(std::int64_t{_relationship} + relationshipIncreaseAmount, maxRelationship);
   OnRelationshipUpdated.Raise(_relationship);
   OnEntertainmentUpdated.Raise(_entertainment);
 }
 
 void Cat::ModifyRelationship(int value) {
-  _relationship = Clamp(_relationship + value, maxRelationship);
+  _relationship = Clamp(std::int64_t{_relationship} + value, maxRelationship);
   OnRelationshipUpdated.Raise(_relationship);
 }
 
@@ -77,10 +79,12 @@ void Cat::ApplyCatValueChanges(int& value, float& timer, float procTime, int sec
     timer += static_cast<float>(secondsElapsed);
     return;
   }
-  int wholeProc = static_cast<int>(procTime);  // truncated toward zero
-  int falls = wholeProc == 0 ? 0 : secondsElapsed / wholeProc;
+  // The proc time truncated toward zero; under one second it gives no falls. It is no more
+  // than secondsElapsed here, so the count of falls stays within int.
+  const double wholeProc = std::trunc(static_cast<double>(procTime));
+  const int falls = wholeProc >= 1 ? static_cast<int>(secondsElapsed / static_cast<std::int64_t>(wholeProc)) : 0;
   if (falls > value) {
-    int shortfall = falls - value;
+    const std::int64_t shortfall = std::int64_t{falls} - value;
     value = 0;
     _relationship = Clamp(_relationship - shortfall, maxRelationship);
     OnRelationshipUpdated.Raise(_relationship);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/CatType.h"
@@ -76,5 +77,8 @@ class Cat : public engine::Behaviour<Cat> {
   void HandleStat(int& value, int max, float& timer, float procTime, engine::Event<int>& event);
   // One stat's share of the offline decay.
   void ApplyCatValueChanges(int& value, float& timer, float procTime, int secondsElapsed);
-  static int Clamp(int value, int max) { return value < 0 ? 0 : (value > max ? max : value); }
+  // Takes the sum wide, so a stat or amount anywhere in int's range cannot overflow it.
+  static int Clamp(std::int64_t value, int max) {
+    return value < 0 ? 0 : (value > max ? max : static_cast<int>(value));
+  }
 };

@@ -8,8 +8,12 @@
 #include "core/RehomeRecord.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
+#include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -18,6 +22,21 @@ using engine::Ref;
 namespace {
 Cat* CatOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Cat>() : nullptr; }
 Cat* CatOf(GameObject& go) { return go.GetComponent<Cat>(); }
+
+// Every stored cat waits on the same parking spot, out of sight. While it waits its colliders,
+// animator and sprite are off: the stored roster has no bodies in the physics world (no
+// broad-phase pairs among thousands of stacked cats, no contacts, nothing for a ray to hit),
+// and it costs the frame no animation and no drawing. Roaming again turns them back on.
+void SetCatParked(GameObject& catGO, bool parked) {
+  for (engine::Collider2D* c : catGO.GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(!parked);
+  for (engine::Animator* a : catGO.GetComponentsInChildren<engine::Animator>(true)) a->SetEnabled(!parked);
+  for (engine::SpriteRenderer* r : catGO.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(!parked);
+}
+
+// A counter stops at the largest int: past it, it would wrap below 0 and no save would pass.
+void CountOneMore(int& counter) {
+  if (counter < std::numeric_limits<int>::max()) counter += 1;
+}
 }  // namespace
 
 void GameManager::Awake() {
@@ -34,7 +53,8 @@ void GameManager::Start() {
   availableUniqueCats.clear();
   rehomeRecords.clear();
   if (LoadData()) {
-    gameStarted_ = true;
+    // A load cut short by a stop signal leaves a partial roster: the save stays as it was.
+    gameStarted_ = !loadStopped_;
     return;
   }
   gameStarted_ = true;
@@ -77,6 +97,9 @@ void GameManager::CreateCat(CatType catType, const std::string& catName, Trait f
                             bool tryActivateCat) {
   engine::Vector2 p = RetrieveRandomPosition();
   Engine& engine = Engine::Current();
+  // The copy wakes only once it is roaming or stored, so a stored cat's colliders never
+  // enter the physics world, not even for the moment between its creation and its parking.
+  engine.BeginBuild();
   GameObject& copy = engine.Instantiate(catData->GetCatTemplate(catType), engine::Vector3(p.x, p.y, 0));
   engine.MakePersistent(copy);
   cats.emplace_back(copy);
@@ -87,7 +110,18 @@ void GameManager::CreateCat(CatType catType, const std::string& catName, Trait f
   } else {
     MakeCatInactive(copy, false);
   }
-  if (auto* storage = engine.FindFirstObjectOfType<ICatStorageList>()) storage->AddContainer(copy);
+  engine.EndBuild();
+  if (ICatStorageList* storage = StorageList()) storage->AddContainer(copy);
+}
+
+ICatStorageList* GameManager::StorageList() const {
+  if (loadWindows_) return loadWindows_->storage;
+  return Engine::Current().FindFirstObjectOfType<ICatStorageList>();
+}
+
+IRehomeHistoryList* GameManager::HistoryList() const {
+  if (loadWindows_) return loadWindows_->history;
+  return Engine::Current().FindFirstObjectOfType<IRehomeHistoryList>();
 }
 
 void GameManager::MakeCatActive(GameObject& catGO, bool isPreviouslyInactive) {
@@ -98,6 +132,7 @@ void GameManager::MakeCatActive(GameObject& catGO, bool isPreviouslyInactive) {
     engine::Vector2 p = RetrieveRandomPosition();
     catGO.transform().SetPosition({p.x, p.y, 0});
   }
+  SetCatParked(catGO, false);
 }
 
 void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
@@ -108,6 +143,7 @@ void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
   }
   catGO.transform().SetPosition({hidePos.x, hidePos.y, 0});
   CatOf(catGO)->SetCatActive(false);
+  SetCatParked(catGO, true);
 }
 
 void GameManager::RehomeCat(GameObject& catGO, const std::string& ownerName, int ownerIndex) {
@@ -123,7 +159,7 @@ void GameManager::RecordRehome(const std::string& catName, CatType catType, cons
   engine.MakePersistent(go);
   go.AddComponent<RehomeRecord>().InitRehomeRecord(catName, catType, ownerName, ownerIndex);
   rehomeRecords.emplace_back(go);
-  if (auto* history = engine.FindFirstObjectOfType<IRehomeHistoryList>()) history->AddRehomeHistoryContainer(go);
+  if (IRehomeHistoryList* history = HistoryList()) history->AddRehomeHistoryContainer(go);
 }
 
 void GameManager::RemoveCat(GameObject& catGO) {
@@ -137,7 +173,7 @@ void GameManager::RemoveCat(GameObject& catGO) {
     currentActiveCats -= 1;
     break;
   }
-  if (auto* storage = Engine::Current().FindFirstObjectOfType<ICatStorageList>()) storage->DestroyContainer(catGO);
+  if (ICatStorageList* storage = StorageList()) storage->DestroyContainer(catGO);
   CatOf(catGO)->DestroyCat();
 }
 
@@ -145,17 +181,17 @@ void GameManager::RemoveCat(GameObject& catGO) {
 
 void GameManager::IncrementNumCatsFound(CatType catType) {
   if (catData->IsUniqueCatType(catType)) {
-    numSpecialCatsFound += 1;
+    CountOneMore(numSpecialCatsFound);
     auto it = std::find(availableUniqueCats.begin(), availableUniqueCats.end(), catType);
     if (it != availableUniqueCats.end()) availableUniqueCats.erase(it);
   } else {
-    numNormalCatsFound += 1;
+    CountOneMore(numNormalCatsFound);
   }
   SaveData();
 }
 
 void GameManager::IncrementNumCatsRehomed() {
-  numCatsRehomed += 1;
+  CountOneMore(numCatsRehomed);
   SaveData();
 }
 
@@ -218,7 +254,17 @@ void GameManager::SaveData() {
 bool GameManager::LoadData() {
   std::optional<PlayerData> data = SaveSystem::LoadPlayerData();
   if (!data) return false;
+  // A find walks every component of the loaded scenes; once per rebuilt cat and record it
+  // made the load quadratic in the roster. Nothing the load creates is such a list, so one
+  // look-up serves the whole load.
+  loadWindows_ = RosterWindows{Engine::Current().FindFirstObjectOfType<ICatStorageList>(),
+                               Engine::Current().FindFirstObjectOfType<IRehomeHistoryList>()};
   for (int i = 0; i < data->numCats; ++i) {
+    if (engine::StopSignalReceived()) {  // quit now, not once the whole roster is built
+      loadStopped_ = true;
+      loadWindows_.reset();
+      return true;
+    }
     auto at = static_cast<std::size_t>(i);
     CreateCat(static_cast<CatType>(data->catTypes[at]), data->names[at], static_cast<Trait>(data->firstTraits[at]),
               static_cast<Trait>(data->secondTraits[at]), data->relationshipValues[at], data->fullnessValues[at],
@@ -232,6 +278,7 @@ bool GameManager::LoadData() {
     RecordRehome(data->rehomedCatNames[at], static_cast<CatType>(data->rehomedCatTypes[at]), data->ownerNames[at],
                  data->ownerIndexes[at]);
   }
+  loadWindows_.reset();
   for (int t : data->availableUniqueCats) availableUniqueCats.push_back(static_cast<CatType>(t));
   ApplyTimeElapsedToCats(data->date);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/Math.h"
 
 class Cat;
+class ICatStorageList;
+class IRehomeHistoryList;
 
 // The one owner of the game's lasting state across scenes: the roster, which cats roam and
 // where they stood, the rehome records, the counters, the pool of unique cats not yet found,
@@ -88,14 +91,27 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   // Saving and loading
   void SaveData();
+  // True when the game came from the save, also when a stop signal cut the rebuild short
+  // (the game then quits without saving over the file).
   bool LoadData();
   void ApplyTimeElapsedToCats(engine::LocalDateTime previousDate);
 
  private:
   engine::Vector2 RetrieveRandomPosition() const;
   void RemoveCat(engine::GameObject& catGO);
+  // The first active storage list and rehome history list of the loaded scenes, or none.
+  ICatStorageList* StorageList() const;
+  IRehomeHistoryList* HistoryList() const;
+
+  // While LoadData rebuilds the game: the lists it found when it began.
+  struct RosterWindows {
+    ICatStorageList* storage = nullptr;
+    IRehomeHistoryList* history = nullptr;
+  };
+  std::optional<RosterWindows> loadWindows_;
 
   static inline engine::Ref<GameManager> _instance;
   int saveCount_ = 0;
   bool gameStarted_ = false;  // the roster has been rebuilt or a new game begun
+  bool loadStopped_ = false;  // a stop signal cut the load short
 };

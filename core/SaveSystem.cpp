@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/CatType.h"
+#include "core/PlayerDataMend.h"
 #include "core/Trait.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -173,6 +174,9 @@ class RecordDecoder {
         if (available < needed)
           throw Unusable(std::string(f.name) + " has " + std::to_string(available) + " entries but " +
                          std::string(CounterName(f.count)) + " is " + std::to_string(needed));
+        if (available > needed && surplus_.empty())
+          surplus_ = std::string(f.name) + " has " + std::to_string(available) + " entries but " +
+                     std::string(CounterName(f.count)) + " is " + std::to_string(needed);
         lengths[i] = needed;
       }
     }
@@ -187,6 +191,9 @@ class RecordDecoder {
     }
     return data;
   }
+
+  // After Decode: the first array longer than its count, or empty.
+  const std::string& Surplus() const { return surplus_; }
 
  private:
   // Members are matched by name: other writers may order them differently.
@@ -276,15 +283,32 @@ class RecordDecoder {
   engine::nrbf::Graph& graph_;
   std::array<const engine::nrbf::Value*, kFields.size()> values_{};
   std::array<ArrayObject*, kFields.size()> arrays_{};  // the array each field refers to, if any
+  std::string surplus_;
 };
 
-void SetAside(const std::string& path, const std::string& reason) {
+// Moves an unusable save out of the way of the next one. Answers false when it stays where
+// it is (and must then not be written over).
+bool SetAside(const std::string& path, const std::string& reason) {
   if (auto kept = engine::Files::KeepAside(path)) {
     engine::Log::Warning("The save file " + path + " cannot be used (" + reason + "); it was kept as " + *kept);
-  } else {
-    engine::Log::Warning("The save file " + path + " cannot be used (" + reason +
-                         ") and could not be moved aside; the next save replaces it");
+    return true;
   }
+  engine::Log::Warning("The save file " + path + " cannot be used (" + reason +
+                       ") and could not be moved aside; the game plays on without saving over it");
+  return false;
+}
+
+// Keeps a copy of a save whose arrays go on past their counts, since the next save writes
+// only what the counts say. Answers false when no copy could be made.
+bool KeepLongerSave(const std::string& path, const std::string& surplus) {
+  if (auto kept = engine::Files::KeepCopy(path, "longer")) {
+    engine::Log::Warning("The save file " + path + " holds more than its counts say (" + surplus +
+                         "); loaded as the counts say, and the whole file was kept as " + *kept);
+    return true;
+  }
+  engine::Log::Warning("The save file " + path + " holds more than its counts say (" + surplus +
+                       ") and no copy of it could be kept; the game plays on without saving over it");
+  return false;
 }
 
 }  // namespace
@@ -310,6 +334,8 @@ bool SaveSystem::SavePlayerData(int numCats, const std::vector<std::string>& nam
                         entertainmentValues, activeStates, numNormalCatsFound, numSpecialCatsFound, numCatsRehomed,
                         rehomedCatNames, rehomedCatTypes, ownerNames, ownerIndexes, availableUniqueCats, date);
   const std::string path = GetPath();
+  // Said once, when the file was loaded.
+  if (path == keepUntouchedPath_) return false;
   // A record the loader would refuse must not replace a save it can use.
   if (auto fault = FindFault(data)) {
     engine::Log::Error("Did not save the game to " + path + ": " + *fault + "; any earlier save is left as it was");
@@ -325,17 +351,21 @@ bool SaveSystem::SavePlayerData(int numCats, const std::vector<std::string>& nam
 
 std::optional<PlayerData> SaveSystem::LoadPlayerData() {
   const std::string path = GetPath();
+  keepUntouchedPath_.clear();
   if (!engine::Files::Exists(path)) return std::nullopt;
-  auto bytes = engine::Files::ReadAll(path);
+  std::string readError;
+  auto bytes = engine::Files::ReadAll(path, kMaxFileBytes, &readError);
   if (!bytes) {
-    SetAside(path, "it cannot be opened for reading");
+    if (!SetAside(path, "it " + readError)) keepUntouchedPath_ = path;
     return std::nullopt;
   }
   DecodedPlayerData decoded = DecodePlayerData(*bytes);
   if (!decoded.data) {
-    SetAside(path, decoded.error);
+    if (!SetAside(path, decoded.error)) keepUntouchedPath_ = path;
     return std::nullopt;
   }
+  if (!decoded.surplus.empty() && !KeepLongerSave(path, decoded.surplus)) keepUntouchedPath_ = path;
+  PlayerDataMend::Apply(*decoded.data);
   return std::move(decoded.data);
 }
 
@@ -411,14 +441,15 @@ DecodedPlayerData SaveSystem::DecodePlayerData(std::span<const std::uint8_t> byt
   // Other writers may leave out member types; the counters and the date are then written bare.
   const engine::nrbf::KnownClass known[] = {{kClassName, kMembers}};
   engine::nrbf::ReadResult read = engine::nrbf::Read(bytes, known);
-  if (!read.graph) return {std::nullopt, read.error};
+  if (!read.graph) return {std::nullopt, read.error, {}};
   try {
-    PlayerData data = RecordDecoder(*read.graph).Decode();
-    if (auto fault = FindFault(data)) return {std::nullopt, *fault};
-    return {std::move(data), {}};
+    RecordDecoder decoder(*read.graph);
+    PlayerData data = decoder.Decode();
+    if (auto fault = FindFault(data)) return {std::nullopt, *fault, {}};
+    return {std::move(data), {}, decoder.Surplus()};
   } catch (const RecordDecoder::Unusable& e) {
-    return {std::nullopt, e.what()};
+    return {std::nullopt, e.what(), {}};
   } catch (const std::bad_alloc&) {
-    return {std::nullopt, "the record needs more memory than is available"};
+    return {std::nullopt, "the record needs more memory than is available", {}};
   }
 }

@@ -12,6 +12,9 @@
 struct DecodedPlayerData {
   std::optional<PlayerData> data;
   std::string error;
+  // When an array holds more entries than its count says (the record keeps the first ones):
+  // which one, for the log.
+  std::string surplus;
 };
 
 // The save file: one PlayerData object graph in the MS-NRBF record format at GetPath().
@@ -20,7 +23,10 @@ struct DecodedPlayerData {
 // whole until the new one is complete. Loading checks the whole record before answering it:
 // a file that cannot be read, or whose values would make the game index out of range, gives
 // none, and is kept aside under a dated name instead of being overwritten by the next save.
-// Each of those failures writes one log line; nothing else on these paths logs.
+// A file whose arrays hold more entries than its counts loads as the counts say, and a copy
+// of it is kept beside it before the next save drops the rest. A file that must be kept but
+// cannot be is never written over while the game runs. Each of those cases writes one log
+// line; nothing else on these paths logs.
 class SaveSystem {
  public:
   SaveSystem() = delete;
@@ -37,7 +43,8 @@ class SaveSystem {
                              const std::vector<std::string>& ownerNames, const std::vector<int>& ownerIndexes,
                              const std::vector<int>& availableUniqueCats, engine::LocalDateTime date);
 
-  // The saved record, or none when there is no save or it cannot be used.
+  // The saved record, or none when there is no save or it cannot be used. The record comes
+  // mended for play (see PlayerDataMend).
   static std::optional<PlayerData> LoadPlayerData();
   static void DeletePlayerData();
   static bool DoesSaveDataExist();
@@ -54,4 +61,13 @@ class SaveSystem {
   // a cat kind or trait outside its enumeration, a negative owner index, a date out of range),
   // or none when it is sound.
   static std::optional<std::string> FindFault(const PlayerData& data);
+
+  // The most a save file may hold. A roster of 100,000 cats with as many rehomings takes
+  // under 9 MB; the bound leaves room for seven times that while keeping what a damaged or
+  // hostile file can make the game allocate small. A larger file counts as unreadable.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+ private:
+  // A save the last load had to keep but could not: no save replaces it in this run.
+  static inline std::string keepUntouchedPath_;
 };

@@ -1,14 +1,11 @@
 // Arbitrary bytes into the save file decoder. Whatever it accepts must be a record the game
 // can use (no fault, every array as long as its count) and must survive being written and
 // read again unchanged.
-//
-// The fuzz targets link only the engine layer, so the decoder's sources are compiled in here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/PlayerData.cpp"
-#include "core/SaveSystem.cpp"
+#include "core/SaveSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   DecodedPlayerData decoded = SaveSystem::DecodePlayerData({data, size});

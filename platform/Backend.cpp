@@ -1,5 +1,7 @@
 #include "platform/Backend.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 #include "platform/Application.h"
@@ -12,11 +14,22 @@ extern "C" void OnStopSignal(int) { g_stopSignal = 1; }
 }  // namespace
 
 void InstallStopSignalHandlers() {
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction previous {};
+    ::sigaction(signal, nullptr, &previous);
+    // A signal the process was started with ignored (nohup, a background job) stays ignored.
+    if (previous.sa_handler == SIG_IGN && signal != SIGTERM) continue;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // a save's write or fsync carries on rather than failing
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 bool StopSignalReceived() { return g_stopSignal != 0; }
+
+void ForgetStopSignal() { g_stopSignal = 0; }
 
 void RunGame(Engine& engine, Backend& backend, RunLimits limits) {
   double elapsed = 0;

@@ -28,12 +28,16 @@ struct RunLimits {
 };
 
 // Runs frames until the backend asks to quit, the process is told to stop (SIGINT,
-// SIGTERM) or a limit is reached, then tells every component that the app quits, as a
+// SIGTERM, SIGHUP) or a limit is reached, then tells every component that the app quits, as a
 // player closing the app would.
 void RunGame(Engine& engine, Backend& backend, RunLimits limits = {});
 
-// Makes SIGINT and SIGTERM end RunGame at the next frame instead of killing the process.
+// Makes SIGINT, SIGTERM and SIGHUP (a closed terminal, a logout) end RunGame at the next
+// frame instead of killing the process, so the game quits and saves as a closed app does.
+// A long load asks StopSignalReceived as it goes and stops early.
 void InstallStopSignalHandlers();
 bool StopSignalReceived();
+// Clears a received stop, for a process that runs one game after another (tests).
+void ForgetStopSignal();
 
 }  // namespace engine

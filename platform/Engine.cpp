@@ -43,7 +43,9 @@ GameObject& Engine::CreateGameObject(const std::string& name, GameObject* parent
     go.built_ = false;
     buildQueue_.push_back(&go);
   }
-  if (parent) go.transform().SetParent(parent, false);
+  if (parent) go.transform().SetParent(parent, false);  // under a dying parent, it dies with it
+  // What the old scene's objects create while they are destroyed belongs to the old scene.
+  if (unloadingScene_ && !parent) Destroy(go);
   return go;
 }
 
@@ -114,18 +116,21 @@ GameObject& Engine::Instantiate(const GameObject& original, Vector3 position) {
 
 void Engine::Destroy(GameObject& go) {
   if (go.destroyed_) return;
+  // Each object of the subtree is queued, so one moved out from under its dying parent
+  // before the frame ends is still freed. One freed with its parent first is then skipped.
   std::function<void(GameObject&)> mark = [&](GameObject& g) {
     g.destroyed_ = true;
-    for (GameObject* child : g.transform().children()) mark(*child);
+    pendingDestroy_.emplace_back(g);
+    for (GameObject* child : g.transform().children())
+      if (!child->destroyed_) mark(*child);
   };
   mark(go);
-  pendingDestroy_.push_back(&go);
 }
 
 void Engine::Destroy(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;
-  pendingComponentDestroy_.push_back(&c);
+  pendingComponentDestroy_.emplace_back(c);
 }
 
 void Engine::MakePersistent(GameObject& go) {
@@ -146,11 +151,15 @@ GameObject* Engine::Find(const std::string& name) const {
   return nullptr;
 }
 
-void Engine::Register(Component* c) { components_.push_back(c); }
+void Engine::Register(Component* c) {
+  components_.push_back(c);
+  index_.Add(c);
+}
 
 void Engine::Unregister(Component* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) components_.erase(it);
+  index_.Remove(c);
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
 
@@ -192,6 +201,10 @@ void Engine::LoadScene(int buildIndex) {
 
 void Engine::LoadSceneNow(int buildIndex) {
   if (!HasScene(buildIndex)) throw std::out_of_range("no scene registered at build index " + std::to_string(buildIndex));
+  if (stepping_ || destroying_ || buildDepth_ > 0) {
+    pendingScene_ = buildIndex;
+    return;
+  }
   DoSceneLoad(buildIndex);
 }
 
@@ -201,7 +214,9 @@ void Engine::DoSceneLoad(int buildIndex) {
   for (auto& go : objects_)
     if (!go->transform().parent() && !go->persistent_) doomed.push_back(go.get());
   for (GameObject* go : doomed) Destroy(*go);
+  unloadingScene_ = true;
   ProcessDestroys();
+  unloadingScene_ = false;
   activeScene_ = buildIndex;
   BeginBuild();
   scenes_.at(buildIndex).builder(*this);
@@ -235,6 +250,7 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::Step(float dt) {
+  stepping_ = true;
   time_.frameCount += 1;
   time_.deltaTime = dt;
   time_.unscaledDeltaTime = dt;
@@ -268,6 +284,7 @@ void Engine::Step(float dt) {
   auto systems = systems_;
   for (FrameSystem* s : systems) s->BeforeLateFrame(*this);
   for (FrameSystem* s : systems) s->LateFrame(*this);
+  stepping_ = false;
   ProcessDestroys();
   if (pendingScene_ >= 0) DoSceneLoad(pendingScene_);
 }
@@ -296,26 +313,46 @@ void Engine::RemoveSystem(FrameSystem* system) {
 
 // ---------------- destroys ----------------
 
+// Runs the destroyed components' and objects' last hooks, then frees them. The hooks may
+// destroy more (queued for the next round of the loop), add components or create children;
+// nothing is freed while a hook runs, and every list walked here is a copy.
 void Engine::ProcessDestroys() {
+  if (destroying_) return;  // a hook reached a load; the running pass finishes the work
+  destroying_ = true;
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
     auto comps = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
-    for (Component* c : comps) {
-      GameObject* owner = c->owner_;
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-      }
-      if (c->awoken_) c->OnDestroy();
+    for (const Ref<Component>& ref : comps) {
+      Component* c = ref.get();
+      if (!c) continue;  // freed with its object
+      NotifyGone(*c);
       StopTasks(*c);
       Unregister(c);
-      auto& list = owner->components_;
+      auto& list = c->owner_->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
     }
     auto gos = std::move(pendingDestroy_);
     pendingDestroy_.clear();
-    for (GameObject* go : gos) DestroyNow(*go);
+    for (const Ref<GameObject>& ref : gos)
+      if (GameObject* go = ref.get()) DestroyNow(*go);
   }
+  destroying_ = false;
+}
+
+// OnDisable and OnDestroy, each at most once. Returns whether either ran.
+bool Engine::NotifyGone(Component& c) {
+  bool ran = false;
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+    ran = true;
+  }
+  if (c.awoken_ && !c.destroyCalled_) {
+    c.destroyCalled_ = true;
+    c.OnDestroy();
+    ran = true;
+  }
+  return ran;
 }
 
 void Engine::DestroyNow(GameObject& go) {
@@ -324,16 +361,27 @@ void Engine::DestroyNow(GameObject& go) {
     subtree.push_back(&g);
     for (GameObject* child : g.transform().children()) collect(*child);
   };
-  collect(go);
-  for (GameObject* g : subtree)
-    for (auto& c : g->components_)
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-      }
-  for (GameObject* g : subtree)
-    for (auto& c : g->components_)
-      if (c->awoken_) c->OnDestroy();
+  auto componentsOf = [](const GameObject& g) {
+    std::vector<Component*> out;
+    for (auto& c : g.components_) out.push_back(c.get());
+    return out;
+  };
+  // Every OnDisable of the subtree, then every OnDestroy. A hook may move an object under
+  // the dying one (it dies with it), so the subtree is walked again until no hook runs.
+  for (bool ran = true; ran;) {
+    ran = false;
+    subtree.clear();
+    collect(go);
+    for (GameObject* g : subtree)
+      for (Component* c : componentsOf(*g))
+        if (c->enabledCalled_) {
+          c->enabledCalled_ = false;
+          c->OnDisable();
+          ran = true;
+        }
+    for (GameObject* g : subtree)
+      for (Component* c : componentsOf(*g)) ran |= NotifyGone(*c);  // OnDestroy, once
+  }
   for (GameObject* g : subtree) {
     for (FrameSystem* s : systems_) s->ObjectDestroyed(*this, *g);
     StopTasksOf(*g);
@@ -353,10 +401,10 @@ void Engine::DestroyNow(GameObject& go) {
 // ---------------- timed sequences ----------------
 
 void Engine::StartTask(Component& owner, Task task) {
-  if (task.Done() || !owner.owner_ || !owner.owner_->activeInHierarchy() || owner.destroyed_) return;
+  if (task.Done() || !owner.owner_ || !owner.owner_->activeInHierarchy() || owner.IsDestroyed()) return;
   Task::Handle h = task.handle();
-  tasks_.push_back(RunningTask{&owner, owner.LifeToken(), std::move(task)});
-  h.resume();  // the first step runs at once
+  tasks_.push_back(RunningTask{&owner, owner.LifeToken(), std::move(task), time_.frameCount});
+  h.resume();  // the first step runs at once; the next one on a later frame
 }
 
 void Engine::StopTasks(const Component& owner) {
@@ -382,9 +430,10 @@ void Engine::ResumeTasks() {
       continue;
     }
     Task::Handle h = tasks_[i].task.handle();
-    if (h.done()) continue;
+    if (h.done() || tasks_[i].lastRunFrame == time_.frameCount) continue;
     auto& p = h.promise();
     if (p.wake == Task::promise_type::Wake::AtTime && time_.time + kTimeEpsilon < p.wakeTime) continue;
+    tasks_[i].lastRunFrame = time_.frameCount;
     h.resume();
   }
   std::erase_if(tasks_, [](const RunningTask& t) { return !t.owner || t.ownerLife.expired() || t.task.Done(); });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ComponentIndex.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Task.h"
@@ -70,16 +71,16 @@ class Engine {
   // --- find helpers: only active objects, not destroyed ---
   template <class T>
   T* FindFirstObjectOfType() const {
-    for (Component* c : components_)
-      if (!c->destroyed_ && c->owner_->activeInHierarchy())
+    for (Component* c : index_.Of<T>(components_))
+      if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = dynamic_cast<T*>(c)) return p;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (!c->destroyed_ && c->owner_->activeInHierarchy())
+    for (Component* c : index_.Of<T>(components_))
+      if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = dynamic_cast<T*>(c)) out.push_back(p);
     return out;
   }
@@ -91,7 +92,9 @@ class Engine {
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
   bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
   void LoadScene(int buildIndex);      // deferred to the end of the frame
-  void LoadSceneNow(int buildIndex);   // for start-up and tests, outside a frame
+  // For start-up and tests, outside a frame. Called while a frame, a build or a destroy pass
+  // runs, it is deferred like LoadScene: those are walking the objects a load frees.
+  void LoadSceneNow(int buildIndex);
   int ActiveSceneBuildIndex() const { return activeScene_; }
 
   // --- the frame ---
@@ -140,15 +143,21 @@ class Engine {
   void ResumeTasks();
   void ProcessDestroys();
   void DestroyNow(GameObject& go);
+  bool NotifyGone(Component& c);
   void DoSceneLoad(int buildIndex);
   template <class F>
   void ForEachLiveComponent(F&& f);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every component, in creation order
+  mutable ComponentIndex index_;        // the same, by the types the find helpers ask for
   std::vector<Component*> pendingStart_;
-  std::vector<GameObject*> pendingDestroy_;
-  std::vector<Component*> pendingComponentDestroy_;
+  // Held weakly: an entry may be freed with an object destroyed before it in the same pass.
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  bool stepping_ = false;        // inside Step
+  bool destroying_ = false;      // inside ProcessDestroys
+  bool unloadingScene_ = false;  // a scene load is destroying the old scene's objects
   std::vector<GameObject*> buildQueue_;
   int buildDepth_ = 0;
 
@@ -164,6 +173,7 @@ class Engine {
     Component* owner;
     std::weak_ptr<char> ownerLife;
     Task task;
+    std::int64_t lastRunFrame;  // a sequence never runs twice in one frame
   };
   std::vector<RunningTask> tasks_;
 

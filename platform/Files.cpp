@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,14 +35,48 @@ bool Files::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path, std::size_t maxBytes,
+                                                        std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(Errno("cannot be opened"));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail("is not a regular file");
+  }
+  // The size is checked before anything is allocated; the read itself stops one byte past
+  // the bound, in case the file grows meanwhile or reports less than it holds.
+  const auto tooLarge = [&] {
+    return "is larger than the " + std::to_string(maxBytes) + " bytes such a file can be";
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return fail(tooLarge());
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t done = 0;
+  while (true) {
+    if (done == bytes.size()) {
+      if (bytes.size() > maxBytes) break;
+      bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string why = Errno("cannot be read");
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (done > maxBytes) return fail(tooLarge());
+  bytes.resize(done);
   return bytes;
 }
 
@@ -84,18 +120,67 @@ bool Files::WriteAtomically(const std::string& path, const std::vector<std::uint
   return true;
 }
 
-std::optional<std::string> Files::KeepAside(const std::string& path) {
+namespace {
+
+// "<path>.<label>-<YYYYMMDD-HHMMSS>", then with "-1", "-2", ... for the n-th try.
+std::string StampedName(const std::string& path, const std::string& label, int attempt) {
   auto c = Clock::Now().ToCivil();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
-  std::string base = path + ".unreadable-" + stamp;
-  // link() refuses a name that is taken, so a kept file is never replaced by another.
-  for (int i = 0; i < 100000; ++i) {
-    std::string target = i == 0 ? base : base + "-" + std::to_string(i);
+  std::string name = path + "." + label + "-" + stamp;
+  return attempt == 0 ? name : name + "-" + std::to_string(attempt);
+}
+
+constexpr int kNameAttempts = 100000;
+
+// Writes `bytes` to a new file `target`, failing if the name is taken.
+bool WriteNewFile(const std::string& target, const std::vector<std::uint8_t>& bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !ok) {
+    ::unlink(target.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::KeepAside(const std::string& path) {
+  // link() refuses a name that is taken, so a kept file is never replaced by another. Where
+  // the file system has no hard links, a rename that refuses to replace does the same.
+  for (int i = 0; i < kNameAttempts; ++i) {
+    const std::string target = StampedName(path, "unreadable", i);
     if (::link(path.c_str(), target.c_str()) == 0) {
       ::unlink(path.c_str());
       return target;
     }
+    if (errno == EEXIST) continue;
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno != EEXIST) break;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Files::KeepCopy(const std::string& path, const std::string& label) {
+  std::optional<std::vector<std::uint8_t>> bytes;  // read only if a second name cannot be made
+  for (int i = 0; i < kNameAttempts; ++i) {
+    const std::string target = StampedName(path, label, i);
+    // The save is replaced by rename, so a second name keeps the old bytes untouched.
+    if (::link(path.c_str(), target.c_str()) == 0) return target;
+    if (errno == EEXIST) continue;
+    if (errno == ENAMETOOLONG || errno == ENOENT) break;
+    if (!bytes) bytes = ReadAll(path);
+    if (!bytes) break;
+    if (WriteNewFile(target, *bytes)) return target;
     if (errno != EEXIST) break;
   }
   return std::nullopt;

@@ -11,7 +11,7 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!owner_ || destroyed_ || !awoken_ || !owner_->activeInHierarchy()) return;
+  if (!owner_ || IsDestroyed() || !awoken_ || !owner_->activeInHierarchy()) return;
   if (enabled) {
     enabledCalled_ = true;
     OnEnable();
@@ -26,8 +26,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return owner_ && enabled_ && !destroyed_ && owner_->activeInHierarchy();
+  return owner_ && enabled_ && !IsDestroyed() && owner_->activeInHierarchy();
 }
+
+bool Component::IsDestroyed() const { return destroyed_ || (owner_ && owner_->destroyed_); }
 
 void Component::StartCoroutine(Task task) { owner_->engine().StartTask(*this, std::move(task)); }
 void Component::StopAllCoroutines() { owner_->engine().StopTasks(*this); }
@@ -67,6 +69,8 @@ void Transform::SetParent(GameObject* parent, bool keepWorldPosition) {
   }
   parent_ = parent;
   if (parent_) parent_->transform().children_.push_back(self_);
+  // Put under a dying parent, the object dies with it.
+  if (parent_ && parent_->destroyed_) self_->engine().Destroy(*self_);
   if (keepWorldPosition) SetPosition(world);
   bool nowActive = self_->activeInHierarchy();
   if (wasActive != nowActive) self_->PropagateActive(nowActive);

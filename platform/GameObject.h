@@ -47,8 +47,11 @@ class Component : public Object {
   GameObject& gameObject() const { return *owner_; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  // Enabled and on an object active in the hierarchy, not destroyed.
+  // Enabled and on an object active in the hierarchy, neither of them destroyed.
   bool isActiveAndEnabled() const;
+  // Destroyed, or on a destroyed object: true from the Destroy call on, while the memory
+  // lives on to the end of the frame.
+  bool IsDestroyed() const;
 
   // Timed sequences. The first step runs at once; the sequence stops with the object.
   void StartCoroutine(Task task);
@@ -63,6 +66,7 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool destroyCalled_ = false;  // OnDestroy ran
 };
 
 // CRTP helper that gives a component its Clone().

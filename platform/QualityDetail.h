@@ -15,6 +15,7 @@ class QualityDetail : public Behaviour<QualityDetail> {
 
  private:
   void Apply();
+  int appliedLevel_ = -1;
 };
 
 }  // namespace engine

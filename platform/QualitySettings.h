@@ -19,7 +19,7 @@ class QualitySettings {
   static void SetQualityLevelWithoutSaving(int index);
 
  private:
-  static inline int level_ = 2;
+  static inline int level_ = 1;  // a phone's battery first: the finest level is the player's choice
 };
 
 }  // namespace engine

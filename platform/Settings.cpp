@@ -1,9 +1,12 @@
 #include "platform/Settings.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SettingsFile.h"
 
 namespace engine {
 
@@ -29,21 +32,12 @@ void Settings::EnsureLoaded() {
   Store().clear();
   const std::string path = FilePath();
   if (!Files::Exists(path)) return;
-  auto bytes = Files::ReadAll(path);
-  bool ok = false;
-  if (bytes) {
-    auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (j.is_object()) {
-      ok = true;
-      for (auto& [key, value] : j.items()) {
-        if (value.is_number()) Store()[key] = value.get<float>();
-        else if (value.is_string()) Store()[key] = value.get<std::string>();
-        else ok = false;
-      }
-    }
-  }
-  if (!ok) {
-    Store().clear();
+  auto bytes = Files::ReadAll(path, SettingsFile::kMaxBytes);
+  std::optional<SettingsFile::Entries> entries;
+  if (bytes) entries = SettingsFile::Parse(*bytes);
+  if (entries) {
+    Store() = std::move(*entries);
+  } else {
     auto aside = Files::KeepAside(path);
     Log::Warning("Settings file " + path + " is unreadable; using defaults" +
                  (aside ? ", kept the old file as " + *aside : ""));
@@ -77,7 +71,13 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 
 void Settings::SetFloat(const std::string& key, float value) {
   EnsureLoaded();
-  Store()[key] = value;
+  // The file holds only finite numbers (JSON has no others): an infinity is kept as the
+  // largest float of its sign, and a value that is not a number leaves the key as it was.
+  if (std::isnan(value)) {
+    Log::Warning("Settings: refused a value for \"" + key + "\" that is not a number");
+    return;
+  }
+  Store()[key] = std::clamp(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
   Save();
 }
 
@@ -99,12 +99,7 @@ void Settings::DeleteKey(const std::string& key) {
 
 void Settings::Save() {
   EnsureLoaded();
-  nlohmann::json j = nlohmann::json::object();
-  for (auto& [key, value] : Store()) {
-    if (auto f = std::get_if<float>(&value)) j[key] = *f;
-    else j[key] = std::get<std::string>(value);
-  }
-  std::string text = j.dump(2);
+  std::string text = SettingsFile::Encode(Store());
   std::string error;
   Files::CreateDirectories(Files::PersistentDataPath());
   if (!Files::WriteAtomically(FilePath(), std::vector<std::uint8_t>(text.begin(), text.end()), &error))

@@ -1,7 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
-#include <variant>
+
+#include "platform/SettingsFile.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ namespace engine {
 class Settings {
  public:
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  // An infinity is stored as the largest float of its sign; a NaN is refused (one log line)
+  // and the key keeps its value, so the file always reads back.
   static void SetFloat(const std::string& key, float value);
   // Changes the value in memory only; the next Save (or any saving change) writes it.
   // True when the stored value changed.
@@ -25,7 +28,7 @@ class Settings {
   static std::string FilePath();
 
  private:
-  using Value = std::variant<float, std::string>;
+  using Value = SettingsFile::Value;
   static std::map<std::string, Value>& Store();
   static void EnsureLoaded();
 };

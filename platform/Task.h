@@ -7,7 +7,8 @@ namespace engine {
 
 // A timed sequence: a C++20 coroutine owned by a component. It can wait one frame
 // (`co_await NextFrame{}`) or seconds of game time (`co_await WaitSeconds{s}`), and it is
-// stopped when its component's object is destroyed or deactivated.
+// stopped when its component's object is destroyed or deactivated. A wait always resumes on
+// a later frame than the one it began in, wherever in the frame the sequence runs.
 class Task {
  public:
   struct promise_type {

@@ -1,13 +1,46 @@
 #include "rehome/RehomeManager.h"
 
+#include <optional>
+
 #include "core/Cat.h"
 #include "core/GameManager.h"
+#include "mainscene/SFXPlayer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rehome/OwnerContainer.h"
 
 using engine::GameObject;
 using engine::Ref;
+
+namespace {
+
+OwnerContainer* OwnerOf(const Ref<GameObject>& card) { return card ? card->GetComponent<OwnerContainer>() : nullptr; }
+
+std::optional<Trait> ParseTrait(const std::string& text) {
+  for (int i = 0; i < kTraitCount; ++i)
+    if (kTraitNames[static_cast<std::size_t>(i)] == text) return static_cast<Trait>(i);
+  return std::nullopt;
+}
+
+// An entry drawn from an authored list; a plain text when the list is empty.
+const std::string& Draw(const std::vector<std::string>& list, const std::string& fallback) {
+  if (list.empty()) return fallback;
+  return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+}
+
+void SetText(const Ref<engine::ui::Text>& label, const std::string& text) {
+  if (auto* t = label.get()) t->text = text;
+}
+
+const std::string kNoName = "Someone";
+const std::string kAccepted = "Thank you! I will love them forever.";
+const std::string kDeclined = "Sorry, this one is not for me.";
+
+}  // namespace
 
 void RehomeManager::VisitRefs(engine::RefVisitor& v) {
   v(containers);
@@ -22,23 +55,123 @@ void RehomeManager::Start() {
   if (GameManager* gm = GameManager::Instance()) gm->AddToClearList(gameObject());
 }
 
-void RehomeManager::SetCatDisplay(GameObject* cat) { (void)cat; }
-
-void RehomeManager::GenerateAllOwners() {}
-
-void RehomeManager::RehomeSelectedCat(int containerIndex) { (void)containerIndex; }
-
-void RehomeManager::HandleCatReshuffle() {}
-
-void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged) {
-  (void)card;
-  (void)rigged;
+void RehomeManager::SetCatDisplay(GameObject* cat) {
+  selectedCat = nullptr;
+  Cat* shown = cat ? cat->GetComponent<Cat>() : nullptr;
+  if (!shown) {
+    DisableRehomeButtons();
+    if (auto* img = catImage.get()) img->color = {0, 0, 0, 0};
+    SetText(catNameText, " ");
+    SetText(firstTraitText, " ");
+    SetText(secondTraitText, " ");
+    return;
+  }
+  EnableRehomeButtons();
+  selectedCat = Ref<Cat>(shown);
+  if (auto* img = catImage.get()) {
+    if (catData) img->sprite = catData->GetCatSittingImage(shown->GetCatType());
+    img->color = {1, 1, 1, 1};
+  }
+  SetText(catNameText, shown->GetName());
+  SetText(firstTraitText, std::string(TraitName(shown->GetFirstTrait())));
+  SetText(secondTraitText, std::string(TraitName(shown->GetSecondTrait())));
 }
 
-std::string RehomeManager::GetRiggedTrait() const { return " "; }
+void RehomeManager::GenerateAllOwners() {
+  if (containers.empty()) return;
+  int rigged = engine::Random::Range(0, static_cast<int>(containers.size()));
+  for (std::size_t i = 0; i < containers.size(); ++i)
+    if (OwnerContainer* card = OwnerOf(containers[i])) GenerateNewOwnerDisplay(*card, static_cast<int>(i) == rigged);
+}
 
-void RehomeManager::EnableRehomeButtons() {}
+void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged) {
+  card.SetRehomed(false);
+  card.SetRehomeButtonImage(rehomeButtonImage);
 
-void RehomeManager::DisableRehomeButtons() {}
+  int portrait = ownerPortraits.empty() ? 0 : engine::Random::Range(0, static_cast<int>(ownerPortraits.size()));
+  card.SetOwnerIndex(portrait);
+  if (auto* img = card.GetOwnerPortrait(); img && !ownerPortraits.empty())
+    img->sprite = ownerPortraits[static_cast<std::size_t>(portrait)];
 
-void RehomeManager::DisableRehomeButton(int containerIdx) { (void)containerIdx; }
+  std::optional<Trait> trait;
+  if (rigged) {
+    trait = ParseTrait(GetRiggedTrait());
+    if (trait) engine::Log::Info("Rigged: " + std::string(TraitName(*trait)));
+  }
+  if (!trait) trait = catData ? catData->GetRandomTrait() : Trait::Social;
+  card.SetRequiredTrait(*trait);
+  if (auto* field = card.GetTextField()) {
+    auto number = static_cast<std::size_t>(*trait);
+    // A trait the content has no request for still gets a plain, true request.
+    field->text = number < traitRequestText.size() ? traitRequestText[number]
+                                                   : "I would love a " + std::string(TraitName(*trait)) + " cat.";
+  }
+  card.SetOwnerName(Draw(ownerNames, kNoName));
+}
+
+std::string RehomeManager::GetRiggedTrait() const {
+  const Ref<engine::ui::Text>& label = engine::Random::Range(0, 2) == 0 ? firstTraitText : secondTraitText;
+  return label ? label->text : std::string(" ");
+}
+
+void RehomeManager::RehomeSelectedCat(int containerIndex) {
+  if (containerIndex < 0 || containerIndex >= static_cast<int>(containers.size())) return;
+  OwnerContainer* card = OwnerOf(containers[static_cast<std::size_t>(containerIndex)]);
+  if (!card || card->GetIsRehomed()) return;
+  // After an acceptance (or before any cat is given) the board shows no cat: nothing to offer.
+  Cat* cat = selectedCat.get();
+  if (!cat) return;
+  SFXPlayer* sfx = SFXPlayer::Instance();
+  bool accepts = card->GetRequiredTrait() == cat->GetFirstTrait() || card->GetRequiredTrait() == cat->GetSecondTrait();
+  if (accepts) {
+    if (sfx) sfx->PlayPurrSound();
+    card->SetRehomeButtonImage(successfulRehomeButtonImage);
+    card->SetRehomed(true);
+    if (auto* field = card->GetTextField()) field->text = Draw(successResponces, kAccepted);
+    DisableRehomeButton(containerIndex);
+    GameObject& catGO = cat->gameObject();
+    // The cat leaves for good: the board stops showing it before it is destroyed, so no
+    // later press can reach it. The accepted card keeps its answer.
+    selectedCat = nullptr;
+    DisableRehomeButtons();
+    if (auto* img = catImage.get()) img->color = {0, 0, 0, 0};
+    SetText(catNameText, " ");
+    SetText(firstTraitText, " ");
+    SetText(secondTraitText, " ");
+    if (GameManager* gm = GameManager::Instance()) {
+      gm->RehomeCat(catGO, card->GetOwnerName(), card->GetOwnerIndex());
+      gm->IncrementNumCatsRehomed();
+    }
+  } else {
+    if (sfx) sfx->PlayMeow2Sound();
+    DisableRehomeButton(containerIndex);
+    if (auto* field = card->GetTextField()) field->text = Draw(failedResponces, kDeclined);
+  }
+}
+
+void RehomeManager::HandleCatReshuffle() {
+  reshuffleTimeElapsed += engine::Time::deltaTime();
+  if (reshuffleTimeElapsed >= timeTillOwnerReshuffle) {
+    reshuffleTimeElapsed = 0;
+    GenerateAllOwners();
+    EnableRehomeButtons();
+  }
+}
+
+void RehomeManager::EnableRehomeButtons() {
+  for (auto& c : containers)
+    if (OwnerContainer* card = OwnerOf(c))
+      if (auto* b = card->GetRehomeButton()) b->interactable = true;
+}
+
+void RehomeManager::DisableRehomeButtons() {
+  for (auto& c : containers)
+    if (OwnerContainer* card = OwnerOf(c))
+      if (auto* b = card->GetRehomeButton()) b->interactable = false;
+}
+
+void RehomeManager::DisableRehomeButton(int containerIdx) {
+  if (containerIdx < 0 || containerIdx >= static_cast<int>(containers.size())) return;
+  if (OwnerContainer* card = OwnerOf(containers[static_cast<std::size_t>(containerIdx)]))
+    if (auto* b = card->GetRehomeButton()) b->interactable = false;
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build/fuzz and runs each of them for a bounded
-# time (FUZZ_SECONDS, default 60; the targets run side by side), seeded with fuzz/seeds/<target>
-# when it exists, else with the save file fixtures. Fails when a target finds a crash, a hang
-# or a sanitizer report; the input that caused it is left in build/fuzz/artifacts/.
+# Builds the libFuzzer targets (every fuzz/*.cpp) with clang in build/fuzz and runs each of
+# them for a bounded time (FUZZ_SECONDS, default 60; the targets run side by side), seeded
+# with the save file fixtures and, for a target T, with the files in fuzz/seeds/T/ when that
+# folder exists. Fails when a target finds a crash, a hang or a sanitizer report; the input
+# that caused it is left in build/fuzz/artifacts/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
@@ -23,10 +24,11 @@ pids=()
 for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   mkdir -p "$corpus"
-  seeds="$root/fuzz/seeds/$t"
-  [ -d "$seeds" ] || seeds="$root/tests/data/save"
+  seeds=("$root/tests/data/save")
+  if [[ -d "$root/fuzz/seeds/$t" ]]; then seeds+=("$root/fuzz/seeds/$t"); fi
+  # The first folder takes what the run finds; the seed folders are only read.
   "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$t-" "$corpus" "$seeds" >"$build/$t.log" 2>&1 &
+    -artifact_prefix="$build/artifacts/$t-" "$corpus" "${seeds[@]}" >"$build/$t.log" 2>&1 &
   pids+=($!)
 done
 status=0

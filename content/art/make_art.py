@@ -2051,7 +2051,7 @@ MAIN_PANELS = {
     "box": (360, 206),
     "tray": (184, 588),
     "id": (600, 430),
-    "tutorial": (720, 500),
+    "tutorial": (720, 520),
 }
 
 
@@ -2160,6 +2160,10 @@ def write_window_icons():
     svg.add(path("M0,10 L84,10 Q118,10 118,44 L118,196 Q118,230 84,230 L0,230 Z", fill="#5A3E2A", opacity=0.16))
     fill = svg.linear("tab", [(0, "#FFFBF2"), (1, "#FBEBD2")], 0, 4, 0, 226)
     svg.add(path("M0,4 L82,4 Q114,4 114,36 L114,190 Q114,222 82,222 L0,222 Z", fill=fill, stroke="#E0C39E", stroke_width=6))
+    # a paw and three grip lines: something to pull
+    svg.add(paw_print(62, 70, 1.6, "#E9A27C"))
+    for y in (130, 150, 170):
+        svg.add(path("M44,%d L80,%d" % (y, y), **stroke_only("#D2B08C", 7)))
     svg.save("ui/tray_tab.svg")
 
 
@@ -2171,6 +2175,60 @@ def write_main_interface():
     write_window_icons()
 
 
+# --------------------------------------------------------------------------------------------
+# Boards and lists: panels cut to their windows, card backs, the store / take-out and
+# rehome button faces, and the neutral portrait shown for an owner the portraits do not cover
+# --------------------------------------------------------------------------------------------
+
+BOARD_PANELS = {
+    "discover": (1140, 620),
+    "storage": (1060, 640),
+    "rehome": (1220, 640),
+    "history": (900, 640),
+}
+
+
+def write_board_art():
+    for name, (w, h) in BOARD_PANELS.items():
+        write_panel(name, w, h, radius=40)
+
+    def card(name, w, h, top, base, border):
+        svg = Svg(2 * w, 2 * h)
+        items = [rect(3, 5, w - 6, h - 7, rx=16, fill="#5A3E2A", opacity=0.14)]
+        fill = svg.linear("card", [(0, top), (1, base)], 0, 4, 0, 2 * (h - 6))
+        items.append(rect(2, 2, w - 4, h - 6, rx=15, fill=fill, stroke=border, stroke_width=3))
+        items.append(rect(8, 8, w - 16, h - 18, rx=10, fill="none", stroke="#FFFFFF", stroke_width=2, opacity=0.7))
+        svg.add(group(items, transform="scale(2)"))
+        svg.save("ui/%s.svg" % name)
+
+    card("card_wide", 1000, 150, "#FFFFFF", "#FFF4E3", "#E8CFAE")   # storage cards
+    card("card_row", 840, 116, "#FFFFFF", "#FFF4E3", "#E8CFAE")     # history cards
+    card("card_tall", 240, 400, "#FFFFFF", "#FFF4E3", "#E8CFAE")    # discover and owner cards
+
+    def face(name, top, base, line):
+        svg = Svg(256, 96)
+        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
+        fill = svg.linear("btn", [(0, top), (1, base)], 0, 4, 0, 80)
+        svg.add(rect(4, 4, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
+        svg.add(rect(22, 13, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35))
+        svg.save("ui/%s.svg" % name)
+
+    face("button_store", "#A9D4F5", "#6FA8DC", "#3F6E9A")     # the cat roams: press to store it
+    face("button_takeout", "#B5E6A0", "#7CC466", "#46803A")   # the cat is stored: press to take it out
+    face("button_rehome", "#9FE0C4", "#5DBB95", "#2F7A5C")    # an owner waiting for a cat
+    face("button_rehomed", "#FFE08A", "#F5B942", "#A8741C")   # an owner who took the cat
+
+    # An owner nobody drew: a soft grey-blue badge with a plain silhouette and a heart.
+    svg = Svg(256, 256)
+    line = "#6E7A8A"
+    svg.add(badge(svg, 128, 128, 118, "#E3E8EF"))
+    sh = shoulders_pts(128, 262, 96, 72, 128, 128, 115, (128, 230))
+    svg.add(path(smooth_closed(resample(sh, 90), 0.5), **outlined("#B9C3D0", line)))
+    svg.add(ellipse(128, 112, 48, 54, **outlined("#CBD3DE", line)))
+    svg.add(path(poly_d(heart_pts(128, 112, 20), True), fill="#FF8FA3", stroke=line, stroke_width=3))
+    svg.save("owners/owner_unknown.svg")
+
+
 def main():
     write_cats()
     write_sitting()
@@ -2179,6 +2237,7 @@ def main():
     write_ui()
     write_main_interface()
     write_owners()
+    write_board_art()
     write_background()
     print("wrote %d files" % len(WRITTEN))
 

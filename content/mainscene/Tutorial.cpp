@@ -15,11 +15,11 @@ using engine::ui::Text;
 namespace {
 
 const char* const kTutorialText =
-    "Tap a cat to see how it is doing. The bars show how full and how entertained it is, "
+    "Tap a cat to see how it is doing: the bars show how full and how entertained it is, "
     "and the picture shows your bond.\n\n"
     "Feed your cats and play with them to keep them happy and grow closer.\n\n"
-    "Pull out the tray on the left to find new cats, store the ones that are resting, "
-    "and look at your foster ID.\n\n"
+    "Pull out the tray on the left to find new cats, store the ones that are resting "
+    "and see your foster ID.\n\n"
     "When a cat is ready, rehome it with an owner who wants one of its traits.";
 
 }  // namespace
@@ -31,15 +31,15 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   engine::ui::Button& help = WindowKit::IconButton(canvas, "TutorialButton", art.iconHelp, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
   help.gameObject().tag = "TutorialButton";
 
-  GameObject& panel = WindowKit::Picture(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 500}})
+  GameObject& panel = WindowKit::Picture(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
                           .gameObject();
   Text& title = WindowKit::Label(panel, "Title", "How to foster", 38, {{0.5f, 1}, {0, -30}, {500, 52}, {0.5f, 1}});
   title.bold = true;
-  Text& body = WindowKit::Label(panel, "Text", kTutorialText, 24, {{0.5f, 1}, {0, -96}, {620, 290}, {0.5f, 1}});
+  Text& body = WindowKit::Label(panel, "Text", kTutorialText, 23, {{0.5f, 1}, {0, -92}, {620, 320}, {0.5f, 1}});
   body.alignment = engine::TextAlign::Left;
   body.verticalCenter = false;
   body.color = WindowKit::kSoftInk;
-  WindowKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 34}, {200, 64}, {0.5f, 0}}, 28);
+  WindowKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}}, 28);
   WindowKit::CloseButton(panel, art);
   panel.SetActive(false);
 

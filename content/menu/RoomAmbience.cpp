@@ -33,7 +33,7 @@ void AddRoomAmbience(GameObject& canvas, const MenuArt& art) {
   }
 
   GameObject& dust = Layer(canvas, "Dust", 2);
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 10; ++i) {
     Image& speck = WidgetFactory::CreateImage(dust, "Mote", {1, 1, 1, 0}, art.mote);
     speck.raycastTarget = false;
     auto& rt = *speck.gameObject().GetComponent<RectTransform>();

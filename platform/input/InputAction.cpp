@@ -13,16 +13,19 @@ std::string InputAction::fullName() const { return map_->name() + "/" + name_; }
 bool InputAction::enabled() const { return map_->enabled(); }
 
 InputBinding& InputAction::AddBinding(const std::string& path, const std::string& id) {
+  resolved_ = false;
   bindings_.push_back({id, path, ""});
   return bindings_.back();
 }
 
-std::vector<ControlPath> InputAction::controls() const {
-  std::vector<ControlPath> out;
+const std::vector<ControlPath>& InputAction::controls() const {
+  if (resolved_) return controls_;
+  controls_.clear();
   for (const InputBinding& b : bindings_)
-    if (auto p = ControlPath::Parse(b.effectivePath()); p && std::find(out.begin(), out.end(), *p) == out.end())
-      out.push_back(*p);
-  return out;
+    if (auto p = ControlPath::Parse(b.effectivePath()); p && std::find(controls_.begin(), controls_.end(), *p) == controls_.end())
+      controls_.push_back(*p);
+  resolved_ = true;
+  return controls_;
 }
 
 int InputAction::GetBindingIndexForControl(const ControlPath& control) const {
@@ -56,11 +59,13 @@ bool InputAction::WasReleasedThisFrame() const {
 
 void InputAction::ApplyBindingOverride(int bindingIndex, const std::string& path) {
   if (bindingIndex < 0 || bindingIndex >= static_cast<int>(bindings_.size())) return;
+  resolved_ = false;
   InputBinding& b = bindings_[static_cast<std::size_t>(bindingIndex)];
   b.overridePath = path == b.path ? std::string() : path;
 }
 
 void InputAction::RemoveAllBindingOverrides() {
+  resolved_ = false;
   for (InputBinding& b : bindings_) b.overridePath.clear();
 }
 

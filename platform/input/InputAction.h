@@ -26,12 +26,17 @@ class InputAction {
   bool enabled() const;
 
   InputBinding& AddBinding(const std::string& path, const std::string& id);
-  std::vector<InputBinding>& bindings() { return bindings_; }
+  // Changing a binding through this resolves the controls again.
+  std::vector<InputBinding>& bindings() {
+    resolved_ = false;
+    return bindings_;
+  }
   const std::vector<InputBinding>& bindings() const { return bindings_; }
 
   // The controls the bindings resolve to (their effective paths that name a known control),
-  // in binding order, without repeats.
-  std::vector<ControlPath> controls() const;
+  // in binding order, without repeats. Resolved once per change of the bindings, since the
+  // game asks every frame.
+  const std::vector<ControlPath>& controls() const;
   // The index of the binding whose effective path resolves to `control`; -1 when none does.
   int GetBindingIndexForControl(const ControlPath& control) const;
 
@@ -50,6 +55,8 @@ class InputAction {
   std::string name_;
   InputActionMap* map_;
   std::vector<InputBinding> bindings_;
+  mutable std::vector<ControlPath> controls_;
+  mutable bool resolved_ = false;
 };
 
 }  // namespace engine::input

@@ -85,6 +85,9 @@ struct PhysicsWorld::Impl {
   // A trigger contact between two colliders, held weakly: either may die before the call.
   struct Contact {
     Ref<Collider2D> a, b;
+    // Neither collider nor its object destroyed. A handle alone would not do: it reads as
+    // none only once the frame has ended, after every step of it.
+    bool Live() const { return a && b && !a->IsDestroyed() && !b->IsDestroyed(); }
   };
   using PairKey = std::pair<Collider2D*, Collider2D*>;
   static PairKey KeyOf(Collider2D* x, Collider2D* y) { return x < y ? PairKey{x, y} : PairKey{y, x}; }
@@ -254,16 +257,16 @@ struct PhysicsWorld::Impl {
   static void Send(const Contact& contact, bool began) {
     auto callBoth = [&](Collider2D& self, Collider2D& other) {
       ForEachActiveComponent(self.gameObject(), [&](Component& comp) {
-        if (!contact.a || !contact.b) return;  // a callback destroyed one of them
+        if (!contact.Live()) return;  // a callback destroyed one of them
         if (began)
           comp.OnTriggerEnter2D(other);
         else
           comp.OnTriggerExit2D(other);
       });
     };
-    if (!contact.a || !contact.b) return;
+    if (!contact.Live()) return;
     callBoth(*contact.a, *contact.b);
-    if (!contact.a || !contact.b) return;
+    if (!contact.Live()) return;
     callBoth(*contact.b, *contact.a);
   }
 

@@ -1,8 +1,10 @@
 #include "platform/render/AnimationClips.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
 
 namespace engine {
 
@@ -11,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 // The frame file for number `n`, trying SVG before PNG.
-std::string FramePath(const std::string& dir, const std::string& name, int n) {
+std::string FramePath(const std::string& dir, const std::string& name, std::int64_t n) {
   for (const char* ext : {".svg", ".png"}) {
     std::string p = dir + "/" + name + "_" + std::to_string(n) + ext;
     if (std::filesystem::exists(p)) return p;
@@ -19,12 +21,24 @@ std::string FramePath(const std::string& dir, const std::string& name, int n) {
   return {};
 }
 
+// Frame rates a flip-book can have: above 0, and no faster than any screen shows them.
+constexpr double kMaxFps = 1000;
+
+// The frame rate at `key`, or `fallback` when there is none.
+float FpsOf(const json& parent, const char* key, float fallback, const std::string& where) {
+  if (!parent.contains(key)) return fallback;
+  const json& value = parent.at(key);
+  const double fps = value.is_number() ? value.get<double>() : 0;
+  if (!(fps > 0 && fps <= kMaxFps))
+    throw AssetError(where + " needs an fps above 0 and at most " + std::to_string(static_cast<int>(kMaxFps)));
+  return static_cast<float>(fps);
+}
+
 AnimationClip ReadClip(const std::string& jsonPath, const std::string& dir, const std::string& name,
                        const json& entry, float defaultFps, bool defaultLoop, const ClipLoadOptions& options) {
   AnimationClip clip;
-  clip.fps = entry.value("fps", defaultFps);
+  clip.fps = FpsOf(entry, "fps", defaultFps, jsonPath + ": animation \"" + name + "\"");
   clip.loop = entry.value("loop", defaultLoop);
-  if (!(clip.fps > 0)) throw AssetError(jsonPath + ": animation \"" + name + "\" needs an fps above 0");
 
   const json* frames = nullptr;
   for (const char* key : {"frames", "frameCount", "count"})
@@ -38,10 +52,11 @@ AnimationClip ReadClip(const std::string& jsonPath, const std::string& dir, cons
   if (frames->is_array()) {
     for (const json& f : *frames) paths.push_back(dir + "/" + f.get<std::string>());
   } else {
-    int count = frames->get<int>();
+    if (!frames->is_number_integer()) throw AssetError(jsonPath + ": animation \"" + name + "\" needs a whole frame count");
+    const std::int64_t count = frames->get<std::int64_t>();
     if (count < 1) throw AssetError(jsonPath + ": animation \"" + name + "\" has no frames");
-    int first = FramePath(dir, name, 0).empty() ? 1 : 0;
-    for (int i = 0; i < count; ++i) {
+    const std::int64_t first = FramePath(dir, name, 0).empty() ? 1 : 0;
+    for (std::int64_t i = 0; i < count; ++i) {
       std::string p = FramePath(dir, name, first + i);
       if (p.empty())
         throw AssetError("frame " + dir + "/" + name + "_" + std::to_string(first + i) + ".svg of " + jsonPath +
@@ -57,17 +72,17 @@ AnimationClip ReadClip(const std::string& jsonPath, const std::string& dir, cons
 
 std::map<std::string, AnimationClip> LoadAnimationClips(const std::string& jsonPath, const std::string& framesDir,
                                                         const ClipLoadOptions& options) {
-  std::ifstream in(jsonPath);
-  if (!in) throw AssetError("animation description " + jsonPath + " is missing or cannot be read");
-  json doc = json::parse(in, nullptr, false);
+  std::string error;
+  const auto bytes = Files::ReadAll(jsonPath, kMaxDescriptionFileBytes, &error);
+  if (!bytes) throw AssetError("animation description " + jsonPath + " " + error);
+  json doc = json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) throw AssetError("animation description " + jsonPath + " is not a JSON object");
-
-  float defaultFps = doc.value("fps", 8.0f);
-  bool defaultLoop = doc.value("loop", true);
-  const json& anims = doc.contains("animations") ? doc.at("animations") : doc;
 
   std::map<std::string, AnimationClip> clips;
   try {
+    const float defaultFps = FpsOf(doc, "fps", 8.0f, "animation description " + jsonPath);
+    const bool defaultLoop = doc.value("loop", true);
+    const json& anims = doc.contains("animations") ? doc.at("animations") : doc;
     if (anims.is_array()) {
       for (const json& entry : anims) {
         std::string name = entry.at("name").get<std::string>();

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kHeadBytes = 4096;
+constexpr std::size_t kMaxRootElementBytes = std::size_t{1} << 20;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -117,8 +118,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path, float pixelsPerUni
   std::string bytes(kHeadBytes, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() == kHeadBytes && bytes.find('>', bytes.find("<svg")) == std::string::npos)
-    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes.size() == kHeadBytes && bytes.find('>', bytes.find("<svg")) == std::string::npos) {
+    // The root element goes on past the head: read on, as far as any real one could reach.
+    std::string more(kMaxRootElementBytes - kHeadBytes, '\0');
+    in.read(more.data(), static_cast<std::streamsize>(more.size()));
+    bytes.append(more, 0, static_cast<std::size_t>(in.gcount()));
+  }
 
   std::string lower = Lower(path);
   std::optional<PixelSize> size;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,10 @@ class AssetError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The most an authored description file (the catalogue, an animation list) may hold. They
+// take a few KB; a larger file is broken content, reported as such, not read into memory.
+inline constexpr std::size_t kMaxDescriptionFileBytes = std::size_t{16} << 20;
 
 // A picture loaded from an SVG or PNG file. Loading checks that the file exists and reads
 // its pixel size; the backend decodes and uploads it on first draw and caches the result.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -98,3 +99,47 @@ TEST(CommandLineTest, AStoppedProcessQuitsAndSavesLikeAClosedApp) {
   // The save made on the way out, after minutes of game time, not the new game's first one.
   EXPECT_LT(j["fullnessValues"][0].get<int>(), 100);
 }
+
+TEST(CommandLineTest, ValuesTheOptionTypesLetThroughAreRefused) {
+  TempDir home;
+  // Refused runs never start; one that did start would use this folder, and `timeout` ends a
+  // run that would never end on its own.
+  const std::string prefix = "XDG_DATA_HOME=" + home.path() + " timeout -s KILL 60 ";
+  const char* cases[] = {"--headless --seconds nan", "--headless --seconds inf", "--headless --seconds -inf",
+                         "--headless --seconds 1e999", "--headless --seconds 5 --data-dir ''",
+                         "--headless --seconds 5 --data-dir="};
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    Result r = RunCatfoster(args, prefix);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(Lines(r.out), 1) << r.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "no run touched a data folder";
+}
+
+namespace {
+
+struct StopSignal {
+  const char* name;
+};
+
+class StopSignalTest : public ::testing::TestWithParam<StopSignal> {};
+
+}  // namespace
+
+TEST_P(StopSignalTest, QuitsAndSavesLikeAClosedAppAndLeavesNoTemporary) {
+  TempDir dir;
+  Result r = RunCatfoster("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
+                          std::string("timeout --preserve-status -s ") + GetParam().name + " 8 ");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
+  auto j = nlohmann::json::parse(shown.out, nullptr, false);
+  ASSERT_TRUE(j.is_object()) << shown.out;
+  EXPECT_LT(j["fullnessValues"][0].get<int>(), 100) << "the save made on the way out";
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
+                         ::testing::Values(StopSignal{"TERM"}, StopSignal{"INT"}, StopSignal{"HUP"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -103,19 +103,83 @@ TEST_F(Fixture, ObjectCreatedInactiveWakesWhenFirstActivated) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
 }
 
-TEST_F(Fixture, DestroyedDuringAwakeGetsNoStartOrTick) {
-  struct SelfDestroyer : Behaviour<SelfDestroyer> {
-    bool started = false, ticked = false;
-    void Awake() override { Engine::Current().Destroy(gameObject()); }
-    void Start() override { started = true; }
-    void Update() override { ticked = true; }
-  };
-  auto& c = engine.CreateGameObject("dup").AddComponent<SelfDestroyer>();
-  Ref<SelfDestroyer> ref(c);
-  EXPECT_FALSE(c.started);
-  backend.RunFrames(engine, 1);
-  EXPECT_FALSE(ref);
+namespace {
+enum class DestroyedIn { AwakeByObject, AwakeByComponent, OnEnableByObject, OnEnableByComponent };
+
+// What a component destroyed in its created step received, kept outside it: its memory is
+// freed at the end of the frame, before the frames that could wrongly start or tick it.
+struct Received {
+  bool started = false, ticked = false, destroyed = false;
+};
+
+struct SelfDestroyer : Behaviour<SelfDestroyer> {
+  // Set on construction: an object outside a build wakes its component inside AddComponent.
+  SelfDestroyer(DestroyedIn w, Received* r) : when(w), received(r) {}
+  DestroyedIn when;
+  Received* received;
+  void Awake() override {
+    if (when == DestroyedIn::AwakeByObject) Engine::Current().Destroy(gameObject());
+    if (when == DestroyedIn::AwakeByComponent) Engine::Current().Destroy(*this);
+  }
+  void OnEnable() override {
+    if (when == DestroyedIn::OnEnableByObject) Engine::Current().Destroy(gameObject());
+    if (when == DestroyedIn::OnEnableByComponent) Engine::Current().Destroy(*this);
+  }
+  void Start() override { received->started = true; }
+  void Update() override { received->ticked = true; }
+  void OnDestroy() override { received->destroyed = true; }
+};
+
+struct CreatedStepCase {
+  const char* name;
+  DestroyedIn when;
+  bool fromTemplate;  // made by a template, so it wakes when the build ends
+};
+
+class DestroyedInItsCreatedStep : public ::testing::TestWithParam<CreatedStepCase> {
+ protected:
+  Engine engine;
+  HeadlessBackend backend;
+};
+}  // namespace
+
+TEST_P(DestroyedInItsCreatedStep, GetsNoSceneStartAndNoTick) {
+  const CreatedStepCase& c = GetParam();
+  Received received;
+  auto fill = [&](GameObject& go) { go.AddComponent<SelfDestroyer>(c.when, &received); };
+  Ref<GameObject> object;
+  if (c.fromTemplate) {
+    object = engine.Instantiate([&](GameObject& root) { fill(root); }, {0, 0, 0});
+  } else {
+    GameObject& go = engine.CreateGameObject("dup");
+    fill(go);  // wakes at once: the created step runs inside AddComponent
+    object = go;
+  }
+  auto& bystander = engine.CreateGameObject("bystander").AddComponent<Counter>();
+  bystander.StartCoroutine(bystander.CountFrames(3));
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(bystander.resumed, 3) << "the frames ran";
+  EXPECT_FALSE(received.started);
+  EXPECT_FALSE(received.ticked);
+  EXPECT_TRUE(received.destroyed) << "it was woken, so it hears its destroy";
+  const bool objectDestroyed = c.when == DestroyedIn::AwakeByObject || c.when == DestroyedIn::OnEnableByObject;
+  EXPECT_EQ(static_cast<bool>(object), !objectDestroyed);
+  if (object) {
+    EXPECT_EQ(object->GetComponent<SelfDestroyer>(), nullptr);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifetime, DestroyedInItsCreatedStep,
+    ::testing::Values(CreatedStepCase{"ObjectInAwake", DestroyedIn::AwakeByObject, false},
+                      CreatedStepCase{"ComponentInAwake", DestroyedIn::AwakeByComponent, false},
+                      CreatedStepCase{"ObjectInOnEnable", DestroyedIn::OnEnableByObject, false},
+                      CreatedStepCase{"ComponentInOnEnable", DestroyedIn::OnEnableByComponent, false},
+                      CreatedStepCase{"ObjectInAwakeOfATemplate", DestroyedIn::AwakeByObject, true},
+                      CreatedStepCase{"ComponentInAwakeOfATemplate", DestroyedIn::AwakeByComponent, true},
+                      CreatedStepCase{"ObjectInOnEnableOfATemplate", DestroyedIn::OnEnableByObject, true},
+                      CreatedStepCase{"ComponentInOnEnableOfATemplate", DestroyedIn::OnEnableByComponent, true}),
+    [](const ::testing::TestParamInfo<CreatedStepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Fixture, ComponentAddedMidFrameStartsBeforeItsFirstTick) {
   CallLog log;

@@ -1,8 +1,10 @@
 // The data folder's files: crash-safe writes, files kept aside, and the settings store.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -102,4 +104,59 @@ TEST_F(SettingsTest, AnUnreadableFileGivesDefaultsAndIsKeptAside) {
   for (auto& e : std::filesystem::directory_iterator(dir.path()))
     kept += e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0;
   EXPECT_EQ(kept, 4) << "each kept under its own name, even within one second";
+}
+
+namespace {
+
+struct NonFiniteCase {
+  std::string name;
+  float value;
+  float readBack;  // NaN: the key keeps its earlier value
+};
+
+class SettingsNonFiniteTest : public SettingsTest, public ::testing::WithParamInterface<NonFiniteCase> {};
+
+}  // namespace
+
+TEST_P(SettingsNonFiniteTest, NeverCostsTheFileItsOtherKeys) {
+  Settings::SetString("rebinds", "{\"bindings\":[\"<Keyboard>/space\"]}");
+  Settings::SetFloat("masterVolume", -6.0f);
+  Settings::SetFloat("sfxVolume", -3.0f);
+  Settings::SetFloat("sfxVolume", GetParam().value);
+  Settings::Reload();  // the next start of the app
+  engine::LogCapture log;
+  EXPECT_EQ(Settings::GetString("rebinds"), "{\"bindings\":[\"<Keyboard>/space\"]}");
+  EXPECT_EQ(Settings::GetFloat("masterVolume"), -6.0f);
+  const float expected = std::isnan(GetParam().readBack) ? -3.0f : GetParam().readBack;
+  EXPECT_EQ(Settings::GetFloat("sfxVolume"), expected);
+  EXPECT_TRUE(log.Lines().empty()) << "the file reads back whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsNonFiniteTest,
+                         ::testing::Values(NonFiniteCase{"NotANumber", std::nanf(""), std::nanf("")},
+                                           NonFiniteCase{"PlusInfinity", std::numeric_limits<float>::infinity(),
+                                                         std::numeric_limits<float>::max()},
+                                           NonFiniteCase{"MinusInfinity", -std::numeric_limits<float>::infinity(),
+                                                         std::numeric_limits<float>::lowest()}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SettingsTest, AnEntryWithoutAUsableNumberCostsOnlyItself) {
+  // null is what a float that was not finite used to be written as; 1e300 is past float.
+  std::ofstream(dir.File("settings.json")) << R"({"masterVolume": null, "bgmVolume": 1e300, "sfxVolume": -4.5,)"
+                                           << R"( "rebinds": "{}"})";
+  engine::LogCapture log;
+  EXPECT_EQ(Settings::GetFloat("masterVolume", 7.0f), 7.0f);
+  EXPECT_EQ(Settings::GetFloat("bgmVolume", 7.0f), 7.0f);
+  EXPECT_EQ(Settings::GetFloat("sfxVolume"), -4.5f);
+  EXPECT_EQ(Settings::GetString("rebinds"), "{}");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsTest, AFileTooLargeForSettingsIsKeptAsideUnread) {
+  std::ofstream(dir.File("settings.json")) << "{}";
+  std::filesystem::resize_file(dir.File("settings.json"), std::uintmax_t{4} << 40);  // sparse: no disk used
+  engine::LogCapture log;
+  EXPECT_EQ(Settings::GetFloat("masterVolume", 1.5f), 1.5f);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(FilesStartingWith(dir.path(), "settings.json.unreadable-"), 1);
 }

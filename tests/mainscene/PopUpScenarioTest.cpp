@@ -1,5 +1,7 @@
 // The cat details pop-up as a player uses it: the stat boxes, the store and rehome buttons,
 // the relationship picture, and Esc closing the topmost window.
+#include <algorithm>
+
 #include "mainscene/CatPopUpHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -175,4 +177,52 @@ TEST_F(PopUpScenarioTest, TheCloseBadgeReleasesTheCat) {
   Tap("RelationshipPicture");
   loaf().ModifyRelationship(30);
   EXPECT_EQ(StatOf("RelationshipBox"), "30/100");
+}
+
+namespace {
+// Every text shown in a window, for checking what a player reads there.
+std::vector<std::string> TextsIn(engine::GameObject& window) {
+  std::vector<std::string> texts;
+  for (auto* t : window.GetComponentsInChildren<engine::ui::Text>()) texts.push_back(t->text);
+  return texts;
+}
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+}  // namespace
+
+TEST_F(PopUpScenarioTest, ACatStoredFromThePopUpShowsAsStoredInTheStorageList) {
+  Tap("StoreButton");
+  Tap("Close");
+  Frames(30);
+  Tap("TrayTab");
+  Frames(30);
+  Tap("StorageButton");
+  Frames(2);
+  engine::GameObject* list = Shown("StorageList");
+  ASSERT_NE(list, nullptr);
+  auto texts = TextsIn(*list);
+  EXPECT_TRUE(Has(texts, "Loaf"));
+  EXPECT_TRUE(Has(texts, "Take out")) << "the list was rebuilt with Loaf stored";
+  EXPECT_FALSE(Has(texts, "Store"));
+}
+
+TEST_F(PopUpScenarioTest, RehomingANormalCatHandsItToTheRehomeBoard) {
+  Cat& mochi = FosterNormalCat("Mochi");
+  PlaceCat(mochi, {1.5f, -2.5f, 0});
+  TapCat(mochi);
+  ASSERT_EQ(selection().selectedCat.get(), &mochi);
+  Tap("RelationshipPicture");
+  Tap("RehomeButton");
+  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(Shown("RelationshipBox"), nullptr);
+  EXPECT_EQ(selection().selectedCat.get(), nullptr);
+  EXPECT_FALSE(Paused(mochi)) << "the cat is released while it waits for an owner";
+  engine::GameObject* board = Shown("RehomeBoard");
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(Has(TextsIn(*board), "Mochi"));
+
+  PressKey("escape");
+  EXPECT_EQ(Shown("RehomeBoard"), nullptr);
+  EXPECT_EQ(GameManager::Instance()->cats.size(), 2u) << "closing the board rehomes nobody";
 }

@@ -120,7 +120,7 @@ TEST_F(SettingsPageTest, EachQualityLevelShowsWhatItNames) {
   };
   OpenSettings();
   ASSERT_TRUE(Click("ScreenTabButton"));
-  for (Level l : {Level{2, true, true}, Level{1, true, false}, Level{0, false, false}}) {
+  for (Level l : {Level{1, true, false}, Level{0, false, false}, Level{2, true, true}}) {
     SCOPED_TRACE(l.index);
     ASSERT_TRUE(Click("QualityDropdown"));
     auto items = Get<Dropdown>("QualityDropdown")->ItemButtons();
@@ -134,7 +134,7 @@ TEST_F(SettingsPageTest, EachQualityLevelShowsWhatItNames) {
   }
   Quit();
   Launch();
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0) << "kept by the display settings";
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2) << "kept by the display settings (a new process starts at 0 here)";
 }
 
 TEST_F(SettingsPageTest, QuitLogsGameQuitAndEndsTheRun) {

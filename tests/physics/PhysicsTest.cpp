@@ -353,3 +353,93 @@ TEST_F(Physics, APressCallsOnMouseDownOnTheColliderUnderThePointerUnlessOverTheI
   backend.RunFrames(engine, 2);
   EXPECT_EQ(catLog.presses, 2) << "a touch that begins presses too";
 }
+
+// A trigger callback, or a physics tick earlier in the same frame, that destroys one side of a
+// contact: no call names a destroyed collider or reaches a destroyed object from then on,
+// though both stay in memory until the frame ends.
+namespace {
+
+enum class Destroys { OtherObject, OtherCollider, OwnObject, OtherObjectInAnEarlierTick };
+
+struct DestroyCase {
+  const char* name;
+  Destroys what;
+};
+
+// On a trigger entry, destroys what the case says.
+class DestroyOnEnter : public Behaviour<DestroyOnEnter> {
+ public:
+  Destroys what = Destroys::OtherObject;
+  void OnTriggerEnter2D(Collider2D& other) override {
+    Engine& e = gameObject().engine();
+    if (what == Destroys::OtherObject) e.Destroy(other.gameObject());
+    if (what == Destroys::OtherCollider) e.Destroy(other);
+    if (what == Destroys::OwnObject) e.Destroy(gameObject());
+  }
+};
+
+// Destroys its own object in the first physics tick after it is armed, before the step.
+class DestroyInPhysicsTick : public Behaviour<DestroyInPhysicsTick> {
+ public:
+  bool armed = false;
+  void FixedUpdate() override {
+    if (armed) gameObject().engine().Destroy(gameObject());
+  }
+};
+
+// Records trigger calls into a list outside the object, which may be freed before the check.
+class ContactSink : public Behaviour<ContactSink> {
+ public:
+  explicit ContactSink(std::vector<std::string>* calls) : calls_(calls) {}
+  void OnTriggerEnter2D(Collider2D& other) override { calls_->push_back("enter:" + other.gameObject().name); }
+  void OnTriggerExit2D(Collider2D& other) override { calls_->push_back("exit:" + other.gameObject().name); }
+
+ private:
+  std::vector<std::string>* calls_;
+};
+
+class DestroyedInsideThePhysicsPass : public ::testing::TestWithParam<DestroyCase> {
+ protected:
+  Engine engine;
+  HeadlessBackend backend;
+};
+
+}  // namespace
+
+TEST_P(DestroyedInsideThePhysicsPass, GetsNoFurtherContactCalls) {
+  const DestroyCase& c = GetParam();
+  GameObject& target = engine.CreateGameObject("target");
+  target.AddComponent<BoxCollider2D>().size = {2, 2};
+  std::vector<std::string> targetCalls, itemCalls;
+  target.AddComponent<ContactSink>(&targetCalls);
+  auto& doomed = target.AddComponent<DestroyInPhysicsTick>();
+  GameObject& item = engine.CreateGameObject("item");
+  item.transform().localPosition = {-5, 0, 0};
+  item.AddComponent<BoxCollider2D>().isTrigger = true;
+  item.AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+  if (c.what != Destroys::OtherObjectInAnEarlierTick) item.AddComponent<DestroyOnEnter>().what = c.what;
+  item.AddComponent<ContactSink>(&itemCalls);  // after the destroyer: hears the contact only if it lives
+  backend.RunFrames(engine, 3);
+  PhysicsWorld& world = Physics2D::World(engine);
+  const std::size_t bodies = world.BodyCount();
+
+  item.transform().localPosition = {0, 0, 0};
+  doomed.armed = c.what == Destroys::OtherObjectInAnEarlierTick;
+  backend.RunFrames(engine, 1);
+  EXPECT_EQ(itemCalls, std::vector<std::string>{});
+  EXPECT_EQ(targetCalls, std::vector<std::string>{});
+
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(itemCalls, std::vector<std::string>{}) << "the contact ends without a call";
+  EXPECT_EQ(targetCalls, std::vector<std::string>{});
+  EXPECT_EQ(world.BodyCount(), bodies - 1) << "the destroyed side's body left the world";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, DestroyedInsideThePhysicsPass,
+    ::testing::Values(DestroyCase{"CallbackDestroysTheOtherObject", Destroys::OtherObject},
+                      DestroyCase{"CallbackDestroysTheOtherCollider", Destroys::OtherCollider},
+                      DestroyCase{"CallbackDestroysItsOwnObject", Destroys::OwnObject},
+                      DestroyCase{"PhysicsTickDestroysTheOtherObjectBeforeTheStep",
+                                  Destroys::OtherObjectInAnEarlierTick}),
+    [](const ::testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });

@@ -136,6 +136,11 @@ TEST(AnimationClips, ErrorsNameTheFile) {
       {"malformed", "{ not json", "bad.json"},
       {"missing frame", R"({"animations": {"walk": {"frames": 2}}})", "walk_1"},
       {"no frame count", R"({"animations": {"walk": {"fps": 2}}})", "walk"},
+      {"fps past float", R"({"animations": {"walk": {"frames": 1, "fps": 1e300}}})", "walk"},
+      {"fps past any screen", R"({"animations": {"walk": {"frames": 1, "fps": 100000}}})", "walk"},
+      {"default fps not a number", R"({"fps": "fast", "animations": {"walk": {"frames": 1}}})", "d.json"},
+      {"default loop not a flag", R"({"loop": "yes", "animations": {"walk": {"frames": 1}}})", "d.json"},
+      {"frame count not whole", R"({"animations": {"walk": {"frames": 1e20}}})", "walk"},
   };
   for (const Case& c : cases) {
     std::string file = c.json.empty() ? (dir.path / "none.json").string()

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/BoardTexts.h"
+#include "core/CatDexData.h"
+#include "platform/render/Sprite.h"
+
+// What the discover board, the storage list, the rehome board and the history read: the cat
+// dex, the owners and their words, and the pictures of their cards and buttons.
+struct BoardContent {
+  std::shared_ptr<const CatDexData> catDex;
+  RehomeTexts rehome;
+  std::vector<engine::SpriteRef> ownerPortraits;
+  engine::SpriteRef neutralOwnerPortrait;
+  engine::SpriteRef panel, wideCard, tallCard, closeIcon;
+  engine::SpriteRef button, buttonPressed, buttonDisabled;
+  engine::SpriteRef storeButton, takeOutButton, rehomeButton, rehomedButton;
+};
+
+// Loads content/data/catdex.json, content/data/rehome.json and the pictures they name.
+// Throws engine::AssetError naming the broken file.
+BoardContent LoadBoardContent(const std::string& contentDir);

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Engine.h"
+
+struct GameContent;
+struct MainSceneWindows;
+
+// The rehome history ("RehomeHistory"): a scrolling card per rehoming, oldest first.
+void BuildRehomeHistory(engine::Engine& engine, const GameContent& content, MainSceneWindows& windows);
+
+// A button on the ID page (beside the count of cats rehomed) that opens the history in its
+// place. Needs the ID page and the history built.
+void AddHistoryButton(const GameContent& content, MainSceneWindows& windows);

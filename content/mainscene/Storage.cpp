@@ -1,0 +1,81 @@
+#include "content/mainscene/Storage.h"
+
+#include "content/GameContent.h"
+#include "content/mainscene/BoardParts.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "mainscene/CatStorageContainer.h"
+#include "mainscene/CatStorageHandler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VirtualList.h"
+
+using engine::GameObject;
+namespace ui = engine::ui;
+using namespace boardparts;
+
+namespace {
+
+constexpr float kCardHeight = 150;
+
+// One card, left to right: portrait, name and traits, the cat dex text, the relationship
+// picture and the store / take-out button.
+engine::Prefab StorageCard(const GameContent& content) {
+  std::shared_ptr<const CatData> catData = content.catalogue.catData;
+  BoardContent art = content.boards;
+  return [catData, art](GameObject& card) {
+    card.name = "StorageCard";
+    card.AddComponent<ui::RectTransform>();
+    card.AddComponent<ui::Image>().sprite = art.wideCard;
+    auto& c = card.AddComponent<CatStorageContainer>();
+    c.catData = catData;
+    c.catDexData = art.catDex;
+    c.catPortraitImg = Picture(card, "Portrait", nullptr, {0, 0.5f}, {22, 4}, {116, 116}, {0, 0.5f});
+    ui::Text& name = Label(card, "Name", "", 28, {0, 1}, {152, -22}, {210, 38}, {0, 1});
+    name.bold = true;
+    name.alignment = engine::TextAlign::Left;
+    c.nameField = name;
+    ui::Text& first = Label(card, "FirstTrait", "", 21, {0, 1}, {152, -64}, {210, 28}, {0, 1});
+    first.alignment = engine::TextAlign::Left;
+    first.color = kTraitInk;
+    c.firstTraitField = first;
+    ui::Text& second = Label(card, "SecondTrait", "", 21, {0, 1}, {152, -94}, {210, 28}, {0, 1});
+    second.alignment = engine::TextAlign::Left;
+    second.color = kTraitInk;
+    c.secondTraitField = second;
+    // The dex text takes whatever the other parts leave in the middle.
+    GameObject& dex = card.engine().CreateGameObject("DexText", &card);
+    dex.AddComponent<ui::RectTransform>().StretchToParent(372, 282, 18, 18);
+    ui::Text& text = dex.AddComponent<ui::Text>();
+    text.fontSize = 19;
+    text.alignment = engine::TextAlign::Left;
+    text.color = kSoftInk;
+    c.textField = text;
+    c.relationshipIcon = Picture(card, "Relationship", nullptr, {1, 0.5f}, {-218, 4}, {64, 64});
+    ui::Button& button = FaceButton(card, "StorageButton", "Store", art.storeButton, art, {1, 0.5f}, {-104, 4},
+                                    {156, 60});
+    c.storageButton = button;
+    c.storageButtonLabel = button.gameObject().transform().children().front()->GetComponent<ui::Text>();
+    c.storeCatSprite = art.storeButton;
+    c.takeOutCatSprite = art.takeOutButton;
+    engine::Ref<CatStorageContainer> target(c);
+    button.onClick.AddListener([target] {
+      if (CatStorageContainer* t = target.get()) t->StorageButtonClicked();
+    });
+  };
+}
+
+}  // namespace
+
+void BuildStorageList(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+  Window w = BuildWindowFrame(windows, content.boards, "StorageList", "Storage", {1060, 640});
+  ui::VirtualList& list = CardList(*w.panel, "Cards", 30, 30, 30, 100);
+  list.cardHeight = kCardHeight;
+  list.spacing = 12;
+  auto& handler = w.root->AddComponent<CatStorageHandler>();
+  handler.catStorageTemplate = StorageCard(content);
+  handler.containerParentObject = list;
+  windows.storage = w.root;
+  windows.storageHandler = &handler;
+}

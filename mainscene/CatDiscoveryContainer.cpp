@@ -1,0 +1,61 @@
+#include "mainscene/CatDiscoveryContainer.h"
+
+#include "core/Cat.h"
+#include "core/GameManager.h"
+#include "mainscene/SFXPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+void CatDiscoveryContainer::Start() {
+  if (GameManager* gm = GameManager::Instance()) gm->AddToClearList(gameObject());
+}
+
+void CatDiscoveryContainer::VisitRefs(engine::RefVisitor& v) {
+  v(nameField);
+  v(firstTraitField);
+  v(secondTraitField);
+  v(relationshipIcon);
+  v(catPortraitImg);
+  v(fosterButton);
+  v(fosterButtonLabel);
+}
+
+void CatDiscoveryContainer::FosterCat() {
+  if (auto* b = fosterButton.get()) b->interactable = false;
+  if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayMeowSound(catType);
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  gm->CreateCat(catType, catName, firstTrait, secondTrait, 0, 80, 80, true);
+  gm->IncrementNumCatsFound(catType);
+  // The new cat roams when there is room and waits in storage otherwise; say which.
+  if (auto* label = fosterButtonLabel.get()) {
+    const auto& roster = gm->GetCatList();
+    Cat* newCat = roster.empty() || !roster.back() ? nullptr : roster.back()->GetComponent<Cat>();
+    label->text = newCat && newCat->IsCatActive() ? "In your room" : "In storage";
+  }
+}
+
+void CatDiscoveryContainer::EnableButton() {
+  if (auto* b = fosterButton.get()) b->interactable = true;
+  if (auto* label = fosterButtonLabel.get()) label->text = "Foster";
+}
+
+void CatDiscoveryContainer::SetName(const std::string& name) {
+  catName = name;
+  if (auto* t = nameField.get()) t->text = name;
+}
+
+void CatDiscoveryContainer::SetFirstTrait(Trait trait) {
+  firstTrait = trait;
+  if (auto* t = firstTraitField.get()) t->text = std::string(TraitName(trait));
+}
+
+void CatDiscoveryContainer::SetSecondTrait(Trait trait) {
+  secondTrait = trait;
+  if (auto* t = secondTraitField.get()) t->text = std::string(TraitName(trait));
+}
+
+void CatDiscoveryContainer::SetPortrait(engine::SpriteRef portrait) {
+  if (auto* img = catPortraitImg.get()) img->sprite = std::move(portrait);
+}

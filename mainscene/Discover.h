@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/CatData.h"
+#include "core/CatType.h"
+#include "core/Trait.h"
+#include "platform/GameObject.h"
+
+namespace engine::ui {
+class Text;
+}
+
+// The discover board: a row of cards, each offering a cat to foster. It deals the cards when
+// it starts and again whenever its timer runs out; most offers are normal cats with a random
+// name and two different traits, and now and then (at most once a deal) a card offers one of
+// the unique cats not yet found.
+class Discover : public engine::Behaviour<Discover> {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> containers;  // each carries a CatDiscoveryContainer
+  std::shared_ptr<const CatData> catData;
+  engine::Ref<engine::ui::Text> timerText;
+  float timeTillCatReshuffle = 30;
+  int percentChanceOfUnique = 5;
+  std::vector<CatType> availableUniqueCats;
+  float reshuffleTimeElapsed = 0;
+  // The two traits each unique cat's template carries (what the card shows for that cat),
+  // by CatType; the content fills it from the same catalogue that builds the templates.
+  std::array<std::optional<std::pair<Trait, Trait>>, kCatTypeCount> templateTraits;
+
+  void Start() override;
+  void Update() override;
+  void VisitRefs(engine::RefVisitor& v) override;
+
+ private:
+  void HandleTimerDisplay();
+  void HandleCatReshuffle();
+  void Deal(bool enableButtons);
+  bool GenerateNewCatDisplay(engine::GameObject& container, bool canGenUnique);
+};

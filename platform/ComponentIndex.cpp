@@ -1,0 +1,45 @@
+#include "platform/ComponentIndex.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/GameObject.h"
+
+namespace engine {
+
+const std::vector<Component*>& ComponentIndex::Build(std::type_index type, Matcher matches,
+                                                     const std::vector<Component*>& all) {
+  List list{matches, {}};
+  for (Component* c : all)
+    if (matches(c)) list.members.push_back(c);
+  slots_.emplace(type, lists_.size());
+  lists_.push_back(std::move(list));
+  listsOfClass_.clear();  // every class is matched again against the longer set of lists
+  return lists_.back().members;
+}
+
+const std::vector<std::size_t>& ComponentIndex::ListsOf(Component* c) {
+  std::type_index cls(typeid(*c));
+  auto it = listsOfClass_.find(cls);
+  if (it != listsOfClass_.end()) return it->second;
+  std::vector<std::size_t> lists;
+  for (std::size_t i = 0; i < lists_.size(); ++i)
+    if (lists_[i].matches(c)) lists.push_back(i);
+  return listsOfClass_.emplace(cls, std::move(lists)).first->second;
+}
+
+void ComponentIndex::Add(Component* c) {
+  if (lists_.empty()) return;
+  for (std::size_t i : ListsOf(c)) lists_[i].members.push_back(c);
+}
+
+void ComponentIndex::Remove(Component* c) {
+  if (lists_.empty()) return;
+  for (std::size_t i : ListsOf(c)) {
+    auto& members = lists_[i].members;
+    auto it = std::find(members.begin(), members.end(), c);
+    if (it != members.end()) members.erase(it);
+  }
+}
+
+}  // namespace engine

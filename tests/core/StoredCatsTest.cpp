@@ -1,0 +1,124 @@
+// Stored cats all wait on one parking spot. They take no part in physics there, come back
+// into it when they roam again, and a roster of many thousands loads and plays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/SaveSystem.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "tests/support/MainSceneFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// A moving trigger that counts the cats it touches.
+class CatProbe : public engine::Behaviour<CatProbe> {
+ public:
+  std::vector<std::string> touched;
+  void OnTriggerEnter2D(engine::Collider2D& other) override {
+    if (other.gameObject().GetComponent<Cat>()) touched.push_back(other.gameObject().GetComponent<Cat>()->GetName());
+  }
+};
+
+class StoredCatsTest : public MainSceneFixture {
+ protected:
+  // Writes a save of `cats` cats, the first `roaming` of them roaming, as an earlier run would.
+  static bool WriteRoster(int cats, int roaming) {
+    std::vector<std::string> names;
+    std::vector<int> types, first, second, rel, full, fun;
+    std::vector<bool> active;
+    for (int i = 0; i < cats; ++i) {
+      names.push_back("Cat " + std::to_string(i));
+      types.push_back(i % kCatTypeCount);
+      first.push_back(i % 4);
+      second.push_back((i + 1) % 4);
+      rel.push_back(50);
+      full.push_back(90);
+      fun.push_back(90);
+      active.push_back(i < roaming);
+    }
+    return SaveSystem::SavePlayerData(cats, names, types, first, second, rel, full, fun, active, cats, 1, 0, {}, {},
+                                      {}, {}, {5, 6}, engine::Clock::Now());
+  }
+
+  CatProbe& AddProbe(Vector2 at) {
+    GameObject& go = engine.CreateGameObject("Probe");
+    go.transform().SetPosition({at.x, at.y, 0});
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.size = {2, 2};
+    box.isTrigger = true;
+    go.AddComponent<engine::Rigidbody2D>().bodyType = engine::RigidbodyType2D::Kinematic;
+    return go.AddComponent<CatProbe>();
+  }
+
+  static std::string CatHitAt(Vector2 point) {
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast(point, {0, 0}, 0, engine::Physics2D::AllLayers);
+    Cat* cat = hit ? hit.gameObject()->GetComponent<Cat>() : nullptr;
+    return cat ? cat->GetName() : "none";
+  }
+  // Where a tap lands on the cat: its body stands on its feet.
+  static Vector2 BodyOf(const GameObject& catGO) {
+    Vector3 p = catGO.transform().position();
+    return {p.x, p.y + 0.65f};
+  }
+};
+
+}  // namespace
+
+TEST_F(StoredCatsTest, AStoredCatTakesNoContactsAndComesBackWhenItRoamsAgain) {
+  ASSERT_TRUE(WriteRoster(6, 3));
+  GameManager& gm = StartMainScene();
+  const Vector2 parking = gm.hidePos;
+  CatProbe& probe = AddProbe({parking.x, parking.y + 0.65f});
+  backend.RunFrames(engine, 10);
+  EXPECT_EQ(CatHitAt({parking.x, parking.y + 0.65f}), "none") << "a ray at the parking spot hits a stored cat";
+  EXPECT_TRUE(probe.touched.empty()) << "first contact: " << probe.touched.front();
+
+  // A roaming cat put into storage leaves physics on arrival at the parking spot.
+  GameObject& roaming = *gm.cats[0];
+  ASSERT_EQ(CatHitAt(BodyOf(roaming)), "Cat 0");
+  gm.MakeCatInactive(roaming, true);
+  backend.RunFrames(engine, 10);
+  EXPECT_TRUE(probe.touched.empty()) << "first contact: " << probe.touched.front();
+  EXPECT_EQ(CatHitAt({parking.x, parking.y + 0.65f}), "none");
+
+  // A stored cat taken out is at once tappable where it now stands, and touches again.
+  GameObject& stored = *gm.cats[4];
+  gm.MakeCatActive(stored, true);
+  const Vector2 body = BodyOf(stored);
+  EXPECT_NE(body.x, parking.x);
+  EXPECT_EQ(CatHitAt(body), "Cat 4");
+  probe.gameObject().transform().SetPosition({body.x, body.y, 0});
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(std::count(probe.touched.begin(), probe.touched.end(), "Cat 4"), 1);
+}
+
+TEST_F(StoredCatsTest, ALargeRosterLoadsPlaysAndSavesWhole) {
+  constexpr int kCats = 20'000;
+  ASSERT_TRUE(WriteRoster(kCats, 3));
+  GameManager& gm = StartMainScene();
+  ASSERT_EQ(gm.cats.size(), static_cast<std::size_t>(kCats));
+  EXPECT_EQ(gm.currentActiveCats, 3);
+  // Only the roaming cats are in the physics world; the stored thousands are not.
+  EXPECT_LT(engine::Physics2D::World(engine).BodyCount(), 10u);
+
+  CatAt(0).hungerProcTime = 0.5f;  // so that its frame ticks show within the seconds played
+  const int fullnessBefore = CatAt(0).Fullness();
+  backend.RunSeconds(engine, 2);
+  EXPECT_LT(CatAt(0).Fullness(), fullnessBefore) << "a roaming cat grows hungry while the game plays";
+  EXPECT_EQ(CatAt(kCats - 1).Fullness(), 90) << "a stored cat waits unchanged";
+
+  engine.SendApplicationQuit();
+  std::optional<PlayerData> saved = SaveSystem::LoadPlayerData();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->numCats, kCats);
+  EXPECT_EQ(saved->names.back(), "Cat " + std::to_string(kCats - 1));
+}

@@ -1,0 +1,189 @@
+// The storage list played through taps: storing and taking out within the room's limit,
+// cards that follow their cat, the cat dex texts, and a long list that only builds the
+// cards in view.
+#include "core/CatDexData.h"
+#include "mainscene/CatStorageContainer.h"
+#include "mainscene/CatStorageHandler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VirtualList.h"
+#include "tests/support/BoardsFixture.h"
+
+namespace {
+
+class StorageListTest : public BoardsFixture {
+ protected:
+  engine::GameObject& List() { return *Window("StorageList"); }
+  engine::ui::VirtualList& Cards() { return *List().GetComponent<CatStorageHandler>()->containerParentObject; }
+  engine::GameObject& Card(int index) {
+    engine::GameObject* card = Cards().CardAt(index);
+    EXPECT_NE(card, nullptr) << "card " << index << " is not in view";
+    return *card;
+  }
+  // Drags the list by `pixels` of screen (up when positive shows what is below).
+  void DragList(float pixels) {
+    engine::Vector2 middle = ScreenPoint(*Descendant(List(), "Cards"));
+    backend.DragScreen(middle, middle + engine::Vector2{0, pixels}, 8);
+    backend.RunFrames(engine, 12);
+  }
+  engine::SpriteRef Face(int index) {
+    return Descendant(Card(index), "StorageButton")->GetComponent<engine::ui::Image>()->sprite;
+  }
+  void AddCats(GameManager& gm, int count) {
+    for (int i = 0; i < count; ++i)
+      gm.CreateCat(static_cast<CatType>(i % 5), "Cat" + std::to_string(i), Trait::Calm, Trait::Shy, 0, 80, 80, true);
+  }
+};
+
+TEST_F(StorageListTest, TakingOutWaitsForRoomAndStoringIsNeverRefused) {
+  GameManager& gm = StartMainScene();
+  AddCats(gm, 3);  // Loaf, Cat0 and Cat1 roam; Cat2 waits in storage
+  Open("StorageList");
+  DragList(200);  // the fourth card comes into view
+  const BoardContent& art = Content()->boards;
+  ASSERT_EQ(TextOf(Card(3), "Name"), "Cat2");
+  EXPECT_EQ(TextOf(Card(3), "Label"), "Take out");
+  EXPECT_EQ(Face(3), art.takeOutButton);
+  EXPECT_EQ(TextOf(Card(0), "Label"), "Store");
+  EXPECT_EQ(Face(0), art.storeButton);
+  TakePlayed();
+
+  Tap(Card(3), "StorageButton");  // the room is full
+  EXPECT_FALSE(CatAt(3).IsCatActive());
+  EXPECT_EQ(TextOf(Card(3), "Label"), "Take out");
+  EXPECT_EQ(Face(3), art.takeOutButton);
+  EXPECT_TRUE(TakePlayed().empty()) << "a refused take-out is silent";
+
+  DragList(-200);                 // back to the top
+  Tap(Card(0), "StorageButton");  // store Loaf
+  EXPECT_FALSE(CatAt(0).IsCatActive());
+  EXPECT_EQ(gm.cats[0]->transform().position().x, gm.hidePos.x);
+  EXPECT_EQ(TextOf(Card(0), "Label"), "Take out");
+  EXPECT_EQ(TakePlayed(), std::vector<std::string>{"open"});
+
+  DragList(200);
+  Tap(Card(3), "StorageButton");  // now there is room
+  EXPECT_TRUE(CatAt(3).IsCatActive());
+  EXPECT_EQ(TextOf(Card(3), "Label"), "Store");
+  EXPECT_EQ(Face(3), art.storeButton);
+  EXPECT_EQ(TakePlayed(), std::vector<std::string>{"select"});
+  EXPECT_EQ(gm.activeCats.size(), 3u);
+  EXPECT_EQ(gm.currentActiveCats, 3);
+}
+
+TEST_F(StorageListTest, ACardFollowsItsCatWhileShownAndCatchesUpWhenShownAgain) {
+  GameManager& gm = StartMainScene();
+  AddCats(gm, 1);
+  Open("StorageList");
+  const auto& hearts = Content()->catalogue.catData->catRelationshipImages;
+  auto heart = [&] { return Descendant(Card(1), "Relationship")->GetComponent<engine::ui::Image>()->sprite; };
+  EXPECT_EQ(heart(), hearts.front());
+  const CatDexData& dex = *Content()->boards.catDex;
+  auto dexText = [&] { return TextOf(Card(1), "DexText"); };
+  EXPECT_TRUE(dexText() == "Cat0" + dex.milestone1[0] || dexText() == "Cat0" + dex.milestone1[1]) << dexText();
+
+  CatAt(1).ModifyRelationship(60);
+  EXPECT_TRUE(dexText() == "Cat0" + dex.milestone3[0] || dexText() == "Cat0" + dex.milestone3[1]) << dexText();
+  EXPECT_NE(heart(), hearts.front());
+
+  // Closed with its close button, changed while hidden, opened again: the card shows the
+  // cat as it is now and follows it again.
+  Tap(List(), "CloseButton");
+  ASSERT_FALSE(List().activeSelf());
+  CatAt(1).ModifyRelationship(40);
+  Open("StorageList");
+  EXPECT_TRUE(dexText() == "Cat0" + dex.milestone4[0] || dexText() == "Cat0" + dex.milestone4[1]) << dexText();
+  EXPECT_EQ(heart(), hearts.back());
+  CatAt(1).ModifyRelationship(-100);
+  EXPECT_TRUE(dexText() == "Cat0" + dex.milestone1[0] || dexText() == "Cat0" + dex.milestone1[1]) << dexText();
+  EXPECT_EQ(heart(), hearts.front());
+}
+
+TEST_F(StorageListTest, EscClosesTheList) {
+  StartMainScene();
+  Open("StorageList");
+  backend.PressKey("escape");
+  backend.RunFrames(engine, 2);
+  EXPECT_FALSE(List().activeSelf());
+}
+
+TEST_F(StorageListTest, ALongListBuildsOnlyTheCardsInViewAndScrollsToEveryCat) {
+  GameManager& gm = StartMainScene();
+  AddCats(gm, 999);
+  Open("StorageList");
+  engine::ui::VirtualList& cards = Cards();
+  ASSERT_EQ(cards.Count(), 1000);
+  auto built = [&] {
+    return Descendant(List(), "Content")->transform().children().size();
+  };
+  EXPECT_LT(built(), 12u);
+  engine::GameObject* third = cards.CardAt(2);
+  ASSERT_NE(third, nullptr);
+
+  // A short drag up: the cards still in view keep their places and are the same objects.
+  engine::Vector2 middle = ScreenPoint(*Descendant(List(), "Cards"));
+  backend.DragScreen(middle, middle + engine::Vector2{0, 60}, 6);
+  backend.RunFrames(engine, 10);
+  EXPECT_EQ(cards.CardAt(2), third);
+
+  // Far down the list by the wheel's worth of drags: the cards in view show the cats at
+  // their places, and no more cards exist than before.
+  auto* scroll = Descendant(List(), "Cards")->GetComponent<engine::ui::ScrollRect>();
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  backend.RunFrames(engine, 2);
+  auto visible = cards.VisibleCards();
+  ASSERT_FALSE(visible.empty());
+  for (auto [index, card] : visible)
+    EXPECT_EQ(TextOf(*card, "Name"), index == 0 ? "Loaf" : "Cat" + std::to_string(index - 1));
+  EXPECT_GT(visible.front().first, 400);
+  EXPECT_LT(built(), 12u);
+
+  // A cat in view taken off the roster: the cards after it move up by one.
+  int shown = visible[2].first;
+  std::string next = TextOf(*visible[3].second, "Name");
+  gm.RehomeCat(*gm.cats[static_cast<std::size_t>(shown)], "Amelia", 0);
+  backend.RunFrames(engine, 1);
+  EXPECT_EQ(cards.Count(), 999);
+  EXPECT_EQ(TextOf(*cards.CardAt(shown), "Name"), next);
+}
+
+struct DexCase {
+  const char* name;
+  CatType type;
+  int milestone;
+  std::vector<std::string> expected;  // one of these
+};
+
+class MilestoneTextTest : public ::testing::TestWithParam<DexCase> {};
+
+TEST_P(MilestoneTextTest, PicksTheListAndTheEntry) {
+  CatDexData dex;
+  for (int list = 0; list < 4; ++list) {
+    std::vector<std::string>& texts = list == 0 ? dex.milestone1 : list == 1 ? dex.milestone2 : list == 2 ? dex.milestone3 : dex.milestone4;
+    for (int i = 0; i < 9; ++i) texts.push_back(" m" + std::to_string(list + 1) + "e" + std::to_string(i));
+  }
+  const DexCase& c = GetParam();
+  for (int draw = 0; draw < 20; ++draw) {
+    std::string text = dex.GetMilestoneText(c.type, "Tofu", c.milestone);
+    EXPECT_NE(std::find(c.expected.begin(), c.expected.end(), text), c.expected.end()) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MilestoneTextTest,
+    ::testing::Values(DexCase{"NormalLevel0", CatType::normCat1, 0, {"Tofu m1e0", "Tofu m1e1"}},
+                      DexCase{"NormalLevel1", CatType::normCat5, 1, {"Tofu m2e0", "Tofu m2e1"}},
+                      DexCase{"Levels2And3Share", CatType::normCat2, 3, {"Tofu m3e0", "Tofu m3e1"}},
+                      DexCase{"Level4IsTheMaximum", CatType::normCat3, 4, {"Tofu m4e0", "Tofu m4e1"}},
+                      DexCase{"OutOfRangeReadsTheLast", CatType::normCat3, -1, {"Tofu m4e0", "Tofu m4e1"}},
+                      DexCase{"FrogCatWholeText", CatType::frogCat, 2, {" m3e3"}},
+                      DexCase{"WitchCatWholeText", CatType::witchCat, 0, {" m1e8"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MilestoneTextShortListTest, AListWithoutTheEntryGivesTheName) {
+  CatDexData dex;  // every list empty
+  EXPECT_EQ(dex.GetMilestoneText(CatType::skyCat, "Sky", 2), "Sky");
+  EXPECT_EQ(dex.GetMilestoneText(CatType::normCat1, "Tofu", 0), "Tofu");
+}
+
+}  // namespace
