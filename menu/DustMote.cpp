@@ -25,6 +25,6 @@ void DustMote::Update() {
   rect_->anchoredPosition = {start.x + sway * std::sin(t_ * 0.7f + phase), start.y - fall * along};
   if (image_) {
     float fade = std::sin(along * 3.14159265f);  // in at the top, out at the bottom
-    image_->color.a = fade * (0.55f + 0.35f * std::sin(t_ * 2.3f + phase * 3));
+    image_->color.a = fade * (0.8f + 0.2f * std::sin(t_ * 2.3f + phase * 3));
   }
 }

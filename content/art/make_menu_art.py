@@ -35,8 +35,10 @@ def sunbeam():
 
 def mote():
     svg = Svg(64, 64)
-    glow = svg.radial("mote", [(0, "#FFFFFF", 0.95), (0.45, "#FFF4D6", 0.6), (1, "#FFF4D6", 0)], 32, 32, 32)
+    glow = svg.radial("mote", [(0, "#FFFFFF", 1), (0.3, "#FFE7A0", 0.95), (0.6, "#FFD77A", 0.45), (1, "#FFD77A", 0)],
+                      32, 32, 32)
     svg.add(circle(32, 32, 32, fill=glow))
+    svg.add(circle(32, 32, 7, fill="#FFFFFF"))
     svg.save("menu/mote.svg")
 
 

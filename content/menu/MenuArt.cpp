@@ -6,6 +6,7 @@ std::shared_ptr<const MenuArt> MenuArt::Load(const std::string& dir) {
   art->panel = load("ui/panel.svg");
   art->button = load("ui/button.svg");
   art->buttonPressed = load("ui/button_pressed.svg");
+  art->ring = load("ui/ring.svg");
   art->closeIcon = load("ui/icon_close.svg");
   art->tabIdle = load("menu/tab_idle.svg");
   art->tabHover = load("menu/tab_hover.svg");

@@ -7,7 +7,7 @@
 // The pictures of the main menu and the settings page (content/art/menu, made by
 // make_menu_art.py, and a few shared interface pictures).
 struct MenuArt {
-  engine::SpriteRef panel, button, buttonPressed, tabIdle, tabHover, tabActive, keyCap, closeIcon;
+  engine::SpriteRef panel, button, buttonPressed, ring, tabIdle, tabHover, tabActive, keyCap, closeIcon;
   engine::SpriteRef sunbeam, mote, pawBadge, veil, focusFrame, background;
   engine::SpriteRef loafSitting, komiSitting, momoSitting;
 

@@ -37,11 +37,11 @@ void AddRoomAmbience(GameObject& canvas, const MenuArt& art) {
     Image& speck = WidgetFactory::CreateImage(dust, "Mote", {1, 1, 1, 0}, art.mote);
     speck.raycastTarget = false;
     auto& rt = *speck.gameObject().GetComponent<RectTransform>();
-    float size = 7.0f + static_cast<float>((i * 7) % 9);
+    float size = 13.0f + static_cast<float>((i * 7) % 10);
     rt.anchorMin = rt.anchorMax = {0, 0};
     rt.sizeDelta = {size, size};
     auto& mote = speck.gameObject().AddComponent<DustMote>();
-    mote.start = {440.0f + static_cast<float>((i * 53) % 240), 500.0f - static_cast<float>((i * 29) % 40)};
+    mote.start = {430.0f + static_cast<float>((i * 53) % 260), 500.0f - static_cast<float>((i * 29) % 40)};
     mote.fall = 260.0f + static_cast<float>((i * 37) % 120);
     mote.speed = 10.0f + static_cast<float>(i % 5) * 3;
     mote.sway = 10.0f + static_cast<float>((i * 11) % 16);

@@ -41,12 +41,17 @@ Text& Label(GameObject& parent, const char* name, float y, float size = 30) {
 
 void AddCatStats(engine::Engine& e, GameObject& canvas, const GameContent& content) {
   const MenuArt& art = *content.menuArt;
-  GameObject& panel = Panel(canvas, art, "CatStats", 220, "Cat stats");
+  // The cat stands in the world, which the interface draws over: its panel leaves the top
+  // of the column open for it.
+  Text& heading = MenuWidgets::MakeLabel(canvas, "CatStatsHeading", "Cat stats", 34, true);
+  Place(heading.gameObject(), {0, 1}, {220, -90}, {360, 50});
+  Image& card = WidgetFactory::CreateImage(canvas, "CatStats", engine::Color::White(), art.panel);
+  Place(card.gameObject(), {0, 0}, {220, 200}, {400, 330});
+  GameObject& panel = card.gameObject();
   auto load = [&](const std::string& rel) { return engine::Sprite::Load(content.dir + "/art/" + rel, 128); };
 
-  // The cat stands in the world, over the left panel.
   GameObject& cat = e.CreateGameObject("Prototype Cat");
-  cat.transform().localPosition = {-5.3f, 0.6f, 0};
+  cat.transform().localPosition = {-5.25f, 1.7f, 0};
   cat.AddComponent<engine::SpriteRenderer>().sortingOrder = 10;
   auto& relationship = cat.AddComponent<CatRelationship>();
   auto& hunger = cat.AddComponent<CatHunger>();
@@ -58,15 +63,15 @@ void AddCatStats(engine::Engine& e, GameObject& canvas, const GameContent& conte
   hunger.timeTillHungerGrows = 10;
   hunger.relations = relationship;
 
-  Text& best = Label(panel, "BestFriends", 110, 28);
+  Text& best = Label(panel, "BestFriends", 120, 28);
   best.text = "Best friends!";
   best.bold = true;
   best.color = {0.85f, 0.35f, 0.45f, 1};
   best.gameObject().SetActive(false);
   relationship.maxRelationshipIndicator = best.gameObject();
 
-  Text& relations = Label(panel, "RelationshipText", -100);
-  Text& fullness = Label(panel, "FullnessText", -150);
+  Text& relations = Label(panel, "RelationshipText", 70);
+  Text& fullness = Label(panel, "FullnessText", 20);
   auto& display = panel.AddComponent<CatStatsDisplay>();
   display.relationsUIObject = relations.gameObject();
   display.fullnessUIObject = fullness.gameObject();
@@ -81,7 +86,7 @@ void AddCatStats(engine::Engine& e, GameObject& canvas, const GameContent& conte
   });
 
   Button& feed = MenuWidgets::MakeButton(panel, art, "FeedButton", "Feed", 34);
-  Place(feed.gameObject(), {0.5f, 0}, {0, 70}, {240, 80});
+  Place(feed.gameObject(), {0.5f, 0}, {0, 75}, {240, 80});
   Ref<CatHunger> hungerRef(hunger);
   feed.onClick.AddListener([hungerRef] {
     if (hungerRef) hungerRef->FeedCat();
@@ -107,16 +112,16 @@ void AddRhythm(GameObject& canvas, const MenuArt& art) {
   GameObject& panel = Panel(canvas, art, "RhythmEvent", 1060, "Rhythm");
   Image& outer = WidgetFactory::CreateImage(panel, "OuterSquare", {0.36f, 0.62f, 0.9f, 0.85f});
   Place(outer.gameObject(), {0.5f, 0.5f}, {0, 40}, {200, 200});
-  Image& inner = WidgetFactory::CreateImage(panel, "InnerSquare", {1, 1, 1, 0});
+  // The target: the size the shrinking square has when 1.5 s are left.
+  Image& inner = WidgetFactory::CreateImage(panel, "InnerCircle", engine::Color::White(), art.ring);
   Place(inner.gameObject(), {0.5f, 0.5f}, {0, 40}, {150, 150});
-  inner.sprite = art.keyCap;
-  inner.color = {1, 1, 1, 0.6f};
+  inner.raycastTarget = false;
   auto& rhythm = panel.AddComponent<RhythmEvent>();
   rhythm.outerSquare = outer;
   rhythm.qteText = Label(panel, "QTEText", 200);
   rhythm.scoreText = Label(panel, "Score", -150);
   Text& how = Label(panel, "HowTo", -230, 22);
-  how.text = "Touch when the blue square meets the white one";
+  how.text = "Touch when the blue square fits the white circle";
 }
 
 }  // namespace
