@@ -143,17 +143,17 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu, con
 
 // --- keys ---
 
-struct KeyRowSpec {
+struct KeyRowText {
   const char* action;
   const char* label;
 };
 
-void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput& input, const KeyRowSpec& spec) {
-  GameObject& row = MakeRect(grid, std::string("Rebind ") + spec.label);
+void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput& input, const KeyRowText& text) {
+  GameObject& row = MakeRect(grid, std::string("Rebind ") + text.label);
   auto& rebind = row.AddComponent<MenuAsset::RebindKeyObject>();
-  rebind.inputAction = engine::input::InputActionReference(input.actions, spec.action);
+  rebind.inputAction = engine::input::InputActionReference(input.actions, text.action);
 
-  Text& caption = MenuWidgets::MakeLabel(row, "Action", spec.label, 24);
+  Text& caption = MenuWidgets::MakeLabel(row, "Action", text.label, 24);
   caption.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0.5f}, {6, 0}, {180, 60}, {0, 0.5f});
   caption.alignment = TextAlign::Left;
 
@@ -197,13 +197,13 @@ GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::P
   layout.columns = 2;
   layout.spacing = {28, 10};
   layout.cellSize = {436, 74};
-  const KeyRowSpec rows[] = {
+  const KeyRowText rows[] = {
       {GameInput::kOpenSideTray, "Open side tray"}, {GameInput::kCloseWindow, "Close window"},
       {GameInput::kConfirm, "Confirm"},             {GameInput::kFocusUp, "Focus up"},
       {GameInput::kFocusDown, "Focus down"},        {GameInput::kFocusLeft, "Focus left"},
       {GameInput::kFocusRight, "Focus right"},
   };
-  for (const KeyRowSpec& spec : rows) AddKeyRow(grid, art, input, spec);
+  for (const KeyRowText& text : rows) AddKeyRow(grid, art, input, text);
   return page;
 }
 

@@ -26,17 +26,17 @@ void FocusOutline::Awake() {
     Apply();
     return;
   }
-  struct EdgeSpec {
+  struct EdgePlacement {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, size;
   };
-  const EdgeSpec edges[] = {
+  const EdgePlacement edges[] = {
       {"Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, thickness}},
       {"Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, thickness}},
       {"Left", {0, 0}, {0, 1}, {0, 0.5f}, {thickness, 0}},
       {"Right", {1, 0}, {1, 1}, {1, 0.5f}, {thickness, 0}},
   };
-  for (const EdgeSpec& e : edges) {
+  for (const EdgePlacement& e : edges) {
     GameObject& edge = go.engine().CreateGameObject(e.name, &go);
     auto& rt = edge.AddComponent<RectTransform>();
     rt.anchorMin = e.anchorMin;
