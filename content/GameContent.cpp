@@ -3,6 +3,8 @@
 #include "content/MainScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/prototypes/PrototypeScene.h"
+#include "content/feeding/FeedingScene.h"
+#include "content/petting/PettingScene.h"
 #include "core/SceneBuildData.h"
 
 std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
@@ -28,6 +30,7 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.komiMeow = clip("komi_meow");
   s.music = clip("music");
   content->menuArt = MenuArt::Load(dir);
+  content->minigames = LoadMinigameContent(dir);
   return content;
 }
 
@@ -38,4 +41,8 @@ void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameContent> c
                        [content](engine::Engine& e) { BuildPrototypeScene(e, *content); });
   engine.RegisterScene(SceneBuildData::mainGameSceneBuildIndex, "Main",
                        [content](engine::Engine& e) { BuildMainScene(e, *content); });
+  engine.RegisterScene(SceneBuildData::feedingSceneBuildIndex, "Feeding",
+                       [content](engine::Engine& e) { BuildFeedingScene(e, *content); });
+  engine.RegisterScene(SceneBuildData::pettingSceneBuildIndex, "Petting",
+                       [content](engine::Engine& e) { BuildPettingScene(e, *content); });
 }

@@ -4,6 +4,7 @@
 
 #include "content/BoardContent.h"
 #include "content/Catalogue.h"
+#include "content/MinigameContent.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "content/menu/MenuArt.h"
 #include "platform/Engine.h"
@@ -23,6 +24,7 @@ struct GameContent {
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
   } sounds;
   std::shared_ptr<const MenuArt> menuArt;
+  MinigameContent minigames;
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };

@@ -56,6 +56,7 @@ void AddBlackout(engine::Engine& e) {
   sr.color = {0, 0, 0, 0};
   sr.sortingOrder = kBlackoutOrder;
   sr.sortByY = false;
+  sr.drawOverInterface = true;  // the windows go dark with the room
 }
 
 void AddMusicPlayer(engine::Engine& e, const GameContent& content) {

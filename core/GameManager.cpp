@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/BlackoutFade.h"
 #include "core/Cat.h"
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
+#include "core/SceneBuildData.h"
+#include "mainscene/CatAI.h"
+#include "mainscene/CatPopUpHandler.h"
+#include "mainscene/SliderMenu.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -292,4 +297,85 @@ void GameManager::ApplyTimeElapsedToCats(engine::LocalDateTime previousDate) {
   const int seconds = static_cast<int>(std::min<std::int64_t>(elapsed, std::numeric_limits<int>::max()));
   for (auto& go : activeCats)
     if (Cat* c = CatOf(go)) c->ApplyTimeElapsed(seconds);
+}
+
+// ---------------- scene changes ----------------
+
+void GameManager::LoadFeedingMiniGame() { StartTransition(SceneBuildData::feedingSceneBuildIndex); }
+
+void GameManager::LoadEntertainmentMiniGame() { StartTransition(SceneBuildData::pettingSceneBuildIndex); }
+
+void GameManager::StartTransition(int buildIndex) {
+  if (isTransitioning_ || isMinigameActive) return;
+  isTransitioning_ = true;
+  StartCoroutine(Transition(buildIndex));
+}
+
+engine::Task GameManager::Transition(int buildIndex) {
+  Engine& engine = Engine::Current();
+  SaveData();
+  isBlackingOut = true;
+  blackout = engine.FindWithTag("Blackout");
+  HideMainSceneWindows();
+  BlackoutFade fade;
+  fade.Begin(blackout.get());
+  while (!fade.IsBlack()) {
+    fade.Apply(blackoutTVal);
+    co_await engine::NextFrame{};
+  }
+  isBlackingOut = false;
+  DeleteClearList();
+  co_await engine::WaitSeconds{1};
+  isMinigameActive = true;
+  SaveActiveCatPositions();
+  MoveAllActiveCats(false);
+  blackoutTVal = 0;
+  isTransitioning_ = false;
+  engine.LoadScene(buildIndex);
+}
+
+void GameManager::LoadMainScene() {
+  SaveData();
+  isMinigameActive = false;
+  MoveAllActiveCats(true);
+  // The main scene comes back with no cat selected, so none may stay paused in its selected
+  // pose: it would stand frozen until tapped twice.
+  for (auto& go : activeCats)
+    if (CatAI* ai = go ? go->GetComponent<CatAI>() : nullptr; ai && ai->isSelected) ai->deselectCat();
+  Engine::Current().LoadScene(SceneBuildData::mainGameSceneBuildIndex);
+}
+
+void GameManager::MoveAllActiveCats(bool isReturningToMainScene) {
+  for (std::size_t i = 0; i < activeCats.size(); ++i) {
+    GameObject* cat = activeCats[i].get();
+    if (!cat) continue;
+    if (!isReturningToMainScene) {
+      cat->transform().SetPosition({hidePos.x, hidePos.y, 0});
+    } else if (i < activeCatPositions.size()) {
+      // The transition remembered a place for each roaming cat; one without stays put.
+      cat->transform().SetPosition({activeCatPositions[i].x, activeCatPositions[i].y, 0});
+    }
+  }
+}
+
+void GameManager::SaveActiveCatPositions() {
+  ClearActiveCatPositions();
+  for (auto& go : activeCats) {
+    engine::Vector3 p = go ? go->transform().position() : engine::Vector3{hidePos.x, hidePos.y, 0};
+    activeCatPositions.push_back({p.x, p.y});
+  }
+}
+
+// The tutorial button, the cat details pop-up and the side tray, when they show.
+void GameManager::HideMainSceneWindows() {
+  Engine& engine = Engine::Current();
+  if (GameObject* tutorialButton = engine.FindWithTag("TutorialButton")) tutorialButton->SetActive(false);
+  if (auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>()) popUp->HideSelf();
+  if (auto* tray = engine.FindFirstObjectOfType<SliderMenu>()) tray->HideSelf();
+}
+
+void GameManager::DeleteClearList() {
+  for (auto& go : sceneObjectsToClear)
+    if (go) Engine::Current().Destroy(*go);
+  sceneObjectsToClear.clear();
 }

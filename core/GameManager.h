@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Task.h"
 
 class Cat;
 class ICatStorageList;
@@ -86,6 +87,13 @@ class GameManager : public engine::Behaviour<GameManager> {
   // Clear list
   void AddToClearList(engine::GameObject& go) { sceneObjectsToClear.emplace_back(go); }
 
+  // Scene changes. A request while a transition runs or a minigame is on is ignored: a
+  // second sequence would remember the parking place as the cats' places.
+  void LoadFeedingMiniGame();
+  void LoadEntertainmentMiniGame();
+  void LoadMainScene();
+  bool IsTransitioning() const { return isTransitioning_; }
+
   // How many saves this instance has written (for the log and for tests).
   int SaveCount() const { return saveCount_; }
 
@@ -110,8 +118,19 @@ class GameManager : public engine::Behaviour<GameManager> {
   };
   std::optional<RosterWindows> loadWindows_;
 
+  // Scene changes
+  void StartTransition(int buildIndex);
+  engine::Task Transition(int buildIndex);
+  void SetMinigameActive(bool active) { isMinigameActive = active; }
+  void MoveAllActiveCats(bool isReturningToMainScene);
+  void SaveActiveCatPositions();
+  void ClearActiveCatPositions() { activeCatPositions.clear(); }
+  void DeleteClearList();
+  void HideMainSceneWindows();
+
   static inline engine::Ref<GameManager> _instance;
   int saveCount_ = 0;
   bool gameStarted_ = false;  // the roster has been rebuilt or a new game begun
   bool loadStopped_ = false;  // a stop signal cut the load short
+  bool isTransitioning_ = false;  // from a minigame request until its scene is loading
 };

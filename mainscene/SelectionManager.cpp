@@ -85,7 +85,10 @@ void SelectionManager::SelectCat(Cat& newCat) {
   selectedCat = newCat;
   if (auto* ai = newCat.gameObject().GetComponent<CatAI>()) ai->selectCat();
   if (popupHandler) popupHandler->AssignCat(&newCat);
-  if (catPopUpDisplay) ShowWindow(*catPopUpDisplay, [self = engine::Ref<SelectionManager>(this)] {
+  // Already open (a second tap, a switch of cats), the pop-up keeps its place among the
+  // windows, so a box open on it stays the one Esc closes first.
+  if (catPopUpDisplay && !catPopUpDisplay->activeSelf())
+    ShowWindow(*catPopUpDisplay, [self = engine::Ref<SelectionManager>(this)] {
       if (self) self->DeselectCat();
     });
   if (tutorialButton) tutorialButton->SetActive(false);

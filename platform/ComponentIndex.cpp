@@ -10,8 +10,13 @@ namespace engine {
 const std::vector<Component*>& ComponentIndex::Build(std::type_index type, Matcher matches,
                                                      const std::vector<Component*>& all) {
   List list{matches, {}};
-  for (Component* c : all)
-    if (matches(c)) list.members.push_back(c);
+  // One cast per class rather than per component: a roster holds many of each class.
+  std::unordered_map<std::type_index, bool> classMatches;
+  for (Component* c : all) {
+    auto [it, fresh] = classMatches.try_emplace(std::type_index(typeid(*c)), false);
+    if (fresh) it->second = matches(c);
+    if (it->second) list.members.push_back(c);
+  }
   slots_.emplace(type, lists_.size());
   lists_.push_back(std::move(list));
   listsOfClass_.clear();  // every class is matched again against the longer set of lists

@@ -1585,8 +1585,23 @@ def write_ui():
     svg.add(rect(0, 0, 16, 16, fill="#FFFFFF"))
     svg.save("ui/pixel.svg")
 
-    # Thought bubble: a cloud with two little puffs trailing to the lower left.
     svg = Svg(256, 256)
+    draw_thought_bubble(svg)
+    svg.save("ui/thought_bubble.svg")
+
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#7CCB6B"))
+    tick = "M36,66 L55,85 L93,43"
+    svg.add(path(tick, **stroke_only("#3E7F33", 20)))
+    svg.add(path(tick, **stroke_only("#FFFFFF", 12)))
+    svg.save("ui/check.svg")
+
+    write_icons()
+    write_foods()
+
+
+def draw_thought_bubble(svg):
+    """A cloud with two little puffs trailing to the lower left, on a 256x256 canvas."""
     bumps = [(-62, 8, 40), (-30, -30, 46), (22, -36, 50), (64, -6, 40), (40, 32, 40), (-14, 36, 42)]
     pts = []
     n = 120
@@ -1601,17 +1616,6 @@ def write_ui():
     for cx, cy, r in ((58, 196, 18), (30, 230, 10)):
         svg.add(circle(cx, cy, r, fill="#FFFFFF", stroke="#C9B49C", stroke_width=5))
     svg.add(path(poly_d(pts, True), fill="#FFFFFF", stroke="#C9B49C", stroke_width=5, stroke_linejoin="round"))
-    svg.save("ui/thought_bubble.svg")
-
-    svg = Svg(128, 128)
-    svg.add(icon_badge(svg, "#7CCB6B"))
-    tick = "M36,66 L55,85 L93,43"
-    svg.add(path(tick, **stroke_only("#3E7F33", 20)))
-    svg.add(path(tick, **stroke_only("#FFFFFF", 12)))
-    svg.save("ui/check.svg")
-
-    write_icons()
-    write_foods()
 
 
 def icon_badge(svg, colour):
@@ -1710,11 +1714,14 @@ def write_icons():
     svg.save("ui/icon_tray.svg")
 
 
-def write_foods():
-    line = "#6B3B2A"
-    # shrimp: a body of shell segments curled into a C, a fan tail and feelers
-    svg = Svg(192, 192)
-    svg.add(ellipse(96, 172, 60, 8, fill="#3A2A20", opacity=0.13))
+FOOD_LINE = "#6B3B2A"
+
+
+def draw_shrimp(svg, shadow=True):
+    """A body of shell segments curled into a C, a fan tail and feelers, on a 192x192 canvas."""
+    line = FOOD_LINE
+    if shadow:
+        svg.add(ellipse(96, 172, 60, 8, fill="#3A2A20", opacity=0.13))
     cx, cy, R = 84, 104, 42
     segs = []
     n = 7
@@ -1743,11 +1750,13 @@ def write_foods():
     svg.add(path("M%s Q%s %s" % (P((hx + 18, hy - 12)), P((hx + 52, hy - 26)), P((hx + 86, hy - 8))), **stroke_only(line, 3)))
     svg.add(circle(hx + 9, hy - 6, 5.5, fill="#2B2233"))
     svg.add(circle(hx + 7.5, hy - 7.5, 2, fill="#FFFFFF"))
-    svg.save("ui/food_shrimp.svg")
 
-    # beef: a steak with a fat rim and marbling
-    svg = Svg(192, 192)
-    svg.add(ellipse(96, 168, 68, 9, fill="#3A2A20", opacity=0.13))
+
+def draw_beef(svg, shadow=True):
+    """A steak with a fat rim and marbling."""
+    line = FOOD_LINE
+    if shadow:
+        svg.add(ellipse(96, 168, 68, 9, fill="#3A2A20", opacity=0.13))
     steak = [(30, 96), (44, 56), (86, 38), (134, 44), (164, 74), (160, 118), (130, 146), (80, 150), (42, 132)]
     svg.add(path(smooth_closed(steak), **outlined("#FFE6D4", line, 4)))
     inner = [lerp(p, (100, 94), 0.17) for p in steak]
@@ -1757,11 +1766,13 @@ def write_foods():
         svg.add(path(d, **stroke_only("#FFD9CC", 4, opacity=0.9)))
     svg.add(ellipse(136, 96, 10, 13, **outlined("#FFF4E6", "#C8A88A", 3)))
     svg.add(ellipse(70, 66, 12, 6, fill="#FFFFFF", opacity=0.35, transform="rotate(-20 70 66)"))
-    svg.save("ui/food_beef.svg")
 
-    # chicken: a drumstick
-    svg = Svg(192, 192)
-    svg.add(ellipse(96, 168, 62, 9, fill="#3A2A20", opacity=0.13))
+
+def draw_chicken(svg, shadow=True):
+    """A drumstick."""
+    line = FOOD_LINE
+    if shadow:
+        svg.add(ellipse(96, 168, 62, 9, fill="#3A2A20", opacity=0.13))
     bone = "#FFF6E8"
     svg.add(path(poly_d([(104, 104), (140, 140)]), **stroke_only(line, 20)))
     svg.add(path(poly_d([(104, 104), (140, 140)]), **stroke_only(bone, 13)))
@@ -1774,7 +1785,17 @@ def write_foods():
     svg.add(ellipse(70, 58, 16, 9, fill="#FFFFFF", opacity=0.35, transform="rotate(-30 70 58)"))
     for x, y in ((92, 82), (70, 96), (104, 60)):
         svg.add(circle(x, y, 3, fill="#B8692C", opacity=0.5))
-    svg.save("ui/food_chicken.svg")
+
+
+FOODS = [("shrimp", draw_shrimp), ("meat", draw_beef), ("chicken", draw_chicken)]
+FOOD_FILES = dict(shrimp="food_shrimp", meat="food_beef", chicken="food_chicken")
+
+
+def write_foods():
+    for name, draw in FOODS:
+        svg = Svg(192, 192)
+        draw(svg)
+        svg.save("ui/%s.svg" % FOOD_FILES[name])
 
 
 # --------------------------------------------------------------------------------------------
@@ -2039,6 +2060,317 @@ def write_background():
     svg.add(rect(0, 0, W, H, fill=vig))
     svg.save("background/main.svg")
 
+# --------------------------------------------------------------------------------------------
+# The minigames
+# --------------------------------------------------------------------------------------------
+
+
+def embed(svg, draw, transform, **kw):
+    """Draws `draw(svg, **kw)` inside a transformed group (gradients stay in user space)."""
+    saved = svg.items
+    svg.items = []
+    draw(svg, **kw)
+    inner = svg.items
+    svg.items = saved
+    svg.add(group(inner, transform=transform))
+
+
+def food_in_bubble(svg, draw, k=0.6, dx=0.0, dy=0.0, rot_deg=0.0):
+    cx, cy = 140 + dx, 100 + dy
+    t = "translate(%s %s) rotate(%s) scale(%s) translate(-96 -96)" % (num(cx), num(cy), num(rot_deg), num(k))
+    embed(svg, draw, t, shadow=False)
+
+
+def bite(svg, cx, cy, r):
+    """Bites out of a food: scallops in the bubble's white."""
+    for i, (ox, oy) in enumerate(((0, 0), (r * 0.9, r * 0.8), (-r * 0.5, r * 1.1))):
+        svg.add(circle(cx + ox, cy + oy, r * (1.0 - 0.12 * i), fill="#FFFFFF"))
+
+
+def write_feeding_frames():
+    """The thought bubble over the cat: thinking of a food, eating it, refusing it."""
+    table = {}
+    for name, draw in FOODS:
+        for frame, dy in enumerate((0.0, -6.0)):
+            svg = Svg(256, 256)
+            draw_thought_bubble(svg)
+            food_in_bubble(svg, draw, dy=dy)
+            if frame == 1:
+                svg.add(fx_sparkle(196, 62, 10))
+            else:
+                svg.add(fx_sparkle(86, 60, 8))
+            svg.save("feeding/food_think_%s_%d.svg" % (name, frame))
+        table["food_think_" + name] = dict(frames=2, fps=2.5, loop=True)
+
+        for frame in range(3):
+            svg = Svg(256, 256)
+            draw_thought_bubble(svg)
+            if frame < 2:
+                food_in_bubble(svg, draw, k=0.6 - 0.06 * frame, rot_deg=-8 * frame)
+            if frame >= 1:
+                bite(svg, 176, 72 + 8 * frame, 17 + 6 * frame)
+            if frame == 2:
+                for x, y in ((112, 120), (128, 132), (150, 124), (168, 134), (136, 114)):
+                    svg.add(circle(x, y, 4.5, fill="#E2A65C", stroke=FOOD_LINE, stroke_width=1.5))
+                svg.add(fx_heart(140, 84, 30))
+            svg.add(fx_heart(98 - 6 * frame, 54 - 6 * frame, 11 + 2 * frame, tilt=-15))
+            svg.add(fx_heart(200 + 4 * frame, 132 - 8 * frame, 9 + 2 * frame, colour="#FF8FA3", tilt=20))
+            svg.save("feeding/food_eat_%s_%d.svg" % (name, frame))
+        table["food_eat_" + name] = dict(frames=3, fps=3, loop=False)
+
+        for frame, dx in enumerate((-5.0, 5.0)):
+            svg = Svg(256, 256)
+            draw_thought_bubble(svg)
+            food_in_bubble(svg, draw, k=0.56, dx=dx)
+            # a red "no" badge on the food's lower right
+            bx, by = 178 + dx, 128
+            svg.add(circle(bx, by + 2, 24, fill="#7A1E26", opacity=0.25))
+            svg.add(circle(bx, by, 24, **outlined("#E0303E", "#FFFFFF", 4)))
+            for a, b in (((-9, -9), (9, 9)), ((9, -9), (-9, 9))):
+                svg.add(path(poly_d([(bx + a[0], by + a[1]), (bx + b[0], by + b[1])]), **stroke_only("#FFFFFF", 6)))
+            svg.add(fx_anger(204, 50, 13 + 2 * frame))
+            svg.save("feeding/food_wrong_%s_%d.svg" % (name, frame))
+        table["food_wrong_" + name] = dict(frames=2, fps=6, loop=True)
+    full = os.path.join(ANIM_DIR, "feeding_animations.json")
+    with open(full, "w", encoding="utf-8") as fh:
+        json.dump({"animations": table}, fh, indent=2)
+        fh.write("\n")
+    WRITTEN.append(full)
+
+
+def kitchen_tiles(svg, W, top, bottom):
+    wall = svg.linear("kwall", [(0, "#EAF4EE"), (1, "#DCEBE2")], 0, top, 0, bottom)
+    svg.add(rect(0, top, W, bottom - top, fill=wall))
+    size = 80
+    for row, y in enumerate(range(top, bottom, size)):
+        for x in range(-(row % 2) * size // 2, W, size):
+            svg.add(rect(x + 3, y + 3, size - 6, size - 6, rx=10, fill="#FFFFFF", opacity=0.35))
+            if (x // size + row) % 5 == 0:
+                svg.add(paw_print(x + size / 2, y + size / 2, 1.0, "#BFDCCB"))
+
+
+def write_feeding_background():
+    """The kitchen: tiled wall, a window, a wooden counter with three plates on the left and
+    a round cushion on the right where the cat sits. 1920x1080 at 120 px per world unit."""
+    W, H = 1920, 1080
+    floor_y = 600
+    svg = Svg(W, H)
+    kitchen_tiles(svg, W, 0, floor_y)
+    svg.add(rect(0, floor_y - 24, W, 24, fill="#9FC7B0"))
+    floor = svg.linear("kfloor", [(0, "#E9C79C"), (1, "#F2D6AE")], 0, floor_y, 0, H)
+    svg.add(rect(0, floor_y, W, H - floor_y, fill=floor))
+    for i, y in enumerate(range(floor_y, H, 60)):
+        for x in range(-(i % 2) * 60, W, 120):
+            svg.add(rect(x, y, 60, 60, fill="#E0B888", opacity=0.35))
+    # the window, with a little sky, a pot of herbs and a striped curtain valance
+    wx, wy, ww, wh = 1080, 70, 420, 260
+    sky = svg.linear("ksky", [(0, "#9ED3F0"), (1, "#E4F5FB")], 0, wy, 0, wy + wh)
+    svg.add(rect(wx - 20, wy - 20, ww + 40, wh + 40, rx=14, fill="#FFFFFF", stroke="#B9D4C4", stroke_width=6))
+    svg.add(rect(wx, wy, ww, wh, fill=sky))
+    svg.add(path(cloud_d(wx + 120, wy + 80, 40), fill="#FFFFFF", opacity=0.9))
+    svg.add(path(cloud_d(wx + 320, wy + 60, 28), fill="#FFFFFF", opacity=0.85))
+    svg.add(path("M%d,%d Q%d,%d %d,%d L%d,%d L%d,%dZ" % (wx, wy + 210, wx + 210, wy + 170, wx + ww, wy + 205,
+                                                        wx + ww, wy + wh, wx, wy + wh), fill="#A9D69A"))
+    svg.add(rect(wx + ww / 2 - 6, wy, 12, wh, fill="#FFFFFF"))
+    for i in range(7):
+        colr = "#F29A8E" if i % 2 == 0 else "#FFF3EC"
+        svg.add(path("M%d,%d L%d,%d L%d,%d Q%d,%d %d,%dZ" % (
+            wx - 30 + i * (ww + 60) / 7, wy - 40, wx - 30 + (i + 1) * (ww + 60) / 7, wy - 40,
+            wx - 30 + (i + 1) * (ww + 60) / 7, wy + 20, wx - 30 + (i + 0.5) * (ww + 60) / 7, wy + 44,
+            wx - 30 + i * (ww + 60) / 7, wy + 20), fill=colr, stroke="#D97C70", stroke_width=2))
+    svg.add(rect(wx - 30, wy + wh + 16, ww + 60, 18, rx=6, fill="#C99C6E"))
+    for px_, leaf in ((wx + 60, "#6DB36A"), (wx + 340, "#7FBF78")):
+        svg.add(path("M%d,%d L%d,%d L%d,%d L%d,%dZ" % (px_ - 24, wy + wh - 16, px_ + 24, wy + wh - 16, px_ + 18,
+                                                     wy + wh + 16, px_ - 18, wy + wh + 16), fill="#D9825A"))
+        for a in (-40, -10, 20, 45):
+            lx = px_ + 24 * math.sin(math.radians(a))
+            ly = wy + wh - 18 - 24 * math.cos(math.radians(a))
+            svg.add(ellipse(lx, ly, 7, 15, fill=leaf, transform="rotate(%d %s %s)" % (a, num(lx), num(ly))))
+    # a shelf with jars and a hanging utensil rail on the left
+    svg.add(rect(120, 150, 520, 16, rx=4, fill="#C39267"))
+    svg.add(rect(120, 166, 520, 6, fill="#9E7150", opacity=0.6))
+    jars = [(150, 70, 80, "#F6D28B"), (240, 60, 96, "#F4A9A0"), (320, 70, 70, "#B9DDF0"), (410, 56, 88, "#C8E3B2")]
+    for x, jw, jh, colr in jars:
+        svg.add(rect(x, 150 - jh, jw, jh, rx=14, fill=colr, stroke="#8A6A4E", stroke_width=3))
+        svg.add(rect(x - 4, 150 - jh - 12, jw + 8, 16, rx=5, fill="#D9A66C", stroke="#8A6A4E", stroke_width=3))
+        svg.add(rect(x + 10, 150 - jh + 14, 10, jh - 28, rx=5, fill="#FFFFFF", opacity=0.45))
+    svg.add(paw_print(275, 100, 1.2, "#FFFFFF"))
+    svg.add(rect(500, 96, 110, 54, rx=8, fill="#FFF7E8", stroke="#B98A5E", stroke_width=5))
+    svg.add(fx_heart(555, 122, 16))
+    svg.add(rect(120, 250, 420, 10, rx=5, fill="#A0A7AD"))
+    for i, x in enumerate(range(160, 520, 90)):
+        svg.add(line(x, 255, x, 300, stroke="#A0A7AD", stroke_width=4))
+        if i % 2 == 0:
+            svg.add(ellipse(x, 330, 20, 30, fill="#F3C27C", stroke="#8A6A4E", stroke_width=3))
+        else:
+            svg.add(rect(x - 8, 300, 16, 70, rx=8, fill="#E6A5A5", stroke="#8A6A4E", stroke_width=3))
+    # the counter with three plates, left of the middle (foods rest at world y = -2.3)
+    top_y = 820
+    svg.add(ellipse(576, H - 20, 620, 30, fill="#5A3E2A", opacity=0.12))
+    svg.add(rect(40, top_y + 40, 1072, H - top_y - 40, rx=18, fill="#C98F5E", stroke="#8E5E3A", stroke_width=6))
+    for x in range(60, 1100, 260):
+        svg.add(rect(x + 10, top_y + 70, 220, H - top_y - 90, rx=14, fill="none", stroke="#B07A4C", stroke_width=5))
+        svg.add(circle(x + 120, top_y + 120, 8, fill="#F2D8B8", stroke="#8E5E3A", stroke_width=3))
+    top = svg.linear("counter", [(0, "#E8B985"), (1, "#D9A26D")], 0, top_y - 40, 0, top_y + 50)
+    svg.add(rect(20, top_y - 40, 1112, 90, rx=24, fill=top, stroke="#8E5E3A", stroke_width=6))
+    svg.add(rect(40, top_y - 30, 1072, 14, rx=7, fill="#FFFFFF", opacity=0.3))
+    for px_ in (288, 576, 864):
+        svg.add(ellipse(px_, top_y + 4, 128, 30, fill="#5A3E2A", opacity=0.15))
+        svg.add(ellipse(px_, top_y - 6, 124, 34, fill="#FFFFFF", stroke="#B9CBD4", stroke_width=5))
+        svg.add(ellipse(px_, top_y - 8, 86, 20, fill="none", stroke="#D7E5EC", stroke_width=5))
+    # the cat's cushion on the right (the cat's feet at world (4.2, -3.1))
+    cx, cy = 1464, 918
+    svg.add(ellipse(cx, cy + 40, 300, 48, fill="#5A3E2A", opacity=0.14))
+    cushion = svg.radial("cushion", [(0, "#FFC2D1"), (0.8, "#F59AB3"), (1, "#E07C98")], cx, cy - 20, 300)
+    svg.add(ellipse(cx, cy, 290, 80, fill=cushion, stroke="#C46682", stroke_width=6))
+    svg.add(ellipse(cx, cy - 10, 220, 50, fill="none", stroke="#FFE0E8", stroke_width=5, opacity=0.8))
+    for a in range(0, 360, 45):
+        x = cx + 250 * math.cos(math.radians(a))
+        y = cy + 64 * math.sin(math.radians(a))
+        svg.add(circle(x, y, 8, fill="#FFE0E8", stroke="#C46682", stroke_width=2))
+    # a water bowl beside the cushion
+    svg.add(ellipse(1810, 1010, 80, 22, fill="#5A3E2A", opacity=0.15))
+    svg.add(path("M1730,980 L1890,980 L1872,1010 Q1810,1030 1748,1010Z", fill="#8FC1E3", stroke="#5F8FB5", stroke_width=5))
+    svg.add(ellipse(1810, 980, 80, 16, fill="#CFE6F6", stroke="#5F8FB5", stroke_width=5))
+    vig = svg.radial("kvig", [(0, "#000000", 0), (0.7, "#000000", 0), (1, "#3A2418", 0.2)], W / 2, H / 2, 1150)
+    svg.add(rect(0, 0, W, H, fill=vig))
+    svg.save("background/feeding.svg")
+
+
+def write_petting_background():
+    """A sunny garden lawn behind a low fence; the cat stands in the middle on the grass.
+    The camera sits 2.3 world units up, so the cat's feet (world y 0) are at pixel row 816."""
+    W, H = 1920, 1080
+    svg = Svg(W, H)
+    sky = svg.linear("psky", [(0, "#8ECDF0"), (1, "#DFF3FB")], 0, 0, 0, 560)
+    svg.add(rect(0, 0, W, 600, fill=sky))
+    svg.add(circle(1500, 330, 90, fill="#FFE98A", opacity=0.5))
+    svg.add(circle(1500, 330, 64, fill="#FFE066"))
+    for x, y, sc in ((300, 220, 60), (760, 170, 44), (1180, 250, 52), (1720, 300, 36)):
+        svg.add(path(cloud_d(x, y, sc), fill="#FFFFFF", opacity=0.92))
+    svg.add(path("M0,520 Q300,420 620,500 Q960,400 1300,490 Q1640,420 1920,500 L1920,640 L0,640Z", fill="#A9D69A"))
+    svg.add(path("M0,580 Q400,520 800,570 Q1200,510 1920,570 L1920,660 L0,660Z", fill="#93CB86"))
+    for x in range(60, W, 300):
+        svg.add(rect(x + 60, 470, 14, 90, fill="#9A6B47"))
+        svg.add(circle(x + 67, 450, 48, fill="#6FB36A"))
+        svg.add(circle(x + 40, 470, 32, fill="#79BD72"))
+        svg.add(circle(x + 96, 468, 34, fill="#66AA62"))
+    # a low white fence
+    for x in range(0, W, 70):
+        svg.add(path("M%d,660 L%d,560 L%d,540 L%d,560 L%d,660Z" % (x + 10, x + 10, x + 30, x + 50, x + 50),
+                     fill="#FFFDF7", stroke="#C9B8A0", stroke_width=3))
+    svg.add(rect(0, 584, W, 16, fill="#FFFDF7", stroke="#C9B8A0", stroke_width=3))
+    svg.add(rect(0, 630, W, 16, fill="#FFFDF7", stroke="#C9B8A0", stroke_width=3))
+    lawn = svg.linear("lawn", [(0, "#8FD27E"), (1, "#B8E59E")], 0, 650, 0, H)
+    svg.add(rect(0, 650, W, H - 650, fill=lawn))
+    for i in range(160):
+        x = (i * 137) % W
+        y = 680 + (i * 71) % (H - 690)
+        svg.add(path("M%d,%d q4,-14 8,0 q4,-12 8,0" % (x, y), **stroke_only("#6FBF63", 3, opacity=0.7)))
+    for x, y, colr in ((220, 760, "#FF9AB0"), (400, 980, "#FFE066"), (1600, 820, "#FFFFFF"), (1760, 1000, "#FF9AB0"),
+                       (150, 1020, "#FFFFFF"), (1420, 1040, "#FFE066"), (560, 700, "#FFFFFF"), (1300, 720, "#FF9AB0")):
+        for a in range(0, 360, 72):
+            svg.add(circle(x + 9 * math.cos(math.radians(a)), y + 9 * math.sin(math.radians(a)), 7, fill=colr,
+                           stroke="#D9A0A0", stroke_width=1.5))
+        svg.add(circle(x, y, 6, fill="#F2B541"))
+    # the picnic blanket the cat stands on
+    svg.add(ellipse(960, 830, 420, 90, fill="#5A3E2A", opacity=0.12))
+    svg.add(ellipse(960, 820, 410, 86, fill="#F7C6B8", stroke="#D98C7A", stroke_width=6))
+    for k in range(-3, 4):
+        svg.add(line(960 + k * 100, 740, 960 + k * 100 + 40, 900, stroke="#FFFFFF", stroke_width=10, opacity=0.45))
+    vig = svg.radial("pvig", [(0, "#000000", 0), (0.7, "#000000", 0), (1, "#23401E", 0.2)], W / 2, H / 2, 1150)
+    svg.add(rect(0, 0, W, H, fill=vig))
+    svg.save("background/petting.svg")
+
+
+def cat_face(svg, cx, cy, r, colour, mood):
+    """A round cat face badge for the strike slots: content or cross."""
+    svg.add(circle(cx, cy + 4, r, fill="#5A3E2A", opacity=0.2))
+    for sx in (-1, 1):
+        svg.add(polygon([(cx + sx * r * 0.85, cy - r * 0.2), (cx + sx * r * 0.8, cy - r * 1.15), (cx + sx * r * 0.2, cy - r * 0.75)],
+                        **outlined(colour, "#5B4636", 4)))
+        svg.add(polygon([(cx + sx * r * 0.72, cy - r * 0.35), (cx + sx * r * 0.7, cy - r * 0.92), (cx + sx * r * 0.35, cy - r * 0.68)],
+                        fill="#FFB3C1"))
+    svg.add(circle(cx, cy, r, **outlined(colour, "#5B4636", 4)))
+    ink = "#3B2A22"
+    if mood == "happy":
+        for sx in (-1, 1):
+            svg.add(path("M%s Q%s %s" % (P((cx + sx * r * 0.55, cy - r * 0.05)), P((cx + sx * r * 0.35, cy - r * 0.35)),
+                                          P((cx + sx * r * 0.15, cy - r * 0.05))), **stroke_only(ink, 5)))
+            svg.add(ellipse(cx + sx * r * 0.55, cy + r * 0.3, r * 0.16, r * 0.1, fill="#FF8FA3", opacity=0.7))
+        svg.add(path("M%s Q%s %s Q%s %s" % (P((cx - r * 0.3, cy + r * 0.3)), P((cx - r * 0.15, cy + r * 0.5)), P((cx, cy + r * 0.3)),
+                                             P((cx + r * 0.15, cy + r * 0.5)), P((cx + r * 0.3, cy + r * 0.3))), **stroke_only(ink, 4)))
+    else:
+        for sx in (-1, 1):
+            x0 = cx + sx * r * 0.38
+            svg.add(path(poly_d([(x0 - r * 0.14, cy - r * 0.22), (x0 + r * 0.14, cy + r * 0.06)]), **stroke_only(ink, 5)))
+            svg.add(path(poly_d([(x0 + r * 0.14, cy - r * 0.22), (x0 - r * 0.14, cy + r * 0.06)]), **stroke_only(ink, 5)))
+        svg.add(path("M%s Q%s %s" % (P((cx - r * 0.28, cy + r * 0.48)), P((cx, cy + r * 0.25)), P((cx + r * 0.28, cy + r * 0.48))),
+                     **stroke_only(ink, 4)))
+        svg.add(fx_anger(cx + r * 0.85, cy - r * 0.8, r * 0.3))
+    svg.add(ellipse(cx, cy + r * 0.12, r * 0.08, r * 0.06, fill="#E98B93"))
+
+
+def write_petting_ui():
+    # the target: a soft pink pad with a white paw print; the closing ring is drawn over it
+    svg = Svg(256, 256)
+    svg.add(circle(128, 134, 92, fill="#5A3E2A", opacity=0.18))
+    pad = svg.radial("pad", [(0, "#FFD3DE"), (0.75, "#FF9DB6"), (1, "#F07A9A")], 110, 104, 110)
+    svg.add(circle(128, 128, 92, fill=pad, stroke="#FFFFFF", stroke_width=8))
+    svg.add(paw_print(128, 134, 4.2, "#FFFFFF"))
+    svg.add(ellipse(96, 84, 20, 12, fill="#FFFFFF", opacity=0.45, transform="rotate(-35 96 84)"))
+    svg.save("petting/target.svg")
+
+    for mood, colour in (("happy", "#FFD39A"), ("mad", "#F2A0A0")):
+        svg = Svg(128, 128)
+        cat_face(svg, 64, 72, 44, colour, mood)
+        svg.save("petting/strike_%s.svg" % mood)
+
+    # pass: a big heart badge with a tick; fail: a grey badge with a cross
+    svg = Svg(384, 384)
+    svg.add(circle(192, 200, 170, fill="#3E7F33", opacity=0.25))
+    fill = svg.radial("pass", [(0, "#B6E8A6"), (1, "#6CC35A")], 160, 150, 200)
+    svg.add(circle(192, 192, 170, fill=fill, stroke="#FFFFFF", stroke_width=14))
+    svg.add(path(poly_d(heart_pts(192, 196, 96), True), **outlined("#FF7C96", "#B8304F", 6)))
+    tick = "M140,200 L180,240 L250,160"
+    svg.add(path(tick, **stroke_only("#B8304F", 34)))
+    svg.add(path(tick, **stroke_only("#FFFFFF", 22)))
+    for x, y in ((70, 90), (320, 110), (300, 320)):
+        svg.add(fx_sparkle(x, y, 22))
+    svg.save("petting/pass.svg")
+
+    svg = Svg(384, 384)
+    svg.add(circle(192, 200, 170, fill="#5A3E2A", opacity=0.25))
+    fill = svg.radial("fail", [(0, "#D9D2E4"), (1, "#A79BB8")], 160, 150, 200)
+    svg.add(circle(192, 192, 170, fill=fill, stroke="#FFFFFF", stroke_width=14))
+    for a, b in (((120, 120), (264, 264)), ((264, 120), (120, 264))):
+        svg.add(path(poly_d([a, b]), **stroke_only("#5B4636", 44)))
+        svg.add(path(poly_d([a, b]), **stroke_only("#F08080", 30)))
+    svg.add(fx_tear(96, 260, 20))
+    svg.save("petting/fail.svg")
+
+    # the progress bar: a cream track with a rim, and a warm fill of the same shape
+    svg = Svg(640, 64)
+    svg.add(rect(4, 8, 632, 52, rx=26, fill="#5A3E2A", opacity=0.18))
+    svg.add(rect(4, 4, 632, 52, rx=26, fill="#FFF7E8", stroke="#C9A27A", stroke_width=6))
+    svg.save("petting/bar_track.svg")
+    svg = Svg(640, 64)
+    fill = svg.linear("bar", [(0, "#FFB0C4"), (1, "#FF7C9C")], 0, 0, 0, 64)
+    svg.add(rect(10, 10, 620, 40, rx=20, fill=fill))
+    svg.add(rect(24, 16, 592, 10, rx=5, fill="#FFFFFF", opacity=0.45))
+    svg.save("petting/bar_fill.svg")
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#FF9DB6"))
+    svg.add(path(poly_d(heart_pts(64, 66, 30), True), **outlined("#FFFFFF", "#B8304F", 4)))
+    svg.save("petting/heart_badge.svg")
+
+
+def write_minigames():
+    write_feeding_frames()
+    write_feeding_background()
+    write_petting_background()
+    write_petting_ui()
+
 
 # --------------------------------------------------------------------------------------------
 # Main scene windows: panels cut to each window's size, stat bars, tray and window icons
@@ -2050,7 +2382,7 @@ MAIN_PANELS = {
     "popup": (420, 660),
     "box": (360, 206),
     "tray": (184, 588),
-    "id": (600, 430),
+    "id": (600, 480),
     "tutorial": (720, 520),
 }
 
@@ -2239,6 +2571,7 @@ def main():
     write_owners()
     write_board_art()
     write_background()
+    write_minigames()
     print("wrote %d files" % len(WRITTEN))
 
 

@@ -539,10 +539,63 @@ def make_music(rng):
     write("music.wav", song, -10.0)
 
 
+# --------------------------------------------------------------------------------------------
+# The minigames: the cat's expressions at the feeding bowl, and the petting game's taps,
+# win and loss. Their own random source, so the sounds above stay as they are.
+# --------------------------------------------------------------------------------------------
+
+
+def make_minigame_sounds(rng):
+    # eat_happy: a pleased little "mrrrm" with a purr under it
+    x = cat_call(0.5, glide([(0.0, 560.0), (0.2, 640.0), (0.5, 600.0)]),
+                 [(0.0, "u"), (0.2, "o"), (0.5, "u")], rng, trill=(26.0, 0.12), attack=0.03)
+    rum = lowpass(lowpass(noise(0.5, rng), 260), 380)
+    rum = [v * (0.5 + 0.5 * math.sin(TAU * 24.0 * i / RATE)) for i, v in enumerate(rum)]
+    mix_into(x, mul(rum, env_adsr(len(rum), 0.05, 0.1, 0.8, 0.2)), 0, g=4.0)
+    write("eat_happy.wav", fade_edges(lowpass(x, 6000)), -3.0)
+
+    # eat_mad: a short grumpy "mrrah!" with a puff of a hiss at the end
+    x = cat_call(0.42, glide([(0.0, 430.0), (0.1, 520.0), (0.42, 340.0)]),
+                 [(0.0, "u"), (0.1, "a"), (0.42, "o")], rng, trill=(18.0, 0.2), attack=0.015)
+    hiss = highpass(noise(0.3, rng), 3000)
+    hiss = mul(hiss, env_adsr(len(hiss), 0.02, 0.05, 0.6, 0.15))
+    out = silence(0.7)
+    mix_into(out, x, 0)
+    mix_into(out, hiss, int(0.36 * RATE), g=0.35)
+    write("eat_mad.wav", fade_edges(lowpass(out, 7000)), -3.0)
+
+    # success: a bright three-note chime, up a major triad
+    x = silence(1.1)
+    for i, note in enumerate((79, 83, 86, 91)):
+        mix_into(x, bell(midi_hz(note), 1.0 - i * 0.1, tau=0.22, bright=0.4), int(i * 0.09 * RATE), g=0.85)
+    write("success.wav", fade_edges(x), -3.0)
+
+    # pet: a soft round "boop" with a short brush, like a hand over fur
+    f = lambda t: 620.0 + 380.0 * math.exp(-t * 30.0)
+    x = mul(osc(f, 0.16), env_perc(int(0.16 * RATE), 0.003, 0.05))
+    mix_into(x, brush(rng, 0.12, centre=3500.0, tau=0.04), 0, g=0.5)
+    write("pet.wav", fade_edges(lowpass(x, 5000)), -3.0)
+
+    # win: a happy kalimba run finished with a chord
+    x = silence(1.6)
+    for i, note in enumerate((72, 76, 79, 84)):
+        mix_into(x, kalimba(midi_hz(note), 0.5, vel=0.9), int(i * 0.11 * RATE))
+    for note in (72, 76, 79, 84):
+        mix_into(x, kalimba(midi_hz(note), 1.1, vel=0.6), int(0.5 * RATE), g=0.6)
+    write("win.wav", fade_edges(x), -3.0)
+
+    # lose: a slow sigh down a minor third, two soft notes
+    x = silence(1.3)
+    for i, note in enumerate((67, 63, 60)):
+        mix_into(x, epiano(midi_hz(note), 0.7, vel=0.7), int(i * 0.24 * RATE))
+    write("lose.wav", fade_edges(lowpass(x, 3000)), -3.0)
+
+
 def main():
     rng = random.Random(20240611)
     make_effects(rng)
     make_music(rng)
+    make_minigame_sounds(random.Random(20261223))
     for f in WRITTEN:
         print(os.path.relpath(f, HERE), os.path.getsize(f))
 

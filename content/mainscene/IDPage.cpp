@@ -18,7 +18,8 @@ using Place = WindowKit::Place;
 
 namespace {
 
-// One counter row: a badge, what it counts, and the count in large digits on the right.
+// One counter row: a badge, what it counts, and the count in large digits on the right. The
+// rows leave the page's foot free for a button to the rehome history.
 Text& CounterRow(GameObject& page, const char* name, engine::SpriteRef icon, const char* caption, float top) {
   GameObject& row = WindowKit::Rect(page, name, {{0.5f, 1}, {0, -top}, {500, 84}, {0.5f, 1}});
   WindowKit::Picture(row, "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {72, 72}, {0, 0.5f}}).raycastTarget = false;
@@ -35,13 +36,13 @@ Text& CounterRow(GameObject& page, const char* name, engine::SpriteRef icon, con
 
 void BuildIDPage(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const InterfaceArt& art = content.ui;
-  GameObject& page = WindowKit::Picture(windows.canvas->gameObject(), "IDPage", art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 430}})
+  GameObject& page = WindowKit::Picture(windows.canvas->gameObject(), "IDPage", art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 480}})
                          .gameObject();
   Text& title = WindowKit::Label(page, "Title", "My Foster ID", 38, {{0.5f, 1}, {0, -30}, {400, 52}, {0.5f, 1}});
   title.bold = true;
   auto& handler = page.AddComponent<IDHandler>();
-  handler.normalText = CounterRow(page, "NormalCats", content.ui.iconHeart, "Cats found", 104);
-  handler.specialText = CounterRow(page, "SpecialCats", content.ui.iconStar, "Special cats found", 196);
+  handler.normalText = CounterRow(page, "NormalCats", content.ui.iconHeart, "Cats found", 108);
+  handler.specialText = CounterRow(page, "SpecialCats", content.ui.iconStar, "Special cats found", 198);
   handler.rehomeText = CounterRow(page, "RehomedCats", content.ui.iconRehome, "Cats rehomed", 288);
   WindowKit::CloseButton(page, art).onClick.AddListener([p = engine::Ref<GameObject>(page)] {
     if (!p) return;

@@ -5,6 +5,7 @@
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowKit.h"
+#include "core/ButtonSceneHandler.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageHandler.h"
 #include "mainscene/SFXPlayer.h"
@@ -108,11 +109,14 @@ void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows&
   Image& funBar = MakeStatRow(popUp, art, "Entertainment", "Fun", art.iconYarn, art.barFun, 366, &funRow);
 
   const Vector2 buttonSize{178, 64};
-  WindowKit::TextButton(popUp, "FeedButton", "Feed", art.buttonGreen, art, FromTop(-94, 468, buttonSize), 28);
-  WindowKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
+  Button& feed = WindowKit::TextButton(popUp, "FeedButton", "Feed", art.buttonGreen, art, FromTop(-94, 468, buttonSize), 28);
+  Button& pet = WindowKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
+  auto& minigames = popUp.AddComponent<ButtonSceneHandler>();
+  feed.onClick.Add(&minigames, &ButtonSceneHandler::RequestLoadFeedingMiniGame);
+  pet.onClick.Add(&minigames, &ButtonSceneHandler::RequestLoadEntertainmentMiniGame);
   Button& store = WindowKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
   Button& rehome = WindowKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
-  Text& hint = WindowKit::Label(popUp, "Hint", "Tap the picture or a bar to learn more", 19, FromTop(0, 618, {380, 28}));
+  Text& hint = WindowKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
   hint.color = WindowKit::kSoftInk;
 
   // The stat boxes sit beside the pop-up, level with the stat they explain.

@@ -64,6 +64,8 @@ struct DrawItem {
   // from the highest y (furthest back) to the lowest (in front).
   bool ySorted = false;
   float sortY = 0;
+  // World items only: drawn after the canvas, over the interface (a full-screen fade).
+  bool overInterface = false;
 };
 
 // What the main camera sees, resolved when the list is gathered so that a painter needs no
@@ -85,6 +87,12 @@ class DrawList {
   Vector2 canvasReferenceSize{1920, 1080};  // the canvas pixel space of canvas items
 
   void AddWorld(const DrawQuad& q, int sortingOrder) { Push(world, MakeItem(DrawItem::Kind::Quad, sortingOrder, q, {})); }
+  // A world quad drawn over the interface, after every canvas item.
+  void AddWorldOverInterface(const DrawQuad& q, int sortingOrder) {
+    DrawItem item = MakeItem(DrawItem::Kind::Quad, sortingOrder, q, {});
+    item.overInterface = true;
+    Push(world, std::move(item));
+  }
   // A world quad ordered by height within its sorting order: lower y is drawn in front.
   void AddWorldYSorted(const DrawQuad& q, int sortingOrder, float y) {
     DrawItem item = MakeItem(DrawItem::Kind::Quad, sortingOrder, q, {});

@@ -48,7 +48,9 @@ DrawQuad SpriteRenderer::MakeQuad() const {
 
 void SpriteRenderer::Draw(DrawList& list) const {
   DrawQuad q = MakeQuad();
-  if (sortByY)
+  if (drawOverInterface)
+    list.AddWorldOverInterface(q, sortingOrder);
+  else if (sortByY)
     list.AddWorldYSorted(q, sortingOrder, gameObject().transform().position().y);
   else
     list.AddWorld(q, sortingOrder);

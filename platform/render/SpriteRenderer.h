@@ -22,6 +22,8 @@ class SpriteRenderer : public Behaviour<SpriteRenderer>, public Drawable {
   // The rectangle drawn when there is no sprite, in world units.
   Vector2 solidSize{1, 1};
   float rotationDegrees = 0;  // counter-clockwise
+  // Drawn over the interface as well as the world (a blackout that must hide the windows).
+  bool drawOverInterface = false;
 
   // A closing ring drawn over the sprite, as the material of a timer circle draws it.
   // Radius and width are fractions of the quad's half-size. When `ringArcParameter` names

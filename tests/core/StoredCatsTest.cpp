@@ -11,7 +11,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "tests/support/MainSceneFixture.h"
+#include "mainscene/CatStorageHandler.h"
+#include "platform/ui/VirtualList.h"
+#include "tests/support/BoardsFixture.h"
 
 namespace {
 
@@ -28,8 +30,26 @@ class CatProbe : public engine::Behaviour<CatProbe> {
   }
 };
 
-class StoredCatsTest : public MainSceneFixture {
+class StoredCatsTest : public BoardsFixture {
  protected:
+  // The storage list's card for the cat at `index`, scrolled until its button can be tapped.
+  engine::GameObject& StorageCard(int index) {
+    engine::ui::VirtualList& cards = *Window("StorageList")->GetComponent<CatStorageHandler>()->containerParentObject;
+    auto tappable = [&] {
+      engine::GameObject* card = cards.CardAt(index);
+      engine::GameObject* button = card ? Descendant(*card, "StorageButton") : nullptr;
+      engine::GameObject* hit = button ? engine::ui::EventSystem::current()->RaycastAt(ScreenPoint(*button)) : nullptr;
+      for (; hit; hit = hit->transform().parent())
+        if (hit == button) return true;
+      return false;
+    };
+    for (int drags = 0; !tappable() && drags < 10; ++drags) {
+      engine::Vector2 middle = ScreenPoint(*Descendant(*Window("StorageList"), "Cards"));
+      backend.DragScreen(middle, middle + engine::Vector2{0, 200}, 8);
+      backend.RunFrames(engine, 12);
+    }
+    return *cards.CardAt(index);
+  }
   // Writes a save of `cats` cats, the first `roaming` of them roaming, as an earlier run would.
   static bool WriteRoster(int cats, int roaming) {
     std::vector<std::string> names;
@@ -74,7 +94,7 @@ class StoredCatsTest : public MainSceneFixture {
 }  // namespace
 
 TEST_F(StoredCatsTest, AStoredCatTakesNoContactsAndComesBackWhenItRoamsAgain) {
-  ASSERT_TRUE(WriteRoster(6, 3));
+  ASSERT_TRUE(WriteRoster(4, 3));  // Cat 0 to Cat 2 roam, Cat 3 waits in storage
   GameManager& gm = StartMainScene();
   const Vector2 parking = gm.hidePos;
   CatProbe& probe = AddProbe({parking.x, parking.y + 0.65f});
@@ -82,23 +102,25 @@ TEST_F(StoredCatsTest, AStoredCatTakesNoContactsAndComesBackWhenItRoamsAgain) {
   EXPECT_EQ(CatHitAt({parking.x, parking.y + 0.65f}), "none") << "a ray at the parking spot hits a stored cat";
   EXPECT_TRUE(probe.touched.empty()) << "first contact: " << probe.touched.front();
 
-  // A roaming cat put into storage leaves physics on arrival at the parking spot.
+  // A roaming cat the player stores leaves physics on arrival at the parking spot.
   GameObject& roaming = *gm.cats[0];
   ASSERT_EQ(CatHitAt(BodyOf(roaming)), "Cat 0");
-  gm.MakeCatInactive(roaming, true);
+  Open("StorageList");
+  Tap(StorageCard(0), "StorageButton");
+  ASSERT_FALSE(CatAt(0).IsCatActive());
   backend.RunFrames(engine, 10);
   EXPECT_TRUE(probe.touched.empty()) << "first contact: " << probe.touched.front();
   EXPECT_EQ(CatHitAt({parking.x, parking.y + 0.65f}), "none");
 
-  // A stored cat taken out is at once tappable where it now stands, and touches again.
-  GameObject& stored = *gm.cats[4];
-  gm.MakeCatActive(stored, true);
-  const Vector2 body = BodyOf(stored);
+  // A stored cat the player takes out is at once tappable where it now stands, and touches.
+  Tap(StorageCard(3), "StorageButton");
+  ASSERT_TRUE(CatAt(3).IsCatActive());
+  const Vector2 body = BodyOf(*gm.cats[3]);
   EXPECT_NE(body.x, parking.x);
-  EXPECT_EQ(CatHitAt(body), "Cat 4");
+  EXPECT_EQ(CatHitAt(body), "Cat 3");
   probe.gameObject().transform().SetPosition({body.x, body.y, 0});
   backend.RunFrames(engine, 3);
-  EXPECT_EQ(std::count(probe.touched.begin(), probe.touched.end(), "Cat 4"), 1);
+  EXPECT_EQ(std::count(probe.touched.begin(), probe.touched.end(), "Cat 3"), 1);
 }
 
 TEST_F(StoredCatsTest, ALargeRosterLoadsPlaysAndSavesWhole) {

@@ -155,6 +155,15 @@ TEST_F(PopUpScenarioTest, EscClosesTheTopmostWindowFirstAndNothingWhenNoneIsOpen
   EXPECT_NE(Shown("PopUp"), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
 
+  Tap("Entertainment");
+  PlaceCat(loaf(), {-5, -3, 0});  // clear of the box
+  TakeSounds();
+  TapCat(loaf());  // tapping the cat again leaves the box on top
+  ASSERT_EQ(TakeSounds().size(), 1u) << "the tap reached the cat";
+  PressKey("escape");
+  EXPECT_EQ(Shown("EntertainmentBox"), nullptr);
+  ASSERT_NE(Shown("PopUp"), nullptr);
+
   PressKey("escape");
   EXPECT_EQ(Shown("PopUp"), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), nullptr) << "closing the pop-up releases the cat";

@@ -55,11 +55,12 @@ void SdlPainter::Paint(const DrawList& list) {
   SDL_RenderFillRect(renderer_, &clip);
   SDL_RenderSetClipRect(renderer_, &clip);
 
-  if (list.view.hasCamera) {
+  auto paintWorld = [&](bool overInterface) {
+    if (!list.view.hasCamera) return;
     const DrawView& v = list.view;
     float sx = picture_.width / v.width, sy = picture_.height / v.height;
     for (const DrawItem& item : list.world) {
-      if (item.kind != DrawItem::Kind::Quad) continue;
+      if (item.kind != DrawItem::Kind::Quad || item.overInterface != overInterface) continue;
       const engine::DrawQuad& q = item.quad;
       float upX = picture_.x + ((q.center.x - v.center.x) / v.width + 0.5f) * picture_.width;
       float upY = picture_.y + ((q.center.y - v.center.y) / v.height + 0.5f) * picture_.height;
@@ -71,7 +72,8 @@ void SdlPainter::Paint(const DrawList& list) {
         continue;
       DrawQuad(q, p);
     }
-  }
+  };
+  paintWorld(false);
 
   for (const DrawItem& item : list.canvas) {
     // Items of a scrolling list show only inside their clip rectangle.
@@ -100,6 +102,7 @@ void SdlPainter::Paint(const DrawList& list) {
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
   }
+  paintWorld(true);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Pieces both minigame scenes place: the camera, the background, the blackout the endings
+// fade, and the music player (which removes itself when the music already plays).
+#include "platform/Engine.h"
+#include "platform/render/Sprite.h"
+
+struct GameContent;
+
+void AddMinigameCamera(engine::Engine& e, float y);
+void AddMinigameBackground(engine::Engine& e, engine::SpriteRef sprite, float y);
+// A full-screen sprite, transparent black at rest, drawn over the interface too.
+engine::GameObject& AddMinigameBlackout(engine::Engine& e, float y);
+void AddMinigameMusic(engine::Engine& e, const GameContent& content);

@@ -1,0 +1,131 @@
+#include "content/feeding/FeedingScene.h"
+
+#include "content/GameContent.h"
+#include "content/MinigameScenery.h"
+#include "content/feeding/FeedingCatStand.h"
+#include "core/Layer.h"
+#include "minigames/DragController.h"
+#include "minigames/Draggable.h"
+#include "minigames/ExpressionAudioPlayer.h"
+#include "minigames/FeedingMinigameManager.h"
+#include "minigames/Food.h"
+#include "minigames/FoodDeposit.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+
+namespace {
+
+constexpr int kFoodOrder = 20;  // over the cat and its bubble, under the check mark
+
+engine::GameObject& AddFood(engine::Engine& e, const FeedingContent& f, const FeedingLayout::FoodSpot& spot) {
+  engine::GameObject& go = e.CreateGameObject("Food");
+  go.transform().localPosition = {spot.position.x, spot.position.y, 0};
+  auto& sprite = go.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = f.foods.at(spot.type);
+  sprite.sortingOrder = kFoodOrder;
+  sprite.sortByY = false;
+  auto& body = go.AddComponent<engine::Rigidbody2D>();
+  body.bodyType = engine::RigidbodyType2D::Kinematic;
+  auto& collider = go.AddComponent<engine::BoxCollider2D>();
+  collider.size = {1.4f, 1.3f};
+  collider.isTrigger = true;
+  auto& draggable = go.AddComponent<Draggable>();
+  draggable.collider = collider;
+  go.AddComponent<Food>().foodType = spot.type;
+  return go;
+}
+
+// A cream banner along the top with what to do.
+void AddHint(engine::Engine& e, const GameContent& content) {
+  auto& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Canvas");
+  auto& banner = engine::ui::WidgetFactory::CreateImage(canvas.gameObject(), "Hint Banner", {1, 1, 1, 1},
+                                                        content.minigames.petting.panel);
+  banner.raycastTarget = false;
+  banner.gameObject().GetComponent<engine::ui::RectTransform>()->PlaceAt({0.5f, 1}, {0, -64}, {1320, 104});
+  auto& hint = engine::ui::WidgetFactory::CreateText(banner.gameObject(), "Hint",
+                                                     "Drag the food your cat is dreaming of onto your cat!", 38);
+  hint.bold = true;
+  hint.color = {0.36f, 0.24f, 0.16f, 1};
+  hint.gameObject().GetComponent<engine::ui::RectTransform>()->StretchToParent(20, 20, 0, 0);
+}
+
+}  // namespace
+
+void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
+  const FeedingContent& f = content.minigames.feeding;
+  const FeedingLayout& layout = f.layout;
+  // A carried food meets the drop target only once it is let go.
+  engine::Physics2D::IgnoreLayerCollision(Layer::Dragging, Layer::Default, true);
+
+  AddMinigameCamera(e, 0);
+  AddMinigameBackground(e, f.background, 0);
+  AddMinigameMusic(e, content);
+  AddHint(e, content);
+
+  auto& manager = e.CreateGameObject("Feeding Minigame Manager").AddComponent<FeedingMinigameManager>();
+  e.CreateGameObject("Drag Controller").AddComponent<DragController>();
+
+  for (const auto& spot : layout.foods) manager.foodObjects.emplace_back(AddFood(e, f, spot));
+
+  // The cat, the drop target around it and the thought bubble over it.
+  engine::GameObject& dropTarget = e.CreateGameObject("Cat Drop Target");
+  dropTarget.tag = "ValidDrop";
+  dropTarget.transform().localPosition = {layout.catFeet.x, layout.catFeet.y + 1.7f, 0};
+  dropTarget.AddComponent<engine::BoxCollider2D>().size = {3.2f, 3.6f};
+  dropTarget.GetComponent<engine::BoxCollider2D>()->isTrigger = true;
+
+  engine::GameObject& bubble = e.CreateGameObject("Thought Bubble");
+  bubble.transform().localPosition = {layout.bubble.x, layout.bubble.y, 0};
+  auto& bubbleSprite = bubble.AddComponent<engine::SpriteRenderer>();
+  bubbleSprite.flipX = true;  // its puffs trail toward the cat's head
+  bubbleSprite.sortingOrder = 10;
+  bubbleSprite.sortByY = false;
+  auto& animator = bubble.AddComponent<engine::Animator>();
+  animator.controller = f.bubble;
+  auto& deposit = bubble.AddComponent<FoodDeposit>();
+  deposit.bubbleSpriteRenderer = bubbleSprite;
+  deposit.mAnimator = animator;
+  deposit.shrimpSprite = f.foods.at(FoodType::Shrimp);
+  deposit.beefSprite = f.foods.at(FoodType::Beef);
+  deposit.chickenSprite = f.foods.at(FoodType::Chicken);
+  manager.foodDeposit = deposit;
+
+  auto& stand = e.CreateGameObject("Cat Stand").AddComponent<FeedingCatStand>();
+  stand.bubble = animator;
+  stand.feet = {layout.catFeet.x, layout.catFeet.y, 0};
+  stand.scale = layout.catScale;
+
+  engine::GameObject& audio = e.CreateGameObject("Expression Audio");
+  auto& source = audio.AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  source.outputGroup = "SFX";
+  auto& expressions = audio.AddComponent<ExpressionAudioPlayer>();
+  expressions.source = source;
+  expressions.happySound = f.happySound;
+  expressions.madSound = f.madSound;
+  expressions.successSound = f.successSound;
+  manager.expressionAudioPlayer = expressions;
+
+  engine::GameObject& check = e.CreateGameObject("Success Icon");
+  check.transform().localPosition = {layout.successIcon.x, layout.successIcon.y, 0};
+  check.transform().localScale = {1.3f, 1.3f, 1};
+  auto& checkSprite = check.AddComponent<engine::SpriteRenderer>();
+  checkSprite.sprite = f.check;
+  checkSprite.sortingOrder = 40;
+  checkSprite.sortByY = false;
+  check.SetActive(false);
+  manager.successIcon = check;
+
+  manager.expressionWaitTime = 3;
+  manager.blackoutSpeed = 1;
+  manager.blackout = AddMinigameBlackout(e, 0);
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Engine.h"
+
+struct GameContent;
+
+// The feeding minigame: a kitchen counter with three foods on plates, the selected cat on
+// its cushion with a thought bubble of the food it wants, the drop target around the cat,
+// the check mark and the blackout.
+void BuildFeedingScene(engine::Engine& engine, const GameContent& content);

@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include "core/FoodType.h"
+#include "platform/GameObject.h"
+#include "platform/Task.h"
+
+class ExpressionAudioPlayer;
+class FoodDeposit;
+
+// The feeding game: the cat thinks of one of the foods on the table; the wanted food
+// dropped on the cat feeds the selected cat, shows the check mark and fades back to the main
+// scene, while any other food makes the cat refuse it for a while and glides home.
+class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> {
+ public:
+  // Authored
+  float expressionWaitTime = 3;  // seconds an expression shows before the game moves on
+  engine::Ref<ExpressionAudioPlayer> expressionAudioPlayer;
+  std::vector<engine::Ref<engine::GameObject>> foodObjects;  // one item per food type
+  engine::Ref<FoodDeposit> foodDeposit;
+  float blackoutSpeed = 1;
+  engine::Ref<engine::GameObject> blackout;
+  engine::Ref<engine::GameObject> successIcon;  // inactive until the right food arrives
+  // Run time
+  FoodType wantedFoodType = FoodType::Shrimp;
+  bool isCatMad = false;
+  bool isCatHappy = false;
+  bool isBlackingOut = false;
+  float timeElapsed = 0;
+  float blackoutTVal = 0;
+  int wantedFoodItemIndex = 0;
+
+  static FeedingMinigameManager* Instance() { return _instance.get(); }
+
+  bool CheckValidFood(FoodType foodType) const { return foodType == wantedFoodType; }
+  void CorrectFoodDelivered(FoodType draggedFoodType);
+  void IncorrectFoodDelivered(FoodType draggedFoodType);
+  void DisableDragControls();
+  void EnableDragControls();
+  void TransitionToMainScene() { StartCoroutine(Transition()); }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void VisitRefs(engine::RefVisitor& v) override;
+
+ private:
+  engine::Task EnableGreenCheck();
+  engine::Task Transition();
+
+  static inline engine::Ref<FeedingMinigameManager> _instance;
+};

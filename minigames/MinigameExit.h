@@ -1,0 +1,6 @@
+#pragma once
+
+// Leaves a minigame for the main scene: through the game manager, which saves and puts the
+// roaming cats back; a game started in a minigame scene from the command line has no game
+// manager yet, and the main scene then makes one.
+void ReturnToMainScene();

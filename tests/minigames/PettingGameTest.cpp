@@ -1,0 +1,186 @@
+// The petting minigame played with taps at the circles' places on the screen: the presses a
+// win needs, the strikes that lose it, the cat walking off, and the game without a cat.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Cat.h"
+#include "mainscene/CatAI.h"
+#include "minigames/PettingGameManager.h"
+#include "minigames/ProgressBar.h"
+#include "minigames/TargetCircleScript.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/support/MinigameFixture.h"
+
+using engine::GameObject;
+
+namespace {
+
+class PettingTest : public MinigameFixture {
+ protected:
+  PettingGameManager& petting() { return *engine.FindFirstObjectOfType<PettingGameManager>(); }
+  TargetCircleScript* Circle() { return engine.FindFirstObjectOfType<TargetCircleScript>(); }
+  int CircleCount() { return static_cast<int>(engine.FindObjectsOfType<TargetCircleScript>().size()); }
+  std::string Score() { return petting().scoreText->text; }
+  bool ShownNamed(const std::string& name) { return Shown(name) != nullptr; }
+  // Taps the live circle; the press counts in the frame it lands.
+  void TapCircle() {
+    TargetCircleScript* circle = Circle();
+    ASSERT_NE(circle, nullptr);
+    backend.TapScreen(ScreenOf(circle->gameObject()));
+    Frames(1);
+  }
+  int MadIconsShown() {
+    int n = 0;
+    for (auto& icon : petting().madCatIcons) n += icon->activeSelf() ? 1 : 0;
+    return n;
+  }
+};
+
+struct WinCase {
+  const char* name;
+  float pointGain;
+  float pointWin;
+  int presses;
+  const char* label;
+};
+
+class PettingWinTest : public PettingTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(PettingWinTest, ThePressesItNeedsWinEntertainTheCatAndFadeBack) {
+  const WinCase& c = GetParam();
+  GameManager& gm = EnterMinigame(SceneBuildData::pettingSceneBuildIndex);
+  Cat& loaf = CatAt(0);
+  loaf._entertainment = 20;
+  petting().pointGain = c.pointGain;
+  petting().pointWin = c.pointWin;
+  petting().progressBar->GetComponent<ProgressBar>()->SetMax(c.pointWin);
+  ASSERT_TRUE(petting().cat) << "a copy of the selected cat";
+  EXPECT_TRUE(petting().catAI->isSelected);
+
+  for (int i = 1; i < c.presses; ++i) {
+    TapCircle();
+    EXPECT_EQ(loaf.Entertainment(), 20) << "press " << i << " does not win yet";
+    EXPECT_TRUE(petting().catAI->isHappy);
+    EXPECT_EQ(CircleCount(), 1) << "one circle at a time";
+    Frames(1);
+  }
+  TapCircle();
+  const double wonAt = engine.time().time;
+  EXPECT_EQ(loaf.Entertainment(), std::min(100, 20 + loaf.entertainAmount)) << "entertained at the winning press";
+  EXPECT_EQ(Score(), c.label);
+  EXPECT_FLOAT_EQ(engine.Find("Fill")->GetComponent<engine::ui::Image>()->fillAmount(), 1.0f);
+  EXPECT_TRUE(ShownNamed("Pass Icon"));
+  EXPECT_FALSE(ShownNamed("Fail Icon"));
+  EXPECT_TRUE(petting().cat->GetComponent<engine::Animator>()->GetBool("Win"));
+  Frames(1);
+  EXPECT_EQ(CircleCount(), 0) << "no circle after the win";
+  const double backAt = RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 6);
+  // Two seconds of the pass icon, a one-second fade and one second of black.
+  EXPECT_NEAR(backAt - wonAt, 4.0, 3.0 / 60);
+  EXPECT_FALSE(gm.IsMinigameActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, PettingWinTest,
+                         ::testing::Values(WinCase{"TenPressesOfTen", 10, 100, 10, "Score: 100"},
+                                           WinCase{"HalfPoints", 2.5f, 5, 2, "Score: 5"},
+                                           WinCase{"PastTheGoal", 40, 100, 3, "Score: 120"},
+                                           WinCase{"ZeroGoalWinsAtOnce", 30, 0, 1, "Score: 30"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PettingTest, TheThirdMissedCircleLosesAndTheCatWalksOff) {
+  GameManager& gm = EnterMinigame(SceneBuildData::pettingSceneBuildIndex);
+  Cat& loaf = CatAt(0);
+  const int entertainment = loaf.Entertainment();
+  TapCircle();  // a press in between does not save the game
+  Frames(1);
+  EXPECT_EQ(Score(), "Score: 10");
+
+  for (int strike = 1; strike <= 2; ++strike) {
+    ASSERT_GT(RunUntil([&] { return petting().strikes == strike; }, {1.0f / 60}, 3), 0);
+    EXPECT_EQ(MadIconsShown(), strike);
+    EXPECT_FALSE(petting().happyCatIcons[static_cast<std::size_t>(strike - 1)]->activeSelf());
+    EXPECT_TRUE(petting().catAI->isAngry);
+    Frames(1);
+    EXPECT_EQ(CircleCount(), 1) << "the game goes on after strike " << strike;
+  }
+  ASSERT_GT(RunUntil([&] { return petting().strikes == 3; }, {1.0f / 60}, 3), 0);
+  const double lostAt = engine.time().time;
+  EXPECT_EQ(MadIconsShown(), 3);
+  EXPECT_TRUE(ShownNamed("Fail Icon"));
+  EXPECT_TRUE(petting().cat->GetComponent<engine::Animator>()->GetBool("Lose"));
+  Frames(1);
+  EXPECT_EQ(CircleCount(), 0);
+
+  // The cat stands for half a second, then slides to x = -13 in two seconds.
+  GameObject& cat = *petting().cat;
+  backend.RunSeconds(engine, 0.4);
+  EXPECT_FLOAT_EQ(cat.transform().position().x, 0);
+  backend.RunSeconds(engine, 1.1);  // 1.5 s after the loss: half way
+  EXPECT_NEAR(cat.transform().position().x, -6.5f, 0.25f);
+  backend.RunSeconds(engine, 1.1);
+  EXPECT_FLOAT_EQ(cat.transform().position().x, -13);
+
+  const double backAt = RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3);
+  EXPECT_NEAR(backAt - lostAt, 4.0, 3.0 / 60);
+  EXPECT_EQ(loaf.Entertainment(), entertainment) << "a lost game entertains nobody";
+  EXPECT_FALSE(gm.IsMinigameActive());
+}
+
+TEST_F(PettingTest, TheRingClosesOverTheCirclesTime) {
+  EnterMinigame(SceneBuildData::pettingSceneBuildIndex);
+  TargetCircleScript* circle = Circle();
+  ASSERT_NE(circle, nullptr);
+  auto& renderer = *circle->gameObject().GetComponent<engine::SpriteRenderer>();
+  backend.RunSeconds(engine, circle->totalTime / 2);
+  EXPECT_NEAR(renderer.GetFloat("_Arc1"), 180.0f, 360.0f / 60 / circle->totalTime + 0.5f);
+  EXPECT_NEAR(renderer.MakeQuad().ringArcDegrees, 180.0f, 6.0f) << "half the ring is left";
+}
+
+TEST_F(PettingTest, WithNoSelectedCatTheGamePlaysWithoutTheCatAndReturnsToTheMainScene) {
+  engine.LoadSceneNow(SceneBuildData::pettingSceneBuildIndex);  // as `--scene 3` starts it
+  Frames(1);
+  ASSERT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_FALSE(petting().cat);
+  for (int i = 0; i < 10; ++i) {
+    TapCircle();
+    Frames(1);
+  }
+  EXPECT_TRUE(ShownNamed("Pass Icon"));
+  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 6), 0);
+  Frames(1);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_EQ(CatAt(0).Entertainment(), 100);
+}
+
+TEST_F(PettingTest, ALossWithoutACatStillEndsInTheMainScene) {
+  engine.LoadSceneNow(SceneBuildData::pettingSceneBuildIndex);
+  Frames(1);
+  ASSERT_GT(RunUntil([&] { return petting().strikes == 3; }, {1.0f / 60}, 10), 0);
+  EXPECT_TRUE(ShownNamed("Fail Icon"));
+  EXPECT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 6), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fade darkens the score, the bar and the strikes too, not only the lawn behind them.
+TEST_F(PettingTest, TheBlackoutCoversTheInterface) {
+  EnterMinigame(SceneBuildData::pettingSceneBuildIndex);
+  backend.EnableDrawing(true);
+  Frames(1);
+  const engine::Vector2 score = ScreenPointOf("Score Panel");
+  engine::Color before, after;
+  ASSERT_TRUE(backend.ReadPixel(static_cast<int>(score.x) + 60, static_cast<int>(score.y), &before));
+  EXPECT_GT(before.r + before.g + before.b, 2.0f) << "the cream score panel";
+  engine::FindWithTag("Blackout")->GetComponent<engine::SpriteRenderer>()->color = engine::Color::Black();
+  Frames(1);
+  ASSERT_TRUE(backend.ReadPixel(static_cast<int>(score.x) + 60, static_cast<int>(score.y), &after));
+  EXPECT_LT(after.r + after.g + after.b, 0.05f);
+}
+
+}  // namespace
