@@ -6,7 +6,10 @@
 namespace MenuAsset {
 
 void TabButton::Awake() {
-  background = gameObject().GetComponent<engine::ui::Image>();
+  // A tab always shows its state on an image of its own object.
+  auto* image = gameObject().GetComponent<engine::ui::Image>();
+  if (!image) image = &gameObject().AddComponent<engine::ui::Image>();
+  background = image;
   if (tabGroup) tabGroup->Subscribe(this);
 }
 

@@ -3,7 +3,9 @@
 // three tabs (sound, screen, keys) over a dimmed backdrop.
 //
 // Objects: "Settings" (always active: its SettingsMenu hands the stored volumes to the
-// mixer when the scene starts) holds the window "SettingsPage", which opens and closes.
+// mixer when the scene starts; a canvas of its own draws it above the scene's other
+// windows) holds the window "SettingsPage", which opens and closes. In the main scene the
+// page also carries a "Quit game" button.
 #include <functional>
 #include <memory>
 
