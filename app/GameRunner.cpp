@@ -12,6 +12,7 @@
 #include "content/ContentFolder.h"
 #include "content/GameContent.h"
 #include "platform/Backend.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -91,6 +92,7 @@ int RunCatfoster(const RunOptions& options) {
     engine::HeadlessBackend backend;
     if (!options.screenshot.empty()) backend.EnableDrawing(true);
     engine::Backend& played = session.Wrap(backend, false);
+    engine::Display::RestoreSaved();
     engine.LoadSceneNow(scene);
     return session.Finish(Run(engine, played, options, session.FrameLimit()), options.out ? *options.out : std::cout, std::cerr);
   }
@@ -105,6 +107,7 @@ int RunCatfoster(const RunOptions& options) {
   }
   engine::Audio::SetDevice(engine::MakeSdlAudioDevice());
   engine::Backend& played = session.Wrap(backend, true);
+  engine::Display::RestoreSaved();
   engine.LoadSceneNow(scene);
   int code = session.Finish(Run(engine, played, options, session.FrameLimit()), options.out ? *options.out : std::cout, std::cerr);
   engine::Audio::SetDevice(nullptr);

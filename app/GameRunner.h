@@ -12,7 +12,7 @@ class ReplayScript;
 struct RunOptions {
   bool headless = false;
   double seconds = -1;  // < 0: until the player closes the window
-  int scene = 1;
+  int scene = 0;  // the main menu
   std::string dataDir;  // empty: the per-user data folder
   std::string contentDir;  // empty: found beside the executable (see ContentFolder)
   std::optional<std::uint64_t> seed;

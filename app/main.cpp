@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit as a player closing the app would")
       ->check(FiniteNumber)
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--scene", options.scene, "Start in this scene by build index (1 main scene)")->check(CLI::Range(0, 3));
+  app.add_option("--scene", options.scene, "Start in this scene by build index (0 main menu, 1 main scene, 4 prototypes)")
+      ->check(CLI::Range(0, 4));
   app.add_option("--data-dir", options.dataDir, "Folder for the save file and the settings (default: the per-user data folder)")
       ->check(NonEmptyText);
   app.add_option("--content-dir", options.contentDir, "Folder of the game's content (default: ../share/catfoster beside the executable, or $CATFOSTER_CONTENT_DIR)")

@@ -14,8 +14,12 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.rehome = ParseRehomeTexts(ReadContentFile(rehomeFile), rehomeFile);
   for (const std::string& file : b.rehome.ownerPortraitFiles) b.ownerPortraits.push_back(Art(dir, file));
   b.neutralOwnerPortrait = Art(dir, b.rehome.neutralOwnerPortraitFile);
-  b.panel = Art(dir, "ui/panel.svg");
+  b.discoverPanel = Art(dir, "ui/panel_discover.svg");
+  b.storagePanel = Art(dir, "ui/panel_storage.svg");
+  b.rehomePanel = Art(dir, "ui/panel_rehome.svg");
+  b.historyPanel = Art(dir, "ui/panel_history.svg");
   b.wideCard = Art(dir, "ui/card_wide.svg");
+  b.rowCard = Art(dir, "ui/card_row.svg");
   b.tallCard = Art(dir, "ui/card_tall.svg");
   b.closeIcon = Art(dir, "ui/icon_close.svg");
   b.button = Art(dir, "ui/button.svg");

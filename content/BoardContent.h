@@ -14,7 +14,9 @@ struct BoardContent {
   RehomeTexts rehome;
   std::vector<engine::SpriteRef> ownerPortraits;
   engine::SpriteRef neutralOwnerPortrait;
-  engine::SpriteRef panel, wideCard, tallCard, closeIcon;
+  // Panels cut to each window's size, and card backs.
+  engine::SpriteRef discoverPanel, storagePanel, rehomePanel, historyPanel;
+  engine::SpriteRef wideCard, rowCard, tallCard, closeIcon;
   engine::SpriteRef button, buttonPressed, buttonDisabled;
   engine::SpriteRef storeButton, takeOutButton, rehomeButton, rehomedButton;
 };

@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
 #include "content/MainScene.h"
+#include "content/menu/MainMenuScene.h"
+#include "content/prototypes/PrototypeScene.h"
 #include "content/feeding/FeedingScene.h"
 #include "content/petting/PettingScene.h"
 #include "core/SceneBuildData.h"
@@ -27,11 +29,16 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.meow2 = clip("meow2");
   s.komiMeow = clip("komi_meow");
   s.music = clip("music");
+  content->menuArt = MenuArt::Load(dir);
   content->minigames = LoadMinigameContent(dir);
   return content;
 }
 
 void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameContent> content) {
+  engine.RegisterScene(SceneBuildData::mainMenuSceneBuildIndex, "MainMenu",
+                       [content](engine::Engine& e) { BuildMainMenuScene(e, *content); });
+  engine.RegisterScene(kPrototypeSceneBuildIndex, "Prototypes",
+                       [content](engine::Engine& e) { BuildPrototypeScene(e, *content); });
   engine.RegisterScene(SceneBuildData::mainGameSceneBuildIndex, "Main",
                        [content](engine::Engine& e) { BuildMainScene(e, *content); });
   engine.RegisterScene(SceneBuildData::feedingSceneBuildIndex, "Feeding",

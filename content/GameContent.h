@@ -6,6 +6,7 @@
 #include "content/Catalogue.h"
 #include "content/MinigameContent.h"
 #include "content/mainscene/InterfaceArt.h"
+#include "content/menu/MenuArt.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
@@ -22,10 +23,14 @@ struct GameContent {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
   } sounds;
+  std::shared_ptr<const MenuArt> menuArt;
   MinigameContent minigames;
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };
+
+// The workbench of the stand-alone prototype components, reached only from the command line.
+inline constexpr int kPrototypeSceneBuildIndex = 4;
 
 // Registers every scene of the game by build index.
 void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameContent> content);

@@ -5,6 +5,7 @@
 #include "content/mainscene/History.h"
 #include "content/mainscene/IDPage.h"
 #include "content/mainscene/Interface.h"
+#include "content/menu/MainSceneSettings.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/PopUp.h"
 #include "content/mainscene/RehomeBoard.h"
@@ -106,6 +107,7 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   // side tray the boards, the lists, the ID page and the settings page).
   MainSceneWindows windows;
   BuildInterface(e, content, windows);
+  BuildMainSceneSettings(e, content, windows);
   BuildDiscoverBoard(e, content, windows);
   BuildStorageList(e, content, windows);
   BuildRehomeBoard(e, content, windows);
@@ -115,4 +117,5 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   BuildTutorial(e, content, windows);
   BuildPopUp(e, content, windows);
   BuildSideTray(e, content, windows);
+  BindSideTrayKey(e, windows);
 }

@@ -272,12 +272,15 @@ bool GameManager::LoadData() {
   // look-up serves the whole load.
   loadWindows_ = RosterWindows{Engine::Current().FindFirstObjectOfType<ICatStorageList>(),
                                Engine::Current().FindFirstObjectOfType<IRehomeHistoryList>()};
+  // A stop signal is honoured between two cats or records, not once the whole game is built.
+  auto stopRequested = [this] {
+    if (!engine::StopSignalReceived()) return false;
+    loadStopped_ = true;
+    loadWindows_.reset();
+    return true;
+  };
   for (int i = 0; i < data->numCats; ++i) {
-    if (engine::StopSignalReceived()) {  // quit now, not once the whole roster is built
-      loadStopped_ = true;
-      loadWindows_.reset();
-      return true;
-    }
+    if (stopRequested()) return true;
     auto at = static_cast<std::size_t>(i);
     CreateCat(static_cast<CatType>(data->catTypes[at]), data->names[at], static_cast<Trait>(data->firstTraits[at]),
               static_cast<Trait>(data->secondTraits[at]), data->relationshipValues[at], data->fullnessValues[at],
@@ -287,6 +290,7 @@ bool GameManager::LoadData() {
   numCatsRehomed = data->numCatsRehomed;
   numSpecialCatsFound = data->numSpecialCatsFound;
   for (int i = 0; i < data->numCatsRehomed; ++i) {
+    if (stopRequested()) return true;
     auto at = static_cast<std::size_t>(i);
     RecordRehome(data->rehomedCatNames[at], static_cast<CatType>(data->rehomedCatTypes[at]), data->ownerNames[at],
                  data->ownerIndexes[at]);

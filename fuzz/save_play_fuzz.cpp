@@ -67,7 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterScenes(engine, world.content);
     engine::HeadlessBackend backend;
     engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
-    backend.RunSeconds(engine, 60);
+    // A minute of play in tenth-of-a-second frames: the rules see the same minute as at
+    // 60 Hz, in a sixth of the frames.
+    for (int frame = 0; frame < 600; ++frame) {
+      backend.BeginFrame(engine);
+      engine.Step(0.1f);
+      backend.EndFrame(engine);
+    }
     engine.SendApplicationQuit();
   }
 

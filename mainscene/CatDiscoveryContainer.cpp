@@ -32,7 +32,7 @@ void CatDiscoveryContainer::FosterCat() {
   if (auto* label = fosterButtonLabel.get()) {
     const auto& roster = gm->GetCatList();
     Cat* newCat = roster.empty() || !roster.back() ? nullptr : roster.back()->GetComponent<Cat>();
-    label->text = newCat && newCat->IsCatActive() ? "In your room" : "In storage";
+    label->text = newCat && newCat->IsCatActive() ? "In room" : "Stored";
   }
 }
 

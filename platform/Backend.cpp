@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "platform/Application.h"
+
 namespace engine {
 
 namespace {
@@ -27,12 +29,10 @@ void InstallStopSignalHandlers() {
 
 bool StopSignalReceived() { return g_stopSignal != 0; }
 
-void ForgetStopSignal() { g_stopSignal = 0; }
-
 void RunGame(Engine& engine, Backend& backend, RunLimits limits) {
   double elapsed = 0;
   long long frames = 0;
-  while (!backend.QuitRequested() && !StopSignalReceived()) {
+  while (!backend.QuitRequested() && !StopSignalReceived() && !Application::QuitRequested()) {
     if (limits.frames >= 0 && frames >= limits.frames) break;
     if (limits.seconds >= 0 && elapsed + 1e-9 >= limits.seconds) break;
     float dt = backend.NextDeltaTime();
@@ -44,6 +44,7 @@ void RunGame(Engine& engine, Backend& backend, RunLimits limits) {
     ++frames;
   }
   engine.SendApplicationQuit();
+  Application::ClearQuitRequest();  // handled: a later run in this process starts afresh
 }
 
 }  // namespace engine

@@ -37,7 +37,5 @@ void RunGame(Engine& engine, Backend& backend, RunLimits limits = {});
 // A long load asks StopSignalReceived as it goes and stops early.
 void InstallStopSignalHandlers();
 bool StopSignalReceived();
-// Clears a received stop, for a process that runs one game after another (tests).
-void ForgetStopSignal();
 
 }  // namespace engine

@@ -43,39 +43,42 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path,
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return fail(Errno("cannot be opened"));
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return fail("is not a regular file");
-  }
-  // The size is checked before anything is allocated; the read itself stops one byte past
-  // the bound, in case the file grows meanwhile or reports less than it holds.
-  const auto tooLarge = [&] {
-    return "is larger than the " + std::to_string(maxBytes) + " bytes such a file can be";
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  auto readSome = [&](std::uint8_t* into, std::size_t room) {
+    ssize_t n;
+    do n = ::read(fd, into, room);
+    while (n < 0 && errno == EINTR);
+    return n;
   };
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-    ::close(fd);
-    return fail(tooLarge());
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size) + 1);
+  const std::string tooLarge = "is larger than the " + std::to_string(maxBytes) + " bytes such a file can be";
+
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("is not a regular file");
+  // The size is checked before anything is allocated (a sparse file may claim terabytes);
+  // the read stops at the bound anyway, in case the file grows meanwhile.
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return fail(tooLarge);
+  // One byte of room past the stated size, so the read that finds the end needs no growth.
+  std::vector<std::uint8_t> bytes(std::min(maxBytes, static_cast<std::size_t>(st.st_size) + 1));
   std::size_t done = 0;
   while (true) {
     if (done == bytes.size()) {
-      if (bytes.size() > maxBytes) break;
-      bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
+      if (done == maxBytes) {
+        std::uint8_t extra;
+        const ssize_t more = readSome(&extra, 1);
+        if (more < 0) return fail(Errno("cannot be read"));
+        if (more > 0) return fail(tooLarge);
+        break;
+      }
+      bytes.resize(std::min(maxBytes, bytes.size() * 2));
     }
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const std::string why = Errno("cannot be read");
-      ::close(fd);
-      return fail(why);
-    }
+    const ssize_t n = readSome(bytes.data() + done, bytes.size() - done);
+    if (n < 0) return fail(Errno("cannot be read"));
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
-  ::close(fd);
-  if (done > maxBytes) return fail(tooLarge());
   bytes.resize(done);
   return bytes;
 }
@@ -174,7 +177,7 @@ std::optional<std::string> Files::KeepCopy(const std::string& path, const std::s
   std::optional<std::vector<std::uint8_t>> bytes;  // read only if a second name cannot be made
   for (int i = 0; i < kNameAttempts; ++i) {
     const std::string target = StampedName(path, label, i);
-    // The save is replaced by rename, so a second name keeps the old bytes untouched.
+    // WriteAtomically replaces a file by rename, so a second name keeps the old bytes.
     if (::link(path.c_str(), target.c_str()) == 0) return target;
     if (errno == EEXIST) continue;
     if (errno == ENAMETOOLONG || errno == ENOENT) break;

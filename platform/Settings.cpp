@@ -52,6 +52,21 @@ float Settings::GetFloat(const std::string& key, float defaultValue) {
   return defaultValue;
 }
 
+bool Settings::SetFloatUnsaved(const std::string& key, float value) {
+  EnsureLoaded();
+  // The same rule as SetFloat: only finite numbers reach the file.
+  if (std::isnan(value)) {
+    Log::Warning("Settings: refused a value for \"" + key + "\" that is not a number");
+    return false;
+  }
+  value = std::clamp(value, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+  auto it = Store().find(key);
+  if (it != Store().end())
+    if (auto f = std::get_if<float>(&it->second); f && *f == value) return false;
+  Store()[key] = value;
+  return true;
+}
+
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {
   EnsureLoaded();
   auto it = Store().find(key);

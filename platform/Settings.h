@@ -15,6 +15,9 @@ class Settings {
   // An infinity is stored as the largest float of its sign; a NaN is refused (one log line)
   // and the key keeps its value, so the file always reads back.
   static void SetFloat(const std::string& key, float value);
+  // Changes the value in memory only; the next Save (or any saving change) writes it.
+  // True when the stored value changed.
+  static bool SetFloatUnsaved(const std::string& key, float value);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);

@@ -31,7 +31,7 @@ GameObject& Child(GameObject& parent, const std::string& name) {
 }  // namespace
 
 Window BuildWindowFrame(MainSceneWindows& windows, const BoardContent& art, const std::string& name,
-                        const std::string& title, Vector2 panelSize) {
+                        const std::string& title, engine::SpriteRef panelSprite, Vector2 panelSize) {
   engine::Engine& e = engine::Engine::Current();
   GameObject* canvas = windows.canvas ? &windows.canvas->gameObject() : nullptr;
   GameObject& root = e.CreateGameObject(name, canvas);
@@ -41,7 +41,7 @@ Window BuildWindowFrame(MainSceneWindows& windows, const BoardContent& art, cons
 
   GameObject& panel = Child(root, "Panel");
   Rect(panel).PlaceAt({0.5f, 0.5f}, {0, 0}, panelSize);
-  panel.AddComponent<ui::Image>().sprite = art.panel;
+  panel.AddComponent<ui::Image>().sprite = std::move(panelSprite);
 
   ui::Text& heading = Label(panel, "Title", title, 44, {0.5f, 1}, {0, -52}, {panelSize.x - 200, 60});
   heading.bold = true;

@@ -32,7 +32,7 @@ struct Window {
 // A window under the canvas, inactive until opened. Its close button (top right) closes it
 // through the scene's panel stack, so it leaves the stack like an Esc would.
 Window BuildWindowFrame(MainSceneWindows& windows, const BoardContent& art, const std::string& name,
-                        const std::string& title, engine::Vector2 panelSize);
+                        const std::string& title, engine::SpriteRef panelSprite, engine::Vector2 panelSize);
 
 // A label placed at a point of its parent (anchor and pivot as fractions).
 engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,

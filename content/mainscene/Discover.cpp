@@ -17,7 +17,7 @@ using namespace boardparts;
 namespace {
 
 constexpr int kCards = 4;
-constexpr float kCardWidth = 240, kCardHeight = 400, kCardGap = 24;
+constexpr float kCardWidth = 230, kCardHeight = 400, kCardGap = 20;
 
 GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
   GameObject& card = parent.engine().CreateGameObject("DiscoverCard" + std::to_string(index), &parent);
@@ -38,7 +38,7 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
   second.color = kTraitInk;
   offer.secondTraitField = second;
 
-  ui::Button& foster = FaceButton(card, "FosterButton", "Foster", art.button, art, {0.5f, 0}, {0, 58}, {196, 66});
+  ui::Button& foster = FaceButton(card, "FosterButton", "Foster", art.button, art, {0.5f, 0}, {0, 58}, {190, 64});
   offer.fosterButton = foster;
   offer.fosterButtonLabel = foster.gameObject().transform().children().front()->GetComponent<ui::Text>();
   engine::Ref<CatDiscoveryContainer> target(offer);
@@ -52,7 +52,7 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
 
 void BuildDiscoverBoard(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, "DiscoverBoard", "Discover", {1140, 620});
+  Window w = BuildWindowFrame(windows, art, "DiscoverBoard", "Discover", art.discoverPanel, {1100, 620});
   auto& board = w.root->AddComponent<Discover>();
   board.catData = content.catalogue.catData;
   board.templateTraits = content.catalogue.fixedTraits;

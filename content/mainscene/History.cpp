@@ -21,7 +21,7 @@ namespace {
 
 // One card: the cat's portrait and name, "went home with", the owner's name and portrait.
 engine::Prefab HistoryCard(const BoardContent& art) {
-  engine::SpriteRef back = art.wideCard;
+  engine::SpriteRef back = art.rowCard;
   return [back](GameObject& card) {
     card.name = "HistoryCard";
     card.AddComponent<ui::RectTransform>();
@@ -46,7 +46,7 @@ engine::Prefab HistoryCard(const BoardContent& art) {
 
 void BuildRehomeHistory(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, "RehomeHistory", "Rehome history", {900, 640});
+  Window w = BuildWindowFrame(windows, art, "RehomeHistory", "Rehome history", art.historyPanel, {900, 640});
   ui::VirtualList& list = CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = 116;
   list.spacing = 10;

@@ -17,7 +17,7 @@ using namespace boardparts;
 namespace {
 
 constexpr int kOwners = 4;
-constexpr float kPanelWidth = 1220, kSideWidth = 240, kCardWidth = 204, kCardHeight = 452, kCardGap = 14;
+constexpr float kPanelWidth = 1120, kSideWidth = 220, kCardWidth = 190, kCardHeight = 452, kCardGap = 12;
 // The cat's card and the owners' row, centred in the panel.
 constexpr float kMargin = (kPanelWidth - (kSideWidth + 20 + kOwners * kCardWidth + (kOwners - 1) * kCardGap)) / 2;
 
@@ -31,12 +31,12 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
   ui::Text& name = Label(card, "OwnerName", "", 27, {0.5f, 1}, {0, -174}, {kCardWidth - 24, 36});
   name.bold = true;
   owner.ownerTextField = name;
-  ui::Text& speech = Label(card, "Speech", "", 18, {0.5f, 1}, {0, -198}, {kCardWidth - 34, 148}, {0.5f, 1});
+  ui::Text& speech = Label(card, "Speech", "", 17, {0.5f, 1}, {0, -198}, {kCardWidth - 34, 148}, {0.5f, 1});
   speech.verticalCenter = false;
   speech.color = kSoftInk;
   owner.textField = speech;
   ui::Button& rehome = FaceButton(card, "RehomeButton", "Rehome", art.rehomeButton, art, {0.5f, 0}, {0, 54},
-                                  {176, 62});
+                                  {166, 60});
   owner.rehomeButton = rehome;
   return card;
 }
@@ -45,7 +45,7 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
 
 void BuildRehomeBoard(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, "RehomeBoard", "Find a home", {kPanelWidth, 640});
+  Window w = BuildWindowFrame(windows, art, "RehomeBoard", "Find a home", art.rehomePanel, {kPanelWidth, 640});
   auto& board = w.root->AddComponent<RehomeManager>();
   board.catData = content.catalogue.catData;
   board.timeTillOwnerReshuffle = 30;
@@ -54,7 +54,7 @@ void BuildRehomeBoard(engine::Engine&, const GameContent& content, MainSceneWind
   GameObject& side = w.panel->engine().CreateGameObject("Cat", w.panel);
   side.AddComponent<ui::RectTransform>().PlaceAt({0, 0.5f}, {kMargin, -16}, {kSideWidth, kCardHeight}, {0, 0.5f});
   side.AddComponent<ui::Image>().sprite = art.tallCard;
-  board.catImage = Picture(side, "CatImage", nullptr, {0.5f, 1}, {0, -130}, {210, 210});
+  board.catImage = Picture(side, "CatImage", nullptr, {0.5f, 1}, {0, -126}, {196, 196});
   ui::Text& name = Label(side, "CatName", " ", 32, {0.5f, 1}, {0, -266}, {kSideWidth - 24, 44});
   name.bold = true;
   board.catNameText = name;

@@ -69,7 +69,7 @@ engine::Prefab StorageCard(const GameContent& content) {
 }  // namespace
 
 void BuildStorageList(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
-  Window w = BuildWindowFrame(windows, content.boards, "StorageList", "Storage", {1060, 640});
+  Window w = BuildWindowFrame(windows, content.boards, "StorageList", "Storage", content.boards.storagePanel, {1060, 640});
   ui::VirtualList& list = CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = kCardHeight;
   list.spacing = 12;

@@ -262,6 +262,21 @@ void EventSystem::TabFocus(bool forward) {
   SetSelectedGameObject(&navigable[static_cast<std::size_t>(next)]->gameObject());
 }
 
+bool EventSystem::Commanded(NavigationCommand command) const {
+  if (navigationInput) return navigationInput(command);
+  const Input& in = gameObject().engine().input();
+  switch (command) {
+    case NavigationCommand::Left: return in.KeyDown("left");
+    case NavigationCommand::Up: return in.KeyDown("up");
+    case NavigationCommand::Right: return in.KeyDown("right");
+    case NavigationCommand::Down: return in.KeyDown("down");
+    case NavigationCommand::Submit:
+      return in.KeyDown("enter") || in.KeyDown("return") || in.KeyDown("keypad enter") || in.KeyDown("space");
+    case NavigationCommand::Cancel: return in.KeyDown("escape");
+  }
+  return false;
+}
+
 void EventSystem::ProcessKeys() {
   const Input& in = gameObject().engine().input();
   GameObject* sel = currentSelectedGameObject();
@@ -272,12 +287,12 @@ void EventSystem::ProcessKeys() {
     return;
   }
   struct Arrow {
-    const char* key;
+    NavigationCommand command;
     MoveDirection dir;
   };
-  for (Arrow a : {Arrow{"left", MoveDirection::Left}, Arrow{"right", MoveDirection::Right}, Arrow{"up", MoveDirection::Up},
-                  Arrow{"down", MoveDirection::Down}}) {
-    if (!in.KeyDown(a.key)) continue;
+  for (Arrow a : {Arrow{NavigationCommand::Left, MoveDirection::Left}, Arrow{NavigationCommand::Right, MoveDirection::Right},
+                  Arrow{NavigationCommand::Up, MoveDirection::Up}, Arrow{NavigationCommand::Down, MoveDirection::Down}}) {
+    if (!Commanded(a.command)) continue;
     if (!focused) {
       FocusDefault();
       return;
@@ -286,9 +301,9 @@ void EventSystem::ProcessKeys() {
     return;
   }
   if (!focused) return;
-  if (in.KeyDown("enter") || in.KeyDown("return") || in.KeyDown("keypad enter") || in.KeyDown("space"))
+  if (Commanded(NavigationCommand::Submit))
     ExecuteEvents::Execute<ISubmitHandler>(sel, [](ISubmitHandler& h) { h.OnSubmit(); });
-  else if (in.KeyDown("escape"))
+  else if (Commanded(NavigationCommand::Cancel))
     ExecuteEvents::Execute<ICancelHandler>(sel, [](ICancelHandler& h) { h.OnCancel(); });
 }
 

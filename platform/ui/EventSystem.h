@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "platform/GameObject.h"
@@ -25,8 +26,13 @@ namespace engine::ui {
 // focused, an arrow or tab focuses firstSelectedGameObject, or else the first selectable.
 class EventSystem : public Behaviour<EventSystem> {
  public:
+  enum class NavigationCommand { Left, Up, Right, Down, Submit, Cancel };
+
   Ref<GameObject> firstSelectedGameObject;
   bool sendNavigationEvents = true;
+  // When set, says whether the player gave a navigation command this frame (input actions
+  // the player can rebind), in place of the arrows, enter / space and escape.
+  std::function<bool(NavigationCommand)> navigationInput;
   float dragThreshold = 10;  // screen pixels a press must move before a drag begins
 
   static EventSystem* current();
@@ -65,6 +71,7 @@ class EventSystem : public Behaviour<EventSystem> {
   void MoveToPosition(PointerEventData& p, Vector2 position, bool fresh);
   void FocusDefault();
   void TabFocus(bool forward);
+  bool Commanded(NavigationCommand command) const;
 
   std::map<int, PointerEventData> pointers_;
   std::map<int, bool> overThisFrame_;

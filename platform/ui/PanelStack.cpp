@@ -63,7 +63,8 @@ bool PanelStack::Empty() {
 }
 
 void PanelStack::Update() {
-  if (!closeKey.empty() && Input::GetKeyDown(closeKey)) CloseTopmost();
+  bool asked = closeRequested ? closeRequested() : !closeKey.empty() && Input::GetKeyDown(closeKey);
+  if (asked) CloseTopmost();
 }
 
 void PanelStack::VisitRefs(RefVisitor& v) {

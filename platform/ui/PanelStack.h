@@ -17,6 +17,9 @@ class PanelStack : public Behaviour<PanelStack> {
  public:
   // The key that closes the topmost window; empty turns the key off.
   std::string closeKey = "escape";
+  // When set, says whether the player asked this frame to close the topmost window (an
+  // input action the player can rebind), in place of closeKey.
+  std::function<bool()> closeRequested;
 
   static PanelStack* current();
 

@@ -92,7 +92,7 @@ TEST_F(InstallTest, LaysOutTheGameAsADebianPackageWould) {
 }
 
 TEST_F(InstallTest, TheMovedGameRunsOnItsOwnContent) {
-  RunResult r = Shell(work.path(), Game() + " --headless --seconds 1 --data-dir data", work.File("err"));
+  RunResult r = Shell(work.path(), Game() + " --headless --scene 1 --seconds 1 --data-dir data", work.File("err"));
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(engine::Files::Exists(work.File("data/playerdata.cats"))) << "the quit save";
 }

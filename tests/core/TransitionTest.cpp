@@ -113,8 +113,6 @@ TEST_F(TransitionTest, FeedingRoadParksTheCatsFeedsTheSelectedCatAndBringsEveryC
 TEST_F(TransitionTest, RequestsDuringATransitionAreIgnoredSoTheCatsKeepTheirPlaces) {
   GameManager& gm = StartMainScene();
   FillRoster(gm, 3, 0);
-  std::vector<Vector3> places;
-  for (auto& go : gm.activeCats) places.push_back(go->transform().position());
   ButtonSceneHandler& buttons = Buttons();
   buttons.RequestLoadFeedingMiniGame();
   backend.RunSeconds(engine, 0.5);
@@ -122,13 +120,26 @@ TEST_F(TransitionTest, RequestsDuringATransitionAreIgnoredSoTheCatsKeepTheirPlac
   backend.RunSeconds(engine, 1.0);
   buttons.RequestLoadFeedingMiniGame();  // in the black second
   ASSERT_GT(RunUntilScene(SceneBuildData::feedingSceneBuildIndex), 0);
+  // The cats walk on during the fade; these are the places they were parked from.
+  const engine::Vector2 parking = gm.hidePos;
+  std::vector<Vector3> places;
+  for (engine::Vector2 p : gm.activeCatPositions) {
+    EXPECT_FALSE(std::abs(p.x - parking.x) < 1e-4f && std::abs(p.y - parking.y) < 1e-4f)
+        << "a repeated request remembered the parking place";
+    places.push_back({p.x, p.y, 0});
+  }
+  ASSERT_EQ(places.size(), 3u);
   Buttons().RequestLoadEntertainmentMiniGame();  // while the minigame runs
   backend.RunSeconds(engine, 3);
   EXPECT_EQ(engine.ActiveSceneBuildIndex(), SceneBuildData::feedingSceneBuildIndex);
   gm.LoadMainScene();
   backend.RunFrames(engine, 1);
   ASSERT_EQ(engine.ActiveSceneBuildIndex(), SceneBuildData::mainGameSceneBuildIndex);
-  for (std::size_t i = 0; i < places.size(); ++i) EXPECT_TRUE(Near(gm.activeCats[i]->transform().position(), places[i]));
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    // Back where they were parked from, give or take the step walked in the first frame.
+    EXPECT_NEAR(gm.activeCats[i]->transform().position().x, places[i].x, 0.05f) << "cat " << i;
+    EXPECT_NEAR(gm.activeCats[i]->transform().position().y, places[i].y, 0.05f) << "cat " << i;
+  }
 }
 
 TEST_F(TransitionTest, HidesTheTutorialButtonAndTheTrayAndClearsTheRegisteredWindowsOnlyOnceBlack) {

@@ -160,3 +160,32 @@ TEST_F(SettingsTest, AFileTooLargeForSettingsIsKeptAsideUnread) {
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(FilesStartingWith(dir.path(), "settings.json.unreadable-"), 1);
 }
+
+TEST(FilesTest, ReadsAreBoundedWhateverTheFileClaims) {
+  TempDir dir;
+  const std::string file = dir.File("data.bin");
+  struct Case {
+    const char* name;
+    std::size_t fileSize;
+    std::size_t bound;
+    bool read;
+  };
+  const Case cases[] = {{"Empty", 0, 16, true},          {"UnderTheBound", 5, 16, true},
+                        {"ExactlyTheBound", 16, 16, true}, {"OneOverTheBound", 17, 16, false},
+                        {"EmptyWithNoRoom", 0, 0, true},   {"ByteWithNoRoom", 1, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(c.fileSize, 'x');
+    std::string error;
+    const auto bytes = Files::ReadAll(file, c.bound, &error);
+    ASSERT_EQ(bytes.has_value(), c.read) << error;
+    if (bytes) {
+      EXPECT_EQ(bytes->size(), c.fileSize);
+    } else {
+      EXPECT_NE(error.find("larger than the " + std::to_string(c.bound) + " bytes"), std::string::npos) << error;
+    }
+  }
+  std::string error;
+  EXPECT_EQ(Files::ReadAll(dir.path(), 16, &error), std::nullopt) << "a folder is not read";
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}

@@ -66,7 +66,7 @@ TEST_F(DiscoverBoardTest, FosteringANormalCatAddsItToTheRoomAndSaves) {
   EXPECT_EQ(gm.GetNumNormalCatsFound(), 1);
   EXPECT_EQ(gm.GetNumSpecialCatsFound(), 1) << "Loaf, the starter cat";
   EXPECT_FALSE(Interactable(Card(0), "FosterButton")) << "an offer is fostered once";
-  EXPECT_EQ(TextOf(Card(0), "Label"), "In your room");
+  EXPECT_EQ(TextOf(Card(0), "Label"), "In room");
   auto played = TakePlayed();
   ASSERT_EQ(played.size(), 1u);
   EXPECT_TRUE(played[0] == "meow" || played[0] == "meow2") << played[0];
@@ -164,7 +164,7 @@ TEST_F(DiscoverBoardTest, AFosterIntoAFullRoomGoesToStorageAndSaysSo) {
   ASSERT_EQ(gm.cats.size(), 4u);
   EXPECT_FALSE(CatAt(3).IsCatActive());
   EXPECT_EQ(gm.activeCats.size(), 3u);
-  EXPECT_EQ(TextOf(Card(1), "Label"), "In storage");
+  EXPECT_EQ(TextOf(Card(1), "Label"), "Stored");
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ class RehomeBoardTest : public BoardsFixture {
   }
   // Owners for a Calm, Shy cat: card 2 rigged (it asks for the first trait), card 0 asks
   // for Social and card 1 for Loner; portraits 0, 3, 5 and names 0, 1, 2.
-  static void RigOwners() { engine::Random::ScriptInts({2, 0, 0, 0, 3, 1, 1, 5, 0, 2}); }
+  static inline const std::vector<int> kRiggedOwners{2, 0, 0, 0, 3, 1, 1, 5, 0, 2};
+  static void RigOwners() {
+    for (int v : kRiggedOwners) engine::Random::ScriptInts({v});
+  }
   bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
   }
@@ -46,9 +49,10 @@ class RehomeBoardTest : public BoardsFixture {
 TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   GameManager& gm = StartMainScene();
   engine::GameObject& pepper = AddPepper(gm);
-  RigOwners();
+  gm.MakeCatInactive(*gm.cats.front(), true);  // Loaf waits in storage, out of the way
   engine::LogCapture log;
-  OfferForRehoming(pepper);
+  OfferThroughPopUp(*pepper.GetComponent<Cat>(), kRiggedOwners);
+  ASSERT_TRUE(Board().activeInHierarchy());
   const BoardContent& art = Content()->boards;
   EXPECT_EQ(log.Count("Rigged: Calm"), 1);
   EXPECT_EQ(TextOf(Board(), "CatName"), "Pepper");

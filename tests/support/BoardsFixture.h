@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Cat.h"
+#include "platform/Camera.h"
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/ui/Button.h"
@@ -70,6 +72,30 @@ class BoardsFixture : public MainSceneFixture {
     if (!child) return "<no " + childName + ">";
     auto* t = child->GetComponent<engine::ui::Text>();
     return t ? t->text : "<no text>";
+  }
+  // A tap on a roaming cat, a little above its feet; it is first put on open floor, clear
+  // of the windows.
+  void TapCat(Cat& cat) {
+    cat.gameObject().transform().SetPosition({-2, -2, 0});
+    engine::Vector3 body = cat.gameObject().transform().position() + engine::Vector3{0, 0.4f, 0};
+    screen->TapScreen(engine::Camera::main()->WorldToScreenPoint(body).xy());
+    screen->RunFrames(*world, 3);
+  }
+  // Rehoming as the player starts it: a tap on the cat, then on the pop-up's rehome button.
+  // `owners` are the random draws the board makes for its owners, answered in the frame of
+  // the button's click (empty: left to chance).
+  void OfferThroughPopUp(Cat& cat, std::vector<int> owners = {}) {
+    TapCat(cat);
+    engine::GameObject* popUp = world->Find("PopUp");
+    ASSERT_NE(popUp, nullptr) << "the tap opened no pop-up";
+    engine::GameObject* button = Descendant(*popUp, "RehomeButton");
+    ASSERT_NE(button, nullptr);
+    screen->TapScreen(ScreenPoint(*button));
+    screen->At(1, [owners](engine::Engine&) {
+      engine::Random::ClearScript();
+      for (int v : owners) engine::Random::ScriptInts({v});
+    });
+    screen->RunFrames(*world, 3);
   }
   void RunSeconds(double seconds) { screen->RunSeconds(*world, seconds); }
   void RunFrames(long long frames) { screen->RunFrames(*world, frames); }

@@ -10,6 +10,8 @@
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/QualitySettings.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -35,6 +37,10 @@ class MainSceneFixture : public ::testing::Test {
     engine::Random::Seed(2026);
     engine::Clock::Set(engine::LocalDateTime::FromCivil(2026, 12, 23, 9, 0, 0));
     engine::Audio::SetDevice(nullptr);  // a fresh recording device
+    engine::Display::SetDriver(nullptr);  // a fresh simulated display
+    // The lowest quality: the drifting dust of higher levels changes every frame, which a
+    // test comparing frames would take for movement. Tests of the levels pick their own.
+    engine::QualitySettings::SetQualityLevelWithoutSaving(0);
     RegisterScenes(engine, Content());
   }
   void TearDown() override { engine::Clock::UseSystemClock(); }

@@ -11,6 +11,8 @@
 #include "platform/Screen.h"
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/FrameStats.h"
+#include "platform/backend/sdl/SdlDisplayDriver.h"
+#include "platform/Display.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlPainter.h"
 #include "platform/render/Renderer.h"
@@ -55,6 +57,7 @@ struct SdlBackend::Impl {
   bool ignoreInput = false;
 
   ~Impl() {
+    if (window) Display::SetDriver(nullptr);
     renderer.reset();
     painter.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
@@ -112,6 +115,7 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   impl_->renderer = std::make_unique<Renderer>(*impl_->painter);
   SDL_StartTextInput();
 
+  Display::SetDriver(std::make_unique<SdlDisplayDriver>(impl_->window));
   auto g = impl_->Geometry();
   Screen::SetSize(g.drawableWidth, g.drawableHeight);
   impl_->stats.MarkWindowOpen();

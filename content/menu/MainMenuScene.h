@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/Engine.h"
+
+struct GameContent;
+
+// The main menu (build index 0): the room behind a title, play, settings and quit.
+void BuildMainMenuScene(engine::Engine& e, const GameContent& content);

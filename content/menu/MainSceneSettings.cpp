@@ -1,0 +1,56 @@
+#include "content/menu/MainSceneSettings.h"
+
+#include "content/GameContent.h"
+#include "content/GameInput.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "content/menu/RoomAmbience.h"
+#include "content/menu/SettingsPage.h"
+#include "mainscene/SliderMenu.h"
+#include "platform/input/InputActionTrigger.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PanelStack.h"
+
+namespace {
+
+// The tray keeps the button of the window on show pressed in; once the settings page is
+// closed (Esc, its own buttons), its tray button works again.
+class TrayButtonReleaser : public engine::Behaviour<TrayButtonReleaser> {
+ public:
+  engine::Ref<engine::ui::Button> button;
+  void OnDisable() override {
+    if (button) button->interactable = true;
+  }
+  void VisitRefs(engine::RefVisitor& v) override { v(button); }
+};
+
+}  // namespace
+
+void BuildMainSceneSettings(engine::Engine& e, const GameContent& content, MainSceneWindows& windows) {
+  engine::input::PlayerInput& input = GameInput::AddPlayerInput(e);
+  if (auto* events = e.FindFirstObjectOfType<engine::ui::EventSystem>()) GameInput::DriveNavigation(*events, input);
+  if (windows.panels) GameInput::DriveClosing(*windows.panels, input);
+  if (!windows.canvas) return;
+  AddRoomAmbience(windows.canvas->gameObject(), *content.menuArt);
+  BuildSettingsPage(windows.canvas->gameObject(), content.menuArt, input, &windows);
+}
+
+void BindSideTrayKey(engine::Engine& e, MainSceneWindows& windows) {
+  auto* input = e.FindFirstObjectOfType<engine::input::PlayerInput>();
+  if (!input || !windows.sliderMenu) return;
+  auto& trigger = windows.sideTray->AddComponent<engine::input::InputActionTrigger>();
+  trigger.action = engine::input::InputActionReference(input->actions, GameInput::kOpenSideTray);
+  engine::Ref<SliderMenu> tray(windows.sliderMenu);
+  engine::Ref<engine::ui::PanelStack> panels(windows.panels);
+  trigger.when = [tray, panels] {
+    if (!tray) return false;
+    if (!panels) return true;
+    engine::GameObject* top = panels->Topmost();
+    return !top || top == &tray->gameObject();
+  };
+  trigger.performed = [tray] {
+    if (tray) tray->ToggleSideDisplay();
+  };
+  if (windows.settings) windows.settings->AddComponent<TrayButtonReleaser>().button = windows.sliderMenu->settingsButton;
+}

@@ -1,0 +1,364 @@
+#include "content/menu/SettingsPage.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/GameInput.h"
+#include "content/mainscene/MainSceneWindows.h"
+#include "content/menu/MenuWidgets.h"
+#include "menu/FlexibleGridLayout.h"
+#include "menu/MainMenu.h"
+#include "menu/RebindKeyObject.h"
+#include "menu/RebindingDisplay.h"
+#include "menu/SettingsMenu.h"
+#include "menu/TabButton.h"
+#include "menu/TabGroup.h"
+#include "platform/Engine.h"
+#include "platform/QualitySettings.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelStack.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetFactory.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+using namespace engine::ui;
+using engine::TextAlign;
+using MenuWidgets::Place;
+
+namespace {
+
+constexpr float kQuietest = engine::AudioMixer::kSilentDecibels;  // the bottom of each slider: silence
+constexpr int kSettingsSortingOrder = 500;  // above the scene's windows, below an open dropdown list
+
+std::string DecibelText(float dB) {
+  if (dB <= kQuietest + 0.05f) return "Off";
+  return std::to_string(static_cast<int>(std::lround(dB))) + " dB";
+}
+
+const char* QualityDescription(int level) {
+  switch (level) {
+    case 0: return "The plain room, nothing extra";
+    case 1: return "Soft light falls from the window";
+    default: return "Window light and drifting dust";
+  }
+}
+
+GameObject& MakeRect(GameObject& parent, const std::string& name) {
+  return WidgetFactory::CreateRect(parent, name).gameObject();
+}
+
+// --- sound ---
+
+void AddVolumeRow(GameObject& page, const MenuArt& art, const char* name, const char* label, float y, Ref<Slider>& field,
+                  Ref<MenuAsset::SettingsMenu> menu, void (MenuAsset::SettingsMenu::*set)(float)) {
+  Text& caption = MenuWidgets::MakeLabel(page, std::string(name) + "Label", label, 32, true);
+  Place(caption.gameObject(), {0.5f, 0.5f}, {-270, y}, {280, 60});
+  caption.alignment = TextAlign::Left;
+  Slider& slider = WidgetFactory::CreateSlider(page, std::string(name) + "Slider", kQuietest, 0, 0);
+  Place(slider.gameObject(), {0.5f, 0.5f}, {80, y}, {400, 48});
+  MenuWidgets::AddFocusFrame(slider.gameObject(), art);
+  Text& value = MenuWidgets::MakeLabel(page, std::string(name) + "Value", "0 dB", 28);
+  Place(value.gameObject(), {0.5f, 0.5f}, {350, y}, {120, 60});
+  Ref<Text> valueRef(value);
+  slider.onValueChanged.AddListener([menu, set, valueRef](float dB) {
+    if (menu) ((*menu).*set)(dB);
+    if (valueRef) valueRef->text = DecibelText(dB);
+  });
+  field = slider;
+}
+
+GameObject& BuildSoundPage(GameObject& area, MenuAsset::SettingsMenu& menu, const MenuArt& art) {
+  GameObject& page = MakeRect(area, "SoundTab");
+  page.GetComponent<RectTransform>()->StretchToParent();
+  Ref<MenuAsset::SettingsMenu> ref(menu);
+  AddVolumeRow(page, art, "Master", "Master", 110, menu.masterSlider, ref, &MenuAsset::SettingsMenu::SetMasterVolume);
+  AddVolumeRow(page, art, "Music", "Music", 0, menu.bgmSlider, ref, &MenuAsset::SettingsMenu::SetBGMVolume);
+  AddVolumeRow(page, art, "Effects", "Sound effects", -110, menu.sfxSlider, ref, &MenuAsset::SettingsMenu::SetSFXVolume);
+  return page;
+}
+
+// Writes the sliders' values into their labels once the page has read the store.
+class VolumeLabels : public engine::Behaviour<VolumeLabels> {
+ public:
+  std::vector<std::pair<Ref<Slider>, Ref<Text>>> pairs;
+  void Update() override {
+    for (auto& [slider, text] : pairs)
+      if (slider && text) text->text = DecibelText(slider->value());
+  }
+};
+
+// --- screen ---
+
+GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu, const MenuArt& art) {
+  GameObject& page = MakeRect(area, "ScreenTab");
+  page.GetComponent<RectTransform>()->StretchToParent();
+  Ref<MenuAsset::SettingsMenu> ref(menu);
+
+  Text& resLabel = MenuWidgets::MakeLabel(page, "ResolutionLabel", "Resolution", 32, true);
+  Place(resLabel.gameObject(), {0.5f, 0.5f}, {-250, 120}, {300, 60});
+  resLabel.alignment = TextAlign::Left;
+  Dropdown& resolution = WidgetFactory::CreateDropdown(page, "ResolutionDropdown", {});
+  Place(resolution.gameObject(), {0.5f, 0.5f}, {150, 120}, {400, 70});
+  MenuWidgets::AddFocusFrame(resolution.gameObject(), art);
+  resolution.onValueChanged.AddListener([ref](int i) {
+    if (ref) ref->SetResolution(i);
+  });
+  menu.defaultResolutionDropdown = resolution;
+
+  Text& qualityLabel = MenuWidgets::MakeLabel(page, "QualityLabel", "Quality", 32, true);
+  Place(qualityLabel.gameObject(), {0.5f, 0.5f}, {-250, 20}, {300, 60});
+  qualityLabel.alignment = TextAlign::Left;
+  Dropdown& quality = WidgetFactory::CreateDropdown(page, "QualityDropdown", engine::QualitySettings::names());
+  Place(quality.gameObject(), {0.5f, 0.5f}, {150, 20}, {400, 70});
+  MenuWidgets::AddFocusFrame(quality.gameObject(), art);
+  quality.SetValueWithoutNotify(engine::QualitySettings::GetQualityLevel());
+  Text& about = MenuWidgets::MakeLabel(page, "QualityDescription", QualityDescription(quality.value()), 24);
+  Place(about.gameObject(), {0.5f, 0.5f}, {150, -38}, {400, 40});
+  about.color = {0.45f, 0.33f, 0.25f, 1};
+  Ref<Text> aboutRef(about);
+  quality.onValueChanged.AddListener([ref, aboutRef](int level) {
+    if (ref) ref->SetQuality(level);
+    if (aboutRef) aboutRef->text = QualityDescription(level);
+  });
+
+  Toggle& full = WidgetFactory::CreateToggle(page, "FullScreenToggle", "Full screen");
+  Place(full.gameObject(), {0.5f, 0.5f}, {-60, -125}, {300, 64});
+  MenuWidgets::AddFocusFrame(full.gameObject(), art);
+  full.SetIsOnWithoutNotify(engine::Display::fullScreen());
+  full.onValueChanged.AddListener([ref](bool on) {
+    if (ref) ref->SetFullscreen(on);
+  });
+  return page;
+}
+
+// --- keys ---
+
+struct KeyRowText {
+  const char* action;
+  const char* label;
+};
+
+void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput& input, const KeyRowText& text) {
+  GameObject& row = MakeRect(grid, std::string("Rebind ") + text.label);
+  auto& rebind = row.AddComponent<MenuAsset::RebindKeyObject>();
+  rebind.inputAction = engine::input::InputActionReference(input.actions, text.action);
+
+  Text& caption = MenuWidgets::MakeLabel(row, "Action", text.label, 24);
+  caption.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0.5f}, {6, 0}, {180, 60}, {0, 0.5f});
+  caption.alignment = TextAlign::Left;
+
+  Image& cap = WidgetFactory::CreateImage(row, "Key", engine::Color::White(), art.keyCap);
+  cap.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0.5f}, {188, 0}, {118, 62}, {0, 0.5f});
+  cap.raycastTarget = false;
+  Text& keyName = MenuWidgets::MakeLabel(cap.gameObject(), "KeyName", "", 20, true);
+  keyName.gameObject().GetComponent<RectTransform>()->StretchToParent(4, 4, 6, 0);
+
+  Button& change = MenuWidgets::MakeButton(row, art, "ChangeButton", "Change", 21);
+  change.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0.5f}, {-4, 0}, {118, 56}, {1, 0.5f});
+  if (auto* label = change.gameObject().GetComponentInChildren<Text>(true))
+    label->gameObject().GetComponent<RectTransform>()->StretchToParent(2, 2, 4, 0);
+  Ref<MenuAsset::RebindKeyObject> rowRef(rebind);
+  change.onClick.AddListener([rowRef] {
+    if (rowRef) rowRef->SendRebindingInformation();
+  });
+
+  Text& waiting = MenuWidgets::MakeLabel(row, "WaitingForKey", "Press a key", 22, true);
+  waiting.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0.5f}, {-4, 0}, {118, 56}, {1, 0.5f});
+  waiting.color = {0.85f, 0.42f, 0.2f, 1};
+  waiting.gameObject().SetActive(false);
+
+  rebind.rebindButton = change.gameObject();
+  rebind.bindingDisplayNameObject = cap.gameObject();
+  rebind.waitingForInputObject = waiting.gameObject();
+}
+
+GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::PlayerInput& input) {
+  GameObject& page = MakeRect(area, "KeysTab");
+  page.GetComponent<RectTransform>()->StretchToParent();
+  auto& display = page.AddComponent<MenuAsset::RebindingDisplay>();
+  display.playerInput = input;
+  display.MenuActionMapName = GameInput::kMenuMap;
+  display.GameplayActionMapName = GameInput::kGameplayMap;
+
+  GameObject& grid = MakeRect(page, "KeyList");
+  grid.GetComponent<RectTransform>()->StretchToParent(0, 0, 0, 0);
+  auto& layout = grid.AddComponent<MenuAsset::FlexibleGridLayout>();
+  layout.fitType = MenuAsset::FlexibleGridLayout::FitType::FixedColumns;
+  layout.columns = 2;
+  layout.spacing = {28, 10};
+  layout.cellSize = {436, 74};
+  const KeyRowText rows[] = {
+      {GameInput::kOpenSideTray, "Open side tray"}, {GameInput::kCloseWindow, "Close window"},
+      {GameInput::kConfirm, "Confirm"},             {GameInput::kFocusUp, "Focus up"},
+      {GameInput::kFocusDown, "Focus down"},        {GameInput::kFocusLeft, "Focus left"},
+      {GameInput::kFocusRight, "Focus right"},
+  };
+  for (const KeyRowText& text : rows) AddKeyRow(grid, art, input, text);
+  return page;
+}
+
+// Gives the navigation focus to `target` whenever its object is shown.
+class FocusOnOpen : public engine::Behaviour<FocusOnOpen> {
+ public:
+  Ref<GameObject> target;
+  void OnEnable() override {
+    if (auto* events = EventSystem::current(); events && target) events->SetSelectedGameObject(target.get());
+  }
+  void VisitRefs(engine::RefVisitor& v) override { v(target); }
+};
+
+// --- tabs ---
+
+MenuAsset::TabButton& AddTab(GameObject& parent, const MenuArt& art, MenuAsset::TabGroup& group, const char* name,
+                             const char* label, float x, GameObject& page) {
+  GameObject& go = MakeRect(parent, name);
+  Place(go, {0.5f, 0.5f}, {x, 0}, {220, 66});
+  go.AddComponent<Image>().sprite = art.tabIdle;
+  Button& focus = go.AddComponent<Button>();  // takes the navigation focus; the tab acts
+  focus.transition = Transition::None;
+  auto& tab = go.AddComponent<MenuAsset::TabButton>();
+  tab.tabGroup = group;
+  tab.buttonPage = page;
+  Text& text = MenuWidgets::MakeLabel(go, "Label", label, 30, true);
+  text.gameObject().GetComponent<RectTransform>()->StretchToParent();
+  text.color = {0.36f, 0.2f, 0.1f, 1};
+  MenuWidgets::AddFocusFrame(go, art);
+  return tab;
+}
+
+// Builds the window's content the first time it is shown, so a scene that may never open
+// it carries only its empty frame.
+class BuildOnFirstShow : public engine::Behaviour<BuildOnFirstShow> {
+ public:
+  std::function<void(GameObject&)> build;
+  void OnEnable() override {
+    if (!build) return;
+    auto once = std::move(build);
+    build = nullptr;
+    engine::Engine& e = gameObject().engine();
+    e.BeginBuild();
+    once(gameObject());
+    e.EndBuild();
+  }
+};
+
+void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::PlayerInput& input,
+                        MenuAsset::SettingsMenu& menu, const std::function<void()>& leave, SettingsPageParts& parts,
+                        MenuAsset::MainMenu* quitFrom) {
+  Image& dim = page.AddComponent<Image>();  // catches every tap, so none reaches behind
+  dim.color = {0.2f, 0.12f, 0.08f, 0.55f};
+
+  GameObject& panel = WidgetFactory::CreateImage(page, "Panel", engine::Color::White(), art.panel).gameObject();
+  Place(panel, {0.5f, 0.5f}, {0, 0}, {1040, 640});
+  Text& title = MenuWidgets::MakeLabel(panel, "Title", "Settings", 48, true);
+  Place(title.gameObject(), {0.5f, 1}, {0, -56}, {500, 70});
+
+  GameObject& area = MakeRect(panel, "TabPages");
+  Place(area, {0.5f, 0.5f}, {0, -52}, {920, 350});
+  GameObject& sound = BuildSoundPage(area, menu, art);
+  GameObject& screen = BuildScreenPage(area, menu, art);
+  GameObject& keys = BuildKeysPage(area, art, input);
+  screen.SetActive(false);
+  keys.SetActive(false);
+  auto& labels = sound.AddComponent<VolumeLabels>();
+  for (auto [slider, name] : {std::pair{menu.masterSlider, "MasterValue"}, std::pair{menu.bgmSlider, "MusicValue"},
+                              std::pair{menu.sfxSlider, "EffectsValue"}})
+    for (GameObject* child : sound.transform().children())
+      if (child->name == name) labels.pairs.push_back({slider, child->GetComponent<Text>()});
+
+  GameObject& tabs = MakeRect(panel, "Tabs");
+  Place(tabs, {0.5f, 1}, {0, -138}, {760, 70});
+  auto& group = tabs.AddComponent<MenuAsset::TabGroup>();
+  group.tabIdle = art.tabIdle;
+  group.tabHover = art.tabHover;
+  group.tabActive = art.tabActive;
+  MenuAsset::TabButton& soundTab = AddTab(tabs, art, group, "SoundTabButton", "Sound", -240, sound);
+  AddTab(tabs, art, group, "ScreenTabButton", "Screen", 0, screen);
+  AddTab(tabs, art, group, "KeysTabButton", "Keys", 240, keys);
+  group.initialActiveTab = soundTab;
+  parts.firstControl = &soundTab.gameObject();
+
+  Button& done = MenuWidgets::MakeButton(panel, art, "DoneButton", "Done");
+  Place(done.gameObject(), {0.5f, 0}, {0, 62}, {240, 80});
+  done.onClick.AddListener(leave);
+  parts.doneButton = &done;
+  if (quitFrom) {
+    // In the game itself the page is also the way out (a phone has no window to close).
+    Button& quit = MenuWidgets::MakeButton(panel, art, "QuitButton", "Quit game", 28);
+    Place(quit.gameObject(), {0, 0}, {196, 62}, {220, 80});
+    Ref<MenuAsset::MainMenu> quitRef(quitFrom);
+    quit.onClick.AddListener([quitRef] {
+      if (quitRef) quitRef->QuitGame();
+    });
+  }
+
+  Button& closeButton = WidgetFactory::CreateButton(panel, "CloseButton", "");
+  Place(closeButton.gameObject(), {1, 1}, {-58, -58}, {72, 72});
+  Image* closeImage = closeButton.gameObject().GetComponent<Image>();
+  closeImage->sprite = art.closeIcon;
+  closeImage->color = engine::Color::White();
+  MenuWidgets::AddFocusFrame(closeButton.gameObject(), art);
+  closeButton.onClick.AddListener(leave);
+
+  // A player on the keyboard starts on the first tab whenever the page opens.
+  page.AddComponent<FocusOnOpen>().target = soundTab.gameObject();
+}
+
+}  // namespace
+
+SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const MenuArt> art,
+                                    engine::input::PlayerInput& input, MainSceneWindows* windows,
+                                    std::function<void()> close) {
+  SettingsPageParts parts;
+
+  GameObject& holder = MakeRect(canvas, "Settings");
+  holder.GetComponent<RectTransform>()->StretchToParent();
+  // Drawn, and hit by the pointer, above every other window of the scene.
+  holder.AddComponent<Canvas>().sortingOrder = kSettingsSortingOrder;
+  auto& menu = holder.AddComponent<MenuAsset::SettingsMenu>();
+  menu.audioMixer = &engine::AudioMixer::Main();
+  parts.menu = &menu;
+
+  GameObject& page = MakeRect(holder, "SettingsPage");
+  page.GetComponent<RectTransform>()->StretchToParent();
+  parts.page = &page;
+
+  Ref<GameObject> pageRef(page);
+  // The builder's windows list lives only while the scene is built: keep the stack itself.
+  Ref<PanelStack> stack(windows ? windows->panels : nullptr);
+  std::function<void()> leave = close ? close : [pageRef, stack] {
+    if (!pageRef) return;
+    PanelStack* panels = stack ? stack.get() : PanelStack::current();
+    if (panels && panels->Topmost() == pageRef.get()) panels->CloseTopmost();
+    else if (panels && panels->IsOpen(*pageRef)) panels->Close(*pageRef);
+    else pageRef->SetActive(false);
+  };
+
+  if (windows) {
+    // The main scene: the tray may never open the page, so it is filled when first shown.
+    Ref<MenuAsset::SettingsMenu> menuRef(menu);
+    Ref<engine::input::PlayerInput> inputRef(input);
+    Ref<MenuAsset::MainMenu> quitRef(holder.AddComponent<MenuAsset::MainMenu>());
+    page.AddComponent<BuildOnFirstShow>().build = [art, menuRef, inputRef, leave, quitRef](GameObject& window) {
+      if (!menuRef || !inputRef) return;
+      SettingsPageParts filled;
+      FillSettingsWindow(window, *art, *inputRef, *menuRef, leave, filled, quitRef.get());
+      menuRef->ShowCurrentSettings();
+    };
+    windows->settings = &page;
+  } else {
+    FillSettingsWindow(page, *art, input, menu, leave, parts, nullptr);
+  }
+  page.SetActive(false);
+  return parts;
+}

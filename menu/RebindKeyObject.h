@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/input/InputActionReference.h"
+#include "platform/input/PlayerInput.h"
+
+namespace MenuAsset {
+
+class RebindingDisplay;
+
+// One row of the key list: a rebind button, the name of the bound key and a sign shown
+// while the row waits for a key.
+class RebindKeyObject : public engine::Behaviour<RebindKeyObject> {
+ public:
+  engine::input::InputActionReference inputAction;
+  engine::Ref<engine::GameObject> rebindButton;
+  engine::Ref<engine::GameObject> bindingDisplayNameObject;
+  engine::Ref<engine::GameObject> waitingForInputObject;
+  engine::Ref<engine::input::PlayerInput> playerInput;
+  engine::Ref<RebindingDisplay> rebindingDisplay;
+  std::string rebindsKey = "rebinds";
+
+  void SendRebindingInformation();
+
+  void Start() override;
+  void VisitRefs(engine::RefVisitor& v) override;
+};
+
+}  // namespace MenuAsset

@@ -1,0 +1,107 @@
+#include "menu/RebindingDisplay.h"
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/input/InputAction.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+
+namespace MenuAsset {
+
+using engine::GameObject;
+using engine::Ref;
+
+std::string RebindingDisplay::BoundControlName(const engine::input::InputAction& action) {
+  auto controls = action.controls();
+  if (controls.empty()) return "";
+  int index = action.GetBindingIndexForControl(controls.front());
+  if (index < 0) return "";
+  return engine::input::ToHumanReadableString(action.bindings()[static_cast<std::size_t>(index)].effectivePath());
+}
+
+void RebindingDisplay::ShowBinding(const engine::input::InputAction& action, GameObject* target) {
+  if (!target) return;
+  if (auto* text = target->GetComponentInChildren<engine::ui::Text>(true)) text->text = BoundControlName(action);
+}
+
+void RebindingDisplay::SwitchMap(const std::string& name) {
+  if (playerInput) playerInput->SwitchCurrentActionMap(name);
+}
+
+void RebindingDisplay::ShowIdle(const Row& row) {
+  if (row.rebindButton) row.rebindButton->SetActive(true);
+  if (row.waitingForInputObject) row.waitingForInputObject->SetActive(false);
+}
+
+void RebindingDisplay::EndRunning() {
+  if (!rebindingOperation) return;
+  auto operation = std::move(rebindingOperation);
+  rebindingOperation.reset();
+  bool unfinished = !operation->completed();
+  operation->Dispose();
+  if (unfinished) ShowIdle(runningRow_);
+  runningRow_ = {};
+}
+
+void RebindingDisplay::StartRebinding(engine::input::InputAction* inputAction, Ref<GameObject> rebindButton,
+                                      Ref<GameObject> bindingDisplayNameObject, Ref<GameObject> waitingForInputObject,
+                                      const std::string& rebindsKey) {
+  if (!inputAction) return;
+  EndRunning();  // only one rebinding runs: the one asked for last
+  if (rebindButton) rebindButton->SetActive(false);
+  if (waitingForInputObject) waitingForInputObject->SetActive(true);
+  SwitchMap(MenuActionMapName);
+  runningRow_ = {rebindButton, waitingForInputObject};
+  // A tap on a touch screen is no key: it cannot become a binding either.
+  rebindingOperation = inputAction->PerformInteractiveRebinding();
+  rebindingOperation->WithControlsExcluding("Mouse")
+      .WithControlsExcluding("Touchscreen")
+      .OnMatchWaitForAnother(0.1f)
+      .OnComplete([this, self = Ref<RebindingDisplay>(this), inputAction, rebindButton, bindingDisplayNameObject,
+                   waitingForInputObject, rebindsKey](engine::input::RebindingOperation&) {
+        if (self) RebindComplete(inputAction, rebindButton, bindingDisplayNameObject, waitingForInputObject, rebindsKey);
+      });
+  rebindingOperation->Start();
+}
+
+void RebindingDisplay::RebindComplete(engine::input::InputAction* inputAction, Ref<GameObject> rebindButton,
+                                      Ref<GameObject> bindingDisplayNameObject, Ref<GameObject> waitingForInputObject,
+                                      const std::string& rebindsKey) {
+  UpdateBindUIObject(inputAction, bindingDisplayNameObject.get());
+  if (rebindingOperation) rebindingOperation->Dispose();
+  rebindingOperation.reset();
+  runningRow_ = {};
+  if (rebindButton) rebindButton->SetActive(true);
+  if (waitingForInputObject) waitingForInputObject->SetActive(false);
+  SaveRebinds(rebindsKey);
+  SwitchMap(GameplayActionMapName);
+  // The focus was on the button that hid; a keyboard player carries on from it.
+  if (auto* events = engine::ui::EventSystem::current(); events && rebindButton && !events->currentSelectedGameObject())
+    events->SetSelectedGameObject(rebindButton.get());
+}
+
+void RebindingDisplay::UpdateBindUIObject(engine::input::InputAction* inputAction, GameObject* bindingDisplayNameObject) {
+  engine::Log::Info("Changing UI");
+  if (!inputAction || !bindingDisplayNameObject) return;
+  ShowBinding(*inputAction, bindingDisplayNameObject);
+}
+
+void RebindingDisplay::SaveRebinds(const std::string& rebindsKey) {
+  engine::Log::Info("Saving rebind data...");
+  if (!playerInput || !playerInput->actions) return;
+  engine::Settings::SetString(rebindsKey, playerInput->actions->SaveBindingOverridesAsJson());
+}
+
+void RebindingDisplay::OnDisable() {
+  if (!rebindingOperation) return;
+  EndRunning();
+  SwitchMap(GameplayActionMapName);
+}
+
+void RebindingDisplay::VisitRefs(engine::RefVisitor& v) {
+  v(playerInput);
+  v(runningRow_.rebindButton);
+  v(runningRow_.waitingForInputObject);
+}
+
+}  // namespace MenuAsset

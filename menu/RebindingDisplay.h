@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/input/PlayerInput.h"
+#include "platform/input/RebindingOperation.h"
+
+namespace MenuAsset {
+
+// Runs the one interactive rebinding of the settings page for the row that asks: the row's
+// button hides and its waiting sign shows until the player presses a key, then the row
+// shows the new key and every override is saved under the row's settings key.
+//
+// A rebinding ends when it completes, when another row starts one (the first row goes
+// back to idle), or when the page closes (the display is disabled).
+class RebindingDisplay : public engine::Behaviour<RebindingDisplay> {
+ public:
+  engine::Ref<engine::input::PlayerInput> playerInput;
+  std::string MenuActionMapName;
+  std::string GameplayActionMapName;
+  std::shared_ptr<engine::input::RebindingOperation> rebindingOperation;
+
+  void StartRebinding(engine::input::InputAction* inputAction, engine::Ref<engine::GameObject> rebindButton,
+                      engine::Ref<engine::GameObject> bindingDisplayNameObject,
+                      engine::Ref<engine::GameObject> waitingForInputObject, const std::string& rebindsKey);
+  void UpdateBindUIObject(engine::input::InputAction* inputAction, engine::GameObject* bindingDisplayNameObject);
+  void SaveRebinds(const std::string& rebindsKey);
+  engine::input::PlayerInput* GetSelectedPlayerInput() const { return playerInput.get(); }
+
+  // The readable name of the key the action is bound to: the binding that resolved to its
+  // first control, without the device. Empty when the action resolves to no control.
+  static std::string BoundControlName(const engine::input::InputAction& action);
+  // Writes BoundControlName into the text label of `target` (when it has one).
+  static void ShowBinding(const engine::input::InputAction& action, engine::GameObject* target);
+
+  void OnDisable() override;
+  void VisitRefs(engine::RefVisitor& v) override;
+
+ private:
+  struct Row {
+    engine::Ref<engine::GameObject> rebindButton;
+    engine::Ref<engine::GameObject> waitingForInputObject;
+  };
+  void RebindComplete(engine::input::InputAction* inputAction, engine::Ref<engine::GameObject> rebindButton,
+                      engine::Ref<engine::GameObject> bindingDisplayNameObject,
+                      engine::Ref<engine::GameObject> waitingForInputObject, const std::string& rebindsKey);
+  static void ShowIdle(const Row& row);
+  // Ends a rebinding that has not completed, its row back to idle.
+  void EndRunning();
+  void SwitchMap(const std::string& name);
+  Row runningRow_;
+};
+
+}  // namespace MenuAsset

@@ -1,0 +1,23 @@
+#include "platform/QualitySettings.h"
+
+#include <algorithm>
+
+#include "platform/Display.h"
+
+namespace engine {
+
+const std::vector<std::string>& QualitySettings::names() {
+  static const std::vector<std::string> levels{"Low", "Medium", "High"};
+  return levels;
+}
+
+void QualitySettings::SetQualityLevelWithoutSaving(int index) {
+  level_ = std::clamp(index, 0, static_cast<int>(names().size()) - 1);
+}
+
+void QualitySettings::SetQualityLevel(int index, bool) {
+  SetQualityLevelWithoutSaving(index);
+  Display::Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "platform/ui/FocusOutline.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine::ui {
+
+bool FocusOutline::Shown() const {
+  EventSystem* events = EventSystem::current();
+  GameObject* owner = gameObject().transform().parent();
+  return events && owner && events->currentSelectedGameObject() == owner;
+}
+
+void FocusOutline::Awake() {
+  GameObject& go = gameObject();
+  if (!go.GetComponent<RectTransform>()) go.AddComponent<RectTransform>();
+  go.GetComponent<RectTransform>()->StretchToParent(-outset, -outset, -outset, -outset);
+  if (frame) {
+    GameObject& picture = go.engine().CreateGameObject("Frame", &go);
+    picture.AddComponent<RectTransform>().StretchToParent();
+    auto& image = picture.AddComponent<Image>();
+    image.sprite = frame;
+    image.raycastTarget = false;
+    Apply();
+    return;
+  }
+  struct EdgePlacement {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, size;
+  };
+  const EdgePlacement edges[] = {
+      {"Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, thickness}},
+      {"Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, thickness}},
+      {"Left", {0, 0}, {0, 1}, {0, 0.5f}, {thickness, 0}},
+      {"Right", {1, 0}, {1, 1}, {1, 0.5f}, {thickness, 0}},
+  };
+  for (const EdgePlacement& e : edges) {
+    GameObject& edge = go.engine().CreateGameObject(e.name, &go);
+    auto& rt = edge.AddComponent<RectTransform>();
+    rt.anchorMin = e.anchorMin;
+    rt.anchorMax = e.anchorMax;
+    rt.pivot = e.pivot;
+    rt.anchoredPosition = {0, 0};
+    rt.sizeDelta = e.size;
+    auto& image = edge.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = false;
+  }
+  Apply();
+}
+
+void FocusOutline::Update() { Apply(); }
+
+void FocusOutline::Apply() {
+  bool shown = Shown();
+  for (GameObject* edge : gameObject().transform().children())
+    if (edge->activeSelf() != shown) edge->SetActive(shown);
+}
+
+}  // namespace engine::ui

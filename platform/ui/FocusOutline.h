@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace engine::ui {
+
+// A frame around its parent that shows while the parent has the navigation focus, so a
+// player on the keyboard sees where Enter acts. Put it on a child of the focusable object.
+// With a frame picture it shows that picture stretched around the parent; without one it
+// makes four plain edges.
+class FocusOutline : public Behaviour<FocusOutline> {
+ public:
+  SpriteRef frame;
+  Color color{0.27f, 0.55f, 0.95f, 1};
+  float thickness = 5;
+  float outset = 7;
+
+  bool Shown() const;
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Apply();
+};
+
+}  // namespace engine::ui
