@@ -53,7 +53,7 @@ class ReplayCommandTest : public ::testing::Test {
   // A headless run of two seconds, recorded.
   std::string Recorded() {
     const std::string file = dir.File("two-seconds.replay");
-    Result r = Catfoster("--headless --seconds 2 --seed 9 --data-dir " + dir.File("data") + " --record " + file);
+    Result r = Catfoster("--headless --scene 1 --seconds 2 --seed 9 --data-dir " + dir.File("data") + " --record " + file);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "recorded 120 frames to " + file + "\n");
     return file;
@@ -78,7 +78,7 @@ TEST_F(ReplayCommandTest, ARecordingOfAContinuedGameCarriesItsSaveAndSettings) {
   Recorded();  // leaves a save in data/
   engine::Files::WriteAtomically(dir.File("data/settings.json"), {'{', '"', 'm', '"', ':', '1', '}'}, nullptr);
   const std::string file = dir.File("continued.replay");
-  Result r = Catfoster("--headless --seconds 1 --data-dir " + dir.File("data") + " --record " + file);
+  Result r = Catfoster("--headless --scene 1 --seconds 1 --data-dir " + dir.File("data") + " --record " + file);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   const std::string text = Read(file);
   EXPECT_EQ(text.find("start-save none"), std::string::npos) << text;
