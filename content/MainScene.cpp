@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/GameContent.h"
+#include "content/MusicPlayerObject.h"
 #include "content/mainscene/Discover.h"
 #include "content/mainscene/History.h"
 #include "content/mainscene/IDPage.h"
@@ -13,7 +14,6 @@
 #include "content/mainscene/Storage.h"
 #include "content/mainscene/Tutorial.h"
 #include "core/GameManager.h"
-#include "core/MusicPlayer.h"
 #include "mainscene/SFXPlayer.h"
 #include "platform/Camera.h"
 #include "platform/audio/AudioSource.h"
@@ -59,17 +59,6 @@ void AddBlackout(engine::Engine& e) {
   sr.drawOverInterface = true;  // the windows go dark with the room
 }
 
-void AddMusicPlayer(engine::Engine& e, const GameContent& content) {
-  engine::GameObject& go = e.CreateGameObject("Music Player");
-  go.AddComponent<MusicPlayer>();  // first, so a duplicate removes itself before it plays
-  auto& source = go.AddComponent<engine::AudioSource>();
-  source.clip = content.sounds.music;
-  source.loop = true;
-  source.volume = 0.7f;
-  source.outputGroup = "Music";
-  source.playOnAwake = true;
-}
-
 void AddSfxPlayer(engine::Engine& e, const GameContent& content) {
   engine::GameObject& go = e.CreateGameObject("SFX Player");
   auto& source = go.AddComponent<engine::AudioSource>();
@@ -99,7 +88,7 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   AddBackground(e, content);
   AddGameManager(e, content);
   AddBlackout(e);
-  AddMusicPlayer(e, content);
+  AddMusicPlayerObject(e, content);
   AddSfxPlayer(e, content);
 
   // The windows, each builder handing on what it made: the frame first, then the boards

@@ -1,9 +1,7 @@
 #include "content/MinigameScenery.h"
 
 #include "content/GameContent.h"
-#include "core/MusicPlayer.h"
 #include "platform/Camera.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 
 void AddMinigameCamera(engine::Engine& e, float y) {
@@ -34,15 +32,4 @@ engine::GameObject& AddMinigameBlackout(engine::Engine& e, float y) {
   sr.sortByY = false;
   sr.drawOverInterface = true;
   return go;
-}
-
-void AddMinigameMusic(engine::Engine& e, const GameContent& content) {
-  engine::GameObject& go = e.CreateGameObject("Music Player");
-  go.AddComponent<MusicPlayer>();
-  auto& source = go.AddComponent<engine::AudioSource>();
-  source.clip = content.sounds.music;
-  source.loop = true;
-  source.volume = 0.7f;
-  source.outputGroup = "Music";
-  source.playOnAwake = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces both minigame scenes place: the camera, the background, the blackout the endings
-// fade, and the music player (which removes itself when the music already plays).
+// fade (the music player is the shared one of MusicPlayerObject.h).
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 
@@ -10,4 +10,3 @@ void AddMinigameCamera(engine::Engine& e, float y);
 void AddMinigameBackground(engine::Engine& e, engine::SpriteRef sprite, float y);
 // A full-screen sprite, transparent black at rest, drawn over the interface too.
 engine::GameObject& AddMinigameBlackout(engine::Engine& e, float y);
-void AddMinigameMusic(engine::Engine& e, const GameContent& content);

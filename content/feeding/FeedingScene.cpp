@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/MinigameScenery.h"
+#include "content/MusicPlayerObject.h"
 #include "content/feeding/FeedingCatStand.h"
 #include "core/Layer.h"
 #include "minigames/DragController.h"
@@ -68,7 +69,7 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
 
   AddMinigameCamera(e, 0);
   AddMinigameBackground(e, f.background, 0);
-  AddMinigameMusic(e, content);
+  AddMusicPlayerObject(e, content);
   AddHint(e, content);
 
   auto& manager = e.CreateGameObject("Feeding Minigame Manager").AddComponent<FeedingMinigameManager>();

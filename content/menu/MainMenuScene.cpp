@@ -5,7 +5,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/RoomAmbience.h"
 #include "content/menu/SettingsPage.h"
-#include "core/MusicPlayer.h"
+#include "content/MusicPlayerObject.h"
 #include "menu/MainMenu.h"
 #include "menu/SettingsMenu.h"
 #include "platform/Camera.h"
@@ -26,19 +26,6 @@ using engine::TextAlign;
 using MenuWidgets::Place;
 
 namespace {
-
-// The music starts on the menu and plays on into the game (the main scene's own player
-// then stands down).
-void AddMusic(engine::Engine& e, const GameContent& content) {
-  GameObject& go = e.CreateGameObject("Music Player");
-  go.AddComponent<MusicPlayer>();
-  auto& source = go.AddComponent<engine::AudioSource>();
-  source.clip = content.sounds.music;
-  source.loop = true;
-  source.volume = 0.7f;
-  source.outputGroup = "Music";
-  source.playOnAwake = true;
-}
 
 // A button press is heard through the effects group, so the effects slider has a voice.
 void AddClickSound(Button& button, engine::AudioSource& source, engine::AudioClipRef clip) {
@@ -76,7 +63,9 @@ void BuildMainMenuScene(engine::Engine& e, const GameContent& content) {
   const MenuArt& art = *content.menuArt;
   auto& camera = e.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
   camera.backgroundColor = {0.96f, 0.9f, 0.8f, 1};
-  AddMusic(e, content);
+  // The music starts on the menu and plays on into the game (the main scene's own player
+  // then stands down).
+  AddMusicPlayerObject(e, content);
   engine::input::PlayerInput& input = GameInput::AddPlayerInput(e);
 
   Canvas& canvas = WidgetFactory::CreateCanvas(e, "Menu Canvas");

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/MinigameScenery.h"
+#include "content/MusicPlayerObject.h"
 #include "minigames/PettingGameManager.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"
@@ -84,7 +85,7 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
 
   AddMinigameCamera(e, layout.cameraY);
   AddMinigameBackground(e, p.background, layout.cameraY);
-  AddMinigameMusic(e, content);
+  AddMusicPlayerObject(e, content);
 
   engine::GameObject& managerObject = e.CreateGameObject("Petting Game Manager");
   // The spawn areas are colliders of the manager's own object; taps pass through them.
