@@ -11,6 +11,7 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_ && !destroyed_) owner_->engine().TickingChanged(*this);
   if (!owner_ || IsDestroyed() || !awoken_ || !owner_->activeInHierarchy()) return;
   if (enabled) {
     enabledCalled_ = true;
