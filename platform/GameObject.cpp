@@ -85,12 +85,6 @@ GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engi
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->transform_.parent_)
-    if (!g->activeSelf_) return false;
-  return true;
-}
-
 bool GameObject::IsPersistent() const {
   const GameObject* root = this;
   while (root->transform_.parent_) root = root->transform_.parent_;

@@ -204,4 +204,11 @@ class RefVisitor {
   virtual Object* Map(Object* original) = 0;
 };
 
+// Inline: the frame's ticks ask it of every ticking component.
+inline bool GameObject::activeInHierarchy() const {
+  for (const GameObject* g = this; g; g = g->transform_.parent_)
+    if (!g->activeSelf_) return false;
+  return true;
+}
+
 }  // namespace engine
