@@ -17,7 +17,7 @@ constexpr std::int64_t kTenMinutes = 10 * 60 * 60;
 
 std::string TenMinuteRecording() {
   engine::ReplayScript s;
-  s.seed = 1;
+  s.seed = 3;
   s.scene = 1;
   s.clock = engine::LocalDateTime::FromCivil(2026, 12, 23, 9, 0, 0);
   auto add = [&](std::int64_t frame, engine::ReplayEvent::Kind kind, engine::Vector2 point = {}) -> engine::ReplayEvent& {
@@ -32,8 +32,8 @@ std::string TenMinuteRecording() {
     if (f % 97 == 0) s.AppendDeltaTime(f, 0.0213f);
     const auto x = static_cast<float>((f * 37) % 1280), y = static_cast<float>((f * 53) % 720);
     if (f % 240 == 10) {
-      add(f, Kind::MouseDown, {829, 251});  // Loaf (seed 1): her pop-up opens
-      add(f + 1, Kind::MouseUp, {829, 251});
+      add(f, Kind::MouseDown, {706, 150});  // Loaf (seed 3): her pop-up opens
+      add(f + 1, Kind::MouseUp, {706, 150});
       add(f + 30, Kind::KeyDown).text = "escape";
       add(f + 31, Kind::KeyUp).text = "escape";
       f += 31;

@@ -1,6 +1,9 @@
 #include "content/GameInput.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PanelStack.h"
@@ -41,9 +44,15 @@ void DriveNavigation(engine::ui::EventSystem& events, const engine::input::Playe
   std::array<InputAction*, 6> actions{asset->FindAction(kFocusLeft), asset->FindAction(kFocusUp),
                                       asset->FindAction(kFocusRight), asset->FindAction(kFocusDown),
                                       asset->FindAction(kConfirm),   asset->FindAction(kCloseWindow)};
-  events.navigationInput = [asset, actions](Command command) {
-    InputAction* action = actions[static_cast<std::size_t>(command)];
-    return action && action->WasPressedThisFrame();
+  events.navigationKey = [asset, actions](const std::string& key) -> std::optional<Command> {
+    const engine::input::ControlPath control{"Keyboard", key};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      const InputAction* action = actions[i];
+      if (!action || !action->enabled()) continue;
+      const auto& controls = action->controls();
+      if (std::find(controls.begin(), controls.end(), control) != controls.end()) return static_cast<Command>(i);
+    }
+    return std::nullopt;
   };
 }
 

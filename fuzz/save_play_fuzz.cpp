@@ -25,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kMaxPlayedCats = 300;
+
 void Require(bool condition) {
   if (!condition) std::abort();
 }
@@ -55,6 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const World& world = TheWorld();
   const DecodedPlayerData decoded = SaveSystem::DecodePlayerData({data, size});
   if (!decoded.data) return 0;
+  // Large rosters are the business of the roster tests and benchmarks: a minute of play with
+  // thousands of cats under the sanitizers outlasts the fuzzer's time limit per input.
+  const PlayerData& d = *decoded.data;
+  if (d.numCats > kMaxPlayedCats || d.numCatsRehomed > kMaxPlayedCats || d.catTypes.size() > std::size_t{kMaxPlayedCats} ||
+      d.rehomedCatNames.size() > std::size_t{kMaxPlayedCats})
+    return 0;
 
   for (const auto& entry : fs::directory_iterator(world.dataDir)) fs::remove_all(entry.path());
   std::ofstream(SaveSystem::GetPath(), std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -76,6 +76,18 @@ void SliderMenu::OnSettingsButtonClicked() {
   ToggleSideDisplay();
 }
 
+void SliderMenu::FollowChosenWindow(engine::GameObject* window) {
+  chosenWindow_ = engine::Ref<engine::GameObject>(window);
+  followingChoice_ = window != nullptr;
+}
+
+void SliderMenu::Update() {
+  if (!followingChoice_ || (chosenWindow_ && chosenWindow_->activeSelf())) return;
+  followingChoice_ = false;
+  chosenWindow_ = nullptr;
+  SetInteractableExcept(homeButton);
+}
+
 void SliderMenu::HideSelf() {
   if (auto* stack = engine::ui::PanelStack::current()) stack->Remove(gameObject());
   gameObject().SetActive(false);

@@ -45,7 +45,17 @@ class SliderMenu : public engine::Behaviour<SliderMenu> {
 
   bool IsShown() const;
 
+  // The window the button just pressed shows (none for home), as the button's binding in
+  // the scene opens it. Once that window closes some other way (Esc, its own close button)
+  // the tray goes back to having nothing chosen: home marked, as after a press of home but
+  // without its sound or a slide, so the button of the closed window can be pressed again.
+  void FollowChosenWindow(engine::GameObject* window);
+  void Update() override;
+
  private:
   // Makes `chosen` the only one of the five buttons that cannot be pressed.
   void SetInteractableExcept(const engine::Ref<engine::ui::Button>& chosen);
+
+  engine::Ref<engine::GameObject> chosenWindow_;
+  bool followingChoice_ = false;  // chosenWindow_ was set (a destroyed window reads as none)
 };

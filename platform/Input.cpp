@@ -26,6 +26,7 @@ Vector2 Input::mouseScrollDelta() { return In().Scroll(); }
 void Input::BeginFrame() {
   for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
   keysDown_.clear();
+  keyPresses_.clear();
   keysUp_.clear();
   text_.clear();
   scroll_ = {};
@@ -48,6 +49,7 @@ void Input::SetKey(const std::string& k, bool down) {
   if (down) {
     if (keysHeld_.insert(k).second) {
       keysDown_.insert(k);
+      keyPresses_.push_back(k);
       changed = true;
     }
   } else if (keysHeld_.erase(k)) {

@@ -71,6 +71,9 @@ class Input {
   bool KeyHeld(const std::string& k) const { return keysHeld_.count(k) != 0; }
   bool KeyUp(const std::string& k) const { return keysUp_.count(k) != 0; }
   const std::set<std::string>& KeysDownThisFrame() const { return keysDown_; }
+  // The keys that went down this frame in the order they arrived, a key pressed again
+  // after letting go as often as it went down: two keys typed within one frame both count.
+  const std::vector<std::string>& KeyPressesThisFrame() const { return keyPresses_; }
   const std::string& Text() const { return text_; }
   Vector2 Scroll() const { return scroll_; }
 
@@ -79,6 +82,7 @@ class Input {
   bool down_[3] = {}, held_[3] = {}, up_[3] = {};
   std::vector<Touch> touches_;
   std::set<std::string> keysDown_, keysHeld_, keysUp_;
+  std::vector<std::string> keyPresses_;
   std::string text_;
   Vector2 scroll_;
   InputObserver* observer_ = nullptr;

@@ -28,16 +28,22 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(Below(span)));
 }
 
-// A uniform draw from 0..bound-1, by rejection, written out here rather than taken from the
-// standard library's distributions: their algorithms differ between library versions, and a
-// recorded run must draw the same numbers wherever it is replayed.
+// A uniform draw from 0..bound-1 by Lemire's nearly divisionless method (the one GCC's
+// library uses, so seeded runs draw what they drew before), written out here rather than
+// taken from the standard library's distributions: their algorithms are the library's to
+// change, and a recorded run must draw the same numbers wherever it is replayed.
 std::uint64_t Random::Below(std::uint64_t bound) {
-  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;  // draws at or above it would favour low values
-  std::uint64_t draw;
-  do {
-    draw = Engine()();
-  } while (draw >= limit);
-  return draw % bound;
+  __extension__ using Wide = unsigned __int128;
+  Wide product = static_cast<Wide>(Engine()()) * bound;
+  auto low = static_cast<std::uint64_t>(product);
+  if (low < bound) {
+    const std::uint64_t threshold = (0 - bound) % bound;
+    while (low < threshold) {
+      product = static_cast<Wide>(Engine()()) * bound;
+      low = static_cast<std::uint64_t>(product);
+    }
+  }
+  return static_cast<std::uint64_t>(product >> 64);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -2,7 +2,9 @@
 # Plays the game in a window under a virtual X server for SECONDS (default 60), driven by
 # xdotool (clicks anywhere, keys, mouse moves), records it, then replays the recording
 # headless RUNS times (default 5) and prints each replay's line. Fails unless every replay
-# matches. Usage: scripts/replay-check.sh [SECONDS] [RUNS] (CATFOSTER: the binary to run).
+# matches. Usage: scripts/replay-check.sh [SECONDS] [RUNS] (CATFOSTER: the binary to run,
+# SCENE: the scene to start in, 1 by default; from the menu a click may quit the game early,
+# which is recorded too).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="${CATFOSTER:-$root/build/rel/catfoster}"
@@ -16,13 +18,13 @@ Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY="$display" SDL_VIDEODRIVER=x11
-"$bin" --data-dir "$work/data" --record "$work/run.replay" >"$work/game.log" 2>&1 &
+"$bin" --scene "${SCENE:-1}" --data-dir "$work/data" --record "$work/run.replay" >"$work/game.log" 2>&1 &
 game=$!
 for _ in $(seq 50); do xdotool search --name catfoster >/dev/null 2>&1 && break; sleep 0.1; done
 
 keys=(space Escape Return a s d Left Right Up Down Tab)
 end=$((SECONDS + seconds))
-while ((SECONDS < end)); do
+while ((SECONDS < end)) && kill -0 "$game" 2>/dev/null; do
   x=$((RANDOM % 1280)) y=$((RANDOM % 720))
   case $((RANDOM % 5)) in
     0) xdotool mousemove "$x" "$y" click 1 ;;
@@ -33,7 +35,7 @@ while ((SECONDS < end)); do
   esac
   sleep 0.$((RANDOM % 3 + 1))
 done
-kill -TERM "$game"
+kill -TERM "$game" 2>/dev/null || true
 wait "$game" || true
 cat "$work/game.log"
 echo "recording: $(wc -l <"$work/run.replay") lines, $(wc -c <"$work/run.replay") bytes"

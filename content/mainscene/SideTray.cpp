@@ -107,6 +107,7 @@ void BuildSideTray(engine::Engine&, const GameContent& content, MainSceneWindows
       for (auto& window : self->displayWindows)
         if (window && window != chosen && window->activeSelf()) HideWindow(*window);
       if (chosen) ShowWindow(*chosen);
+      self->FollowChosenWindow(chosen.get());
     };
   };
   tab.onClick.Add(&menu, &SliderMenu::ToggleSideDisplay);

@@ -7,25 +7,9 @@
 #include "content/menu/SettingsPage.h"
 #include "mainscene/SliderMenu.h"
 #include "platform/input/InputActionTrigger.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PanelStack.h"
-
-namespace {
-
-// The tray keeps the button of the window on show pressed in; once the settings page is
-// closed (Esc, its own buttons), its tray button works again.
-class TrayButtonReleaser : public engine::Behaviour<TrayButtonReleaser> {
- public:
-  engine::Ref<engine::ui::Button> button;
-  void OnDisable() override {
-    if (button) button->interactable = true;
-  }
-  void VisitRefs(engine::RefVisitor& v) override { v(button); }
-};
-
-}  // namespace
 
 void BuildMainSceneSettings(engine::Engine& e, const GameContent& content, MainSceneWindows& windows) {
   engine::input::PlayerInput& input = GameInput::AddPlayerInput(e);
@@ -52,5 +36,4 @@ void BindSideTrayKey(engine::Engine& e, MainSceneWindows& windows) {
   trigger.performed = [tray] {
     if (tray) tray->ToggleSideDisplay();
   };
-  if (windows.settings) windows.settings->AddComponent<TrayButtonReleaser>().button = windows.sliderMenu->settingsButton;
 }

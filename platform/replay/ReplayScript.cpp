@@ -550,9 +550,11 @@ class Parser {
         Fail(e.line, "a quit at frame " + std::to_string(e.frame) + " ends the run before that frame, so the end line must say " +
                          std::to_string(e.frame - 1));
     }
+    std::set<int> pastTheEnd;  // lines reported already (a mouse path covers many frames)
     for (const ReplayEvent& e : script_.events) {
       if (e.frame <= end) continue;
       if (quitFrame && e.frame == *quitFrame && e.BeginsFrame()) continue;  // arrived with the quit
+      if (!pastTheEnd.insert(e.line).second) continue;
       Fail(e.line, "frame " + std::to_string(e.frame) + " is past the end (" + std::to_string(end) + " frames)");
     }
     for (std::size_t i = 0; i < script_.deltaTimes.size(); ++i)

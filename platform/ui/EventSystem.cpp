@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UISystem.h"
@@ -127,6 +128,7 @@ void EventSystem::UpdateHover(PointerEventData& p, GameObject* hovered) {
 }
 
 void EventSystem::Press(PointerEventData& p, GameObject* hit) {
+  keyboardInUse_ = false;
   p.pressPosition = p.position;
   p.delta = {};
   p.eligibleForClick = true;
@@ -243,7 +245,8 @@ void EventSystem::ProcessTouches() {
 // ---------------- keys and focus ----------------
 
 void EventSystem::FocusDefault() {
-  if (GameObject* first = firstSelectedGameObject.get(); first && first->activeInHierarchy()) {
+  GameObject* first = firstSelectedGameObject.get();
+  if (first && first->activeInHierarchy() && FocusScope::Contains(*first)) {
     SetSelectedGameObject(first);
     return;
   }
@@ -262,49 +265,69 @@ void EventSystem::TabFocus(bool forward) {
   SetSelectedGameObject(&navigable[static_cast<std::size_t>(next)]->gameObject());
 }
 
-bool EventSystem::Commanded(NavigationCommand command) const {
-  if (navigationInput) return navigationInput(command);
-  const Input& in = gameObject().engine().input();
+std::optional<EventSystem::NavigationCommand> EventSystem::CommandFor(const std::string& key) const {
+  if (navigationKey) return navigationKey(key);
+  if (key == "left") return NavigationCommand::Left;
+  if (key == "up") return NavigationCommand::Up;
+  if (key == "right") return NavigationCommand::Right;
+  if (key == "down") return NavigationCommand::Down;
+  if (key == "enter" || key == "return" || key == "keypad enter" || key == "space") return NavigationCommand::Submit;
+  if (key == "escape") return NavigationCommand::Cancel;
+  return std::nullopt;
+}
+
+bool EventSystem::FocusUsable() const {
+  GameObject* sel = currentSelectedGameObject();
+  return sel && sel->activeInHierarchy() && FocusScope::Contains(*sel);
+}
+
+void EventSystem::FollowFocusScope() {
+  GameObject* window = FocusScope::Window();
+  if (window == focusWindow_.get()) return;
+  focusWindow_ = Ref<GameObject>(window);
+  // Only a player on the keyboard needs the focus brought along; a pointer goes where it likes.
+  if (keyboardInUse_ && !FocusUsable()) FocusDefault();
+}
+
+void EventSystem::Navigate(NavigationCommand command) {
+  MoveDirection dir = MoveDirection::Left;
   switch (command) {
-    case NavigationCommand::Left: return in.KeyDown("left");
-    case NavigationCommand::Up: return in.KeyDown("up");
-    case NavigationCommand::Right: return in.KeyDown("right");
-    case NavigationCommand::Down: return in.KeyDown("down");
+    case NavigationCommand::Left: dir = MoveDirection::Left; break;
+    case NavigationCommand::Up: dir = MoveDirection::Up; break;
+    case NavigationCommand::Right: dir = MoveDirection::Right; break;
+    case NavigationCommand::Down: dir = MoveDirection::Down; break;
     case NavigationCommand::Submit:
-      return in.KeyDown("enter") || in.KeyDown("return") || in.KeyDown("keypad enter") || in.KeyDown("space");
-    case NavigationCommand::Cancel: return in.KeyDown("escape");
+    case NavigationCommand::Cancel:
+      // A control behind the topmost window, or a hidden one, takes no command.
+      if (!FocusUsable()) return;
+      if (command == NavigationCommand::Submit)
+        ExecuteEvents::Execute<ISubmitHandler>(selected_.get(), [](ISubmitHandler& h) { h.OnSubmit(); });
+      else
+        ExecuteEvents::Execute<ICancelHandler>(selected_.get(), [](ICancelHandler& h) { h.OnCancel(); });
+      return;
   }
-  return false;
+  // The first arrow with nothing usable focused only brings the focus in.
+  if (!FocusUsable()) {
+    FocusDefault();
+    return;
+  }
+  ExecuteEvents::Execute<IMoveHandler>(selected_.get(), [&](IMoveHandler& h) { h.OnMove(dir); });
 }
 
 void EventSystem::ProcessKeys() {
   const Input& in = gameObject().engine().input();
-  GameObject* sel = currentSelectedGameObject();
-  bool focused = sel && sel->activeInHierarchy();
-
-  if (in.KeyDown("tab")) {
-    TabFocus(!(in.KeyHeld("left shift") || in.KeyHeld("right shift")));
-    return;
-  }
-  struct Arrow {
-    NavigationCommand command;
-    MoveDirection dir;
-  };
-  for (Arrow a : {Arrow{NavigationCommand::Left, MoveDirection::Left}, Arrow{NavigationCommand::Right, MoveDirection::Right},
-                  Arrow{NavigationCommand::Up, MoveDirection::Up}, Arrow{NavigationCommand::Down, MoveDirection::Down}}) {
-    if (!Commanded(a.command)) continue;
-    if (!focused) {
-      FocusDefault();
-      return;
+  if (!in.KeyPressesThisFrame().empty()) keyboardInUse_ = true;
+  FollowFocusScope();
+  // Every key of the frame acts, in the order it came: a window one key opens is where
+  // the next key already moves.
+  for (const std::string& key : in.KeyPressesThisFrame()) {
+    if (key == "tab") {
+      TabFocus(!(in.KeyHeld("left shift") || in.KeyHeld("right shift")));
+    } else if (auto command = CommandFor(key)) {
+      Navigate(*command);
     }
-    ExecuteEvents::Execute<IMoveHandler>(sel, [&](IMoveHandler& h) { h.OnMove(a.dir); });
-    return;
+    FollowFocusScope();
   }
-  if (!focused) return;
-  if (Commanded(NavigationCommand::Submit))
-    ExecuteEvents::Execute<ISubmitHandler>(sel, [](ISubmitHandler& h) { h.OnSubmit(); });
-  else if (Commanded(NavigationCommand::Cancel))
-    ExecuteEvents::Execute<ICancelHandler>(sel, [](ICancelHandler& h) { h.OnCancel(); });
 }
 
 }  // namespace engine::ui

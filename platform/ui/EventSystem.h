@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "platform/GameObject.h"
 #include "platform/ui/PointerEventData.h"
@@ -22,17 +24,20 @@ namespace engine::ui {
 // events (a touch screen reports taps as mouse clicks too). The object under a pointer is the one with
 // the topmost raycastTarget graphic: the highest canvas sortingOrder, then the last drawn.
 // Keys: arrows move the focus (IMoveHandler), tab / shift+tab go to the next / previous
-// selectable in reading order, enter or space submit, escape cancels. With nothing
-// focused, an arrow or tab focuses firstSelectedGameObject, or else the first selectable.
+// selectable in reading order, enter or space submit, escape cancels. Every key pressed in
+// a frame acts, in the order it arrived. With nothing focused, an arrow or tab focuses
+// firstSelectedGameObject, or else the first selectable. While a window is open on the
+// scene's panel stack the focus stays within the topmost one (FocusScope); a window that
+// opens while the player is on the keyboard takes the focus to its first control.
 class EventSystem : public Behaviour<EventSystem> {
  public:
   enum class NavigationCommand { Left, Up, Right, Down, Submit, Cancel };
 
   Ref<GameObject> firstSelectedGameObject;
   bool sendNavigationEvents = true;
-  // When set, says whether the player gave a navigation command this frame (input actions
-  // the player can rebind), in place of the arrows, enter / space and escape.
-  std::function<bool(NavigationCommand)> navigationInput;
+  // When set, names the navigation command a key gives, none for a key that gives none
+  // (input actions the player can rebind), in place of the arrows, enter / space and escape.
+  std::function<std::optional<NavigationCommand>(const std::string& key)> navigationKey;
   float dragThreshold = 10;  // screen pixels a press must move before a drag begins
 
   static EventSystem* current();
@@ -71,12 +76,19 @@ class EventSystem : public Behaviour<EventSystem> {
   void MoveToPosition(PointerEventData& p, Vector2 position, bool fresh);
   void FocusDefault();
   void TabFocus(bool forward);
-  bool Commanded(NavigationCommand command) const;
+  std::optional<NavigationCommand> CommandFor(const std::string& key) const;
+  // Whether the focused object can take a command: shown and not behind the topmost window.
+  bool FocusUsable() const;
+  // Brings the focus into a window that came to the top, for a player on the keyboard.
+  void FollowFocusScope();
+  void Navigate(NavigationCommand command);
 
   std::map<int, PointerEventData> pointers_;
   std::map<int, bool> overThisFrame_;
   Ref<GameObject> selected_;
   bool selecting_ = false;
+  bool keyboardInUse_ = false;     // a key went down since the last pointer press
+  Ref<GameObject> focusWindow_;    // the topmost window when the focus last followed it
   std::int64_t processedFrame_ = -1;
 };
 

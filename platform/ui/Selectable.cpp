@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -12,8 +13,10 @@
 namespace engine::ui {
 
 namespace {
-bool Navigable(const Selectable& s) {
-  return s.IsInteractable() && s.navigation.mode != Navigation::Mode::None;
+// Takes the focus by navigation: interactable, not opted out, and not behind the topmost
+// open window (`window`, none when no window is open).
+bool Navigable(const Selectable& s, const GameObject* window) {
+  return s.IsInteractable() && s.navigation.mode != Navigation::Mode::None && FocusScope::Contains(s.gameObject(), window);
 }
 }  // namespace
 
@@ -55,8 +58,9 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
   }
   Selectable* best = nullptr;
   float bestScore = -std::numeric_limits<float>::infinity();
+  const GameObject* window = FocusScope::Window();
   for (Selectable* s : Engine::Current().FindObjectsOfType<Selectable>()) {
-    if (s == this || !Navigable(*s)) continue;
+    if (s == this || !Navigable(*s, window)) continue;
     Vector2 to = s->CanvasCenter() - from;
     float along = to.x * dir.x + to.y * dir.y;
     if (along <= 0) continue;
@@ -89,8 +93,9 @@ Selectable* Selectable::FindSelectableOnRight() const {
 
 std::vector<Selectable*> Selectable::NavigableInReadingOrder() {
   std::vector<Selectable*> out;
+  const GameObject* window = FocusScope::Window();
   for (Selectable* s : Engine::Current().FindObjectsOfType<Selectable>())
-    if (Navigable(*s)) out.push_back(s);
+    if (Navigable(*s, window)) out.push_back(s);
   std::stable_sort(out.begin(), out.end(), [](Selectable* a, Selectable* b) {
     Vector2 ca = a->CanvasCenter(), cb = b->CanvasCenter();
     if (ca.y != cb.y) return ca.y > cb.y;  // higher on the canvas reads first
@@ -175,7 +180,8 @@ void Selectable::OnMove(MoveDirection direction) {
     case MoveDirection::Left: next = FindSelectableOnLeft(); break;
     case MoveDirection::Right: next = FindSelectableOnRight(); break;
   }
-  if (next && next->IsInteractable()) next->Select();
+  // An explicit link may point behind the topmost window; the focus does not follow it there.
+  if (next && next->IsInteractable() && FocusScope::Contains(next->gameObject())) next->Select();
 }
 
 void Selectable::OnDisable() {

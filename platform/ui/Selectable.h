@@ -76,7 +76,8 @@ class Selectable : public Component,
   Selectable* FindSelectableOnDown() const;
   Selectable* FindSelectableOnLeft() const;
   Selectable* FindSelectableOnRight() const;
-  // Active, interactable selectables that take the focus, top row first, left to right.
+  // Active, interactable selectables that take the focus, top row first, left to right;
+  // while a window is open, only those within it (see FocusScope).
   static std::vector<Selectable*> NavigableInReadingOrder();
 
   // Applies the current state to the target graphic; widgets also refresh their parts.

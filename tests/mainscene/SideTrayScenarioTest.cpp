@@ -62,6 +62,50 @@ TEST_F(SideTrayScenarioTest, AButtonPlaysItsSoundSlidesTheTrayInAndIsTheOneNotPr
   EXPECT_EQ(NotInteractable(), std::vector<std::string>{"HomeButton"});
 }
 
+struct ClosedWindowCase {
+  const char* name;
+  const char* button;
+  const char* window;
+  const char* closeButton;  // the window's own close button; none: closed with Esc
+};
+
+class ClosedWindowTest : public SideTrayScenarioTest, public ::testing::WithParamInterface<ClosedWindowCase> {};
+
+TEST_P(ClosedWindowTest, AWindowClosedWithoutTheTrayLeavesHomeMarkedAndItsButtonWorks) {
+  const ClosedWindowCase& c = GetParam();
+  OpenTray();
+  Tap(c.button);
+  ASSERT_NE(Shown(c.window), nullptr);
+  ASSERT_EQ(NotInteractable(), std::vector<std::string>{c.button});
+  Frames(30);
+  TakeSounds();
+
+  if (c.closeButton)
+    Tap(c.window, c.closeButton);
+  else
+    PressKey("escape");
+  ASSERT_EQ(Shown(c.window), nullptr);
+  Frames(2);
+  EXPECT_EQ(NotInteractable(), std::vector<std::string>{"HomeButton"}) << "as with nothing chosen";
+  EXPECT_FALSE(tray().IsShown()) << "the tray does not slide";
+  for (const std::string& sound : TakeSounds()) EXPECT_NE(sound, "open") << "nor plays its sound";
+
+  OpenTray();
+  Tap(c.button);
+  EXPECT_NE(Shown(c.window), nullptr) << "the window opens again from its button";
+  EXPECT_EQ(NotInteractable(), std::vector<std::string>{c.button});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ClosedWindowTest,
+    ::testing::Values(ClosedWindowCase{"discover_by_esc", "DiscoverButton", "DiscoverBoard", nullptr},
+                      ClosedWindowCase{"discover_by_its_close_button", "DiscoverButton", "DiscoverBoard", "CloseButton"},
+                      ClosedWindowCase{"storage_by_esc", "StorageButton", "StorageList", nullptr},
+                      ClosedWindowCase{"storage_by_its_close_button", "StorageButton", "StorageList", "CloseButton"},
+                      ClosedWindowCase{"id_page_by_its_close_button", "IDButton", "IDPage", "Close"},
+                      ClosedWindowCase{"settings_by_esc", "SettingsButton", "SettingsPage", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct CounterCase {
   const char* name;
   int normal, special, rehomed;

@@ -1,0 +1,129 @@
+// Keyboard play of the main scene's windows: the focus stays within the topmost window, a
+// window opened from the keyboard takes the focus, and keys typed within one frame all act.
+#include <string>
+#include <vector>
+
+#include "mainscene/SliderMenu.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/mainscene/MainScenePlay.h"
+
+namespace {
+
+const engine::Vector3 kOpenFloor{-2, -2, 0};
+
+class WindowFocusTest : public MainScenePlay {
+ protected:
+  void SetUp() override {
+    MainScenePlay::SetUp();
+    StartMainScene();
+    Frames(2);
+  }
+  engine::GameObject* Focused() { return engine::ui::EventSystem::current()->currentSelectedGameObject(); }
+  std::string FocusedName() { return Focused() ? Focused()->name : "(nothing)"; }
+  // Whether the focus is on a control of the shown window `window`.
+  bool FocusWithin(const std::string& window) {
+    for (engine::GameObject* g = Focused(); g; g = g->transform().parent())
+      if (g->name == window) return g->activeInHierarchy();
+    return false;
+  }
+  // Slides the tray out with its key, as a player on the keyboard does.
+  void OpenTrayByKey() {
+    Frames(30);  // a slide under way ends first
+    PressKey("t");
+    Frames(30);
+    ASSERT_TRUE(engine.FindFirstObjectOfType<SliderMenu>()->IsShown());
+  }
+  // Moves the focus up to the top of the tray, then down to one of its buttons.
+  void FocusTrayButton(const std::string& button) {
+    for (int i = 0; i < 6; ++i) PressKey("up");
+    for (int i = 0; i < 6 && FocusedName() != button; ++i) PressKey("down");
+    ASSERT_EQ(FocusedName(), button);
+  }
+  // Every key the player reaches for, with the focus checked after each.
+  void WanderAndStayWithin(const std::string& window) {
+    for (const char* key : {"down", "down", "down", "right", "right", "up", "up", "up", "up", "left", "left", "left",
+                            "tab", "tab", "tab", "tab", "tab", "tab", "down", "down", "down", "down", "right"}) {
+      PressKey(key);
+      ASSERT_TRUE(FocusWithin(window)) << "after " << key << " the focus is on " << FocusedName();
+    }
+  }
+  // Keys that arrive within one frame, each pressed and let go in the order given.
+  void KeysInOneFrame(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+      backend.HoldKey(key, true);
+      backend.HoldKey(key, false);
+    }
+    Frames(2);
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowFocusTest, TheTrayAndTheDiscoverBoardPlayWithTheKeyboardAlone) {
+  OpenTrayByKey();
+  EXPECT_TRUE(FocusWithin("SideTray")) << "the tray takes the focus: " << FocusedName();
+  WanderAndStayWithin("SideTray");
+
+  FocusTrayButton("DiscoverButton");
+  PressKey("enter");
+  ASSERT_NE(Shown("DiscoverBoard"), nullptr);
+  EXPECT_TRUE(FocusWithin("DiscoverBoard")) << "the board takes the focus: " << FocusedName();
+  WanderAndStayWithin("DiscoverBoard");
+
+  PressKey("escape");
+  EXPECT_EQ(Shown("DiscoverBoard"), nullptr);
+  OpenTrayByKey();
+  FocusTrayButton("DiscoverButton");
+  PressKey("enter");
+  EXPECT_NE(Shown("DiscoverBoard"), nullptr) << "the board opens again from the tray";
+}
+
+TEST_F(WindowFocusTest, TheFocusStaysInThePopUpAndThenInTheBoardOverIt) {
+  PlaceCat(CatAt(0), kOpenFloor);
+  TapCat(CatAt(0));
+  ASSERT_NE(Shown("PopUp"), nullptr);
+  PressKey("down");
+  EXPECT_TRUE(FocusWithin("PopUp")) << "the first arrow brings the focus to the pop-up: " << FocusedName();
+  WanderAndStayWithin("PopUp");
+
+  Tap("TrayTab");
+  Frames(30);
+  Tap("StorageButton");
+  ASSERT_NE(Shown("StorageList"), nullptr);
+  ASSERT_NE(Shown("PopUp"), nullptr) << "the list opens over the pop-up";
+  PressKey("down");
+  EXPECT_TRUE(FocusWithin("StorageList")) << FocusedName();
+  WanderAndStayWithin("StorageList");
+
+  PressKey("escape");
+  ASSERT_EQ(Shown("StorageList"), nullptr);
+  ASSERT_NE(Shown("PopUp"), nullptr);
+  EXPECT_TRUE(FocusWithin("PopUp")) << "back to the pop-up, now on top: " << FocusedName();
+}
+
+struct SameFrameCase {
+  const char* name;
+  std::vector<std::string> keys;  // typed within one frame, the tray out and its first button focused
+  const char* focusedAfter;  // the control, or the window the focus is within
+  const char* windowShown;   // none: no window opened
+};
+
+class SameFrameKeysTest : public WindowFocusTest, public ::testing::WithParamInterface<SameFrameCase> {};
+
+TEST_P(SameFrameKeysTest, EveryKeyOfTheFrameActsInOrder) {
+  const SameFrameCase& c = GetParam();
+  OpenTrayByKey();
+  ASSERT_EQ(FocusedName(), "HomeButton") << "the tray's first control";
+  KeysInOneFrame(c.keys);
+  EXPECT_TRUE(FocusedName() == c.focusedAfter || FocusWithin(c.focusedAfter)) << FocusedName();
+  for (const char* window : {"DiscoverBoard", "StorageList", "IDPage", "SettingsPage"})
+    EXPECT_EQ(Shown(window) != nullptr, c.windowShown && std::string(c.windowShown) == window) << window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SameFrameKeysTest,
+    ::testing::Values(SameFrameCase{"down_then_down", {"down", "down"}, "StorageButton", nullptr},
+                      SameFrameCase{"down_then_enter", {"down", "enter"}, "DiscoverBoard", "DiscoverBoard"},
+                      SameFrameCase{"down_down_up", {"down", "down", "up"}, "DiscoverButton", nullptr},
+                      SameFrameCase{"down_down_enter", {"down", "down", "enter"}, "StorageList", "StorageList"}),
+    [](const auto& info) { return std::string(info.param.name); });
