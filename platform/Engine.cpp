@@ -130,6 +130,7 @@ void Engine::Destroy(GameObject& go) {
 void Engine::Destroy(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;
+  TickingChanged(c);
   pendingComponentDestroy_.emplace_back(c);
 }
 
@@ -152,6 +153,7 @@ GameObject* Engine::Find(const std::string& name) const {
 }
 
 void Engine::Register(Component* c) {
+  c->sequence_ = nextSequence_++;
   components_.push_back(c);
   index_.Add(c);
 }
@@ -159,6 +161,8 @@ void Engine::Register(Component* c) {
 void Engine::Unregister(Component* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) components_.erase(it);
+  Unlist(updateList_, *c);
+  Unlist(fixedUpdateList_, *c);
   index_.Remove(c);
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
@@ -225,15 +229,70 @@ void Engine::DoSceneLoad(int buildIndex) {
 
 // ---------------- the frame ----------------
 
+bool Engine::Ticks(const Component& c) { return c.started_ && c.enabled_ && !c.destroyed_; }
+
+bool Engine::BySequence(const Component* c, std::uint64_t seq) { return c->sequence_ < seq; }
+bool Engine::BeforeSequence(std::uint64_t seq, const Component* c) { return seq < c->sequence_; }
+
+void Engine::TickingChanged(Component& c) {
+  TickingChanged(updateList_, c);
+  TickingChanged(fixedUpdateList_, c);
+}
+
+void Engine::TickingChanged(TickList& list, Component& c) {
+  if (!(c.*list.hasHook)) return;
+  bool& listed = c.*list.listed;
+  if (!Ticks(c)) {
+    if (listed) ++list.stale;
+    return;
+  }
+  if (listed) return;
+  auto at = std::upper_bound(list.members.begin(), list.members.end(), c.sequence_, BeforeSequence);
+  list.members.insert(at, &c);
+  listed = true;
+  ++list.version;
+}
+
+void Engine::Unlist(TickList& list, Component& c) {
+  bool& listed = c.*list.listed;
+  if (!listed) return;
+  auto at = std::lower_bound(list.members.begin(), list.members.end(), c.sequence_, BySequence);
+  if (at != list.members.end() && *at == &c) list.members.erase(at);
+  listed = false;
+}
+
+void Engine::Compact(TickList& list) {
+  std::erase_if(list.members, [&](Component* c) {
+    if (Ticks(*c)) return false;
+    c->*list.listed = false;
+    return true;
+  });
+  list.stale = 0;
+}
+
+// Visits, in registration order, each component of the list that was registered when the
+// pass began and is live when its turn comes, as a walk over every component would: a tick
+// may enable a later component (it runs this pass) or disable or destroy one (it is skipped).
 template <class F>
-void Engine::ForEachLiveComponent(F&& f) {
-  std::vector<Component*> snapshot = components_;
-  for (Component* c : snapshot) {
-    // A component destroyed during this pass is still allocated until the frame ends, so
-    // the destroyed flag is enough to skip it.
-    if (c->destroyed_ || c->owner_->destroyed_ || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy())
-      continue;
-    f(*c);
+void Engine::ForEachLiveComponent(TickList& list, F&& f) {
+  if (list.stale > list.members.size() / 2) Compact(list);
+  const std::uint64_t end = nextSequence_;
+  std::size_t i = 0;
+  while (i < list.members.size()) {
+    Component* c = list.members[i];
+    const std::uint64_t seq = c->sequence_;
+    if (seq >= end) break;
+    // Nothing is freed during a pass, so every entry is still allocated.
+    if (Ticks(*c) && !c->owner_->destroyed_ && c->owner_->activeInHierarchy()) {
+      const std::uint64_t version = list.version;
+      f(*c);
+      if (version != list.version) {  // an insertion moved the entries: find our place again
+        i = static_cast<std::size_t>(
+            std::upper_bound(list.members.begin(), list.members.end(), seq, BeforeSequence) - list.members.begin());
+        continue;
+      }
+    }
+    ++i;
   }
 }
 
@@ -244,6 +303,7 @@ void Engine::RunPendingStarts() {
     for (Component* c : batch) {
       if (c->started_ || c->destroyed_ || c->owner_->destroyed_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      TickingChanged(*c);
       c->Start();
     }
   }
@@ -265,7 +325,7 @@ void Engine::Step(float dt) {
     ++steps;
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent(fixedUpdateList_, [](Component& c) { c.FixedUpdate(); });
     auto systems = systems_;  // a step may add a system
     for (FrameSystem* s : systems) s->FixedStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
@@ -279,7 +339,7 @@ void Engine::Step(float dt) {
     for (FrameSystem* s : systems) s->BeforeUpdate(*this);
   }
   RunPendingStarts();
-  ForEachLiveComponent([](Component& c) { c.Update(); });
+  ForEachLiveComponent(updateList_, [](Component& c) { c.Update(); });
   ResumeTasks();
   auto systems = systems_;
   for (FrameSystem* s : systems) s->BeforeLateFrame(*this);

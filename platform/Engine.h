@@ -84,6 +84,16 @@ class Engine {
         if (auto p = dynamic_cast<T*>(c)) out.push_back(p);
     return out;
   }
+  // The same, enabled components only. A disabled one is passed over before the cast, so a
+  // roster of stored cats with their sprites off costs a flag read each.
+  template <class T>
+  std::vector<T*> FindEnabledObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : index_.Of<T>(components_))
+      if (c->enabled_ && !c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
+        if (auto p = dynamic_cast<T*>(c)) out.push_back(p);
+    return out;
+  }
   GameObject* FindWithTag(const std::string& tag) const;
   GameObject* Find(const std::string& name) const;
   std::size_t ObjectCount() const { return objects_.size(); }
@@ -145,12 +155,33 @@ class Engine {
   void DestroyNow(GameObject& go);
   bool NotifyGone(Component& c);
   void DoSceneLoad(int buildIndex);
+  // The components a frame tick may call, in registration order: started, enabled, not
+  // destroyed, of a class that overrides the tick. Stored cats hold many disabled components,
+  // so the ticks walk these rather than every component. An entry that stopped ticking stays
+  // until the list is compacted between passes; a pass checks each entry's flags anyway.
+  struct TickList {
+    bool Component::*hasHook;
+    bool Component::*listed;
+    std::vector<Component*> members;
+    std::size_t stale = 0;      // entries that may no longer tick
+    std::uint64_t version = 0;  // bumped on every insertion
+  };
   template <class F>
-  void ForEachLiveComponent(F&& f);
+  void ForEachLiveComponent(TickList& list, F&& f);
+  static bool Ticks(const Component& c);
+  void TickingChanged(Component& c);
+  static void TickingChanged(TickList& list, Component& c);
+  static void Unlist(TickList& list, Component& c);
+  static void Compact(TickList& list);
+  static bool BySequence(const Component* c, std::uint64_t seq);
+  static bool BeforeSequence(std::uint64_t seq, const Component* c);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every component, in creation order
   mutable ComponentIndex index_;        // the same, by the types the find helpers ask for
+  std::uint64_t nextSequence_ = 0;
+  TickList updateList_{&Component::hasUpdate_, &Component::inUpdateList_, {}};
+  TickList fixedUpdateList_{&Component::hasFixedUpdate_, &Component::inFixedUpdateList_, {}};
   std::vector<Component*> pendingStart_;
   // Held weakly: an entry may be freed with an object destroyed before it in the same pass.
   std::vector<Ref<GameObject>> pendingDestroy_;

@@ -11,6 +11,7 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_ && !destroyed_) owner_->engine().TickingChanged(*this);
   if (!owner_ || IsDestroyed() || !awoken_ || !owner_->activeInHierarchy()) return;
   if (enabled) {
     enabledCalled_ = true;
@@ -83,12 +84,6 @@ GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engi
 }
 
 GameObject::~GameObject() = default;
-
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->transform_.parent_)
-    if (!g->activeSelf_) return false;
-  return true;
-}
 
 bool GameObject::IsPersistent() const {
   const GameObject* root = this;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,7 +21,8 @@ class RefVisitor;
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+  Component(const Component& o)
+      : Object(o), enabled_(o.enabled_), hasUpdate_(o.hasUpdate_), hasFixedUpdate_(o.hasFixedUpdate_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -67,6 +69,12 @@ class Component : public Object {
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyCalled_ = false;  // OnDestroy ran
+  // Whether the concrete class overrides the frame ticks: the engine calls only those.
+  bool hasUpdate_ = true;
+  bool hasFixedUpdate_ = true;
+  std::uint64_t sequence_ = 0;  // registration order in the engine
+  bool inUpdateList_ = false;   // held in the engine's lists of ticking components
+  bool inFixedUpdateList_ = false;
 };
 
 // CRTP helper that gives a component its Clone().
@@ -124,6 +132,9 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    // A tick that T leaves to Component is named through Component's member pointer type.
+    c->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    c->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     T& ref = *c;
     AttachComponent(std::move(c));
     return ref;
@@ -192,5 +203,12 @@ class RefVisitor {
  protected:
   virtual Object* Map(Object* original) = 0;
 };
+
+// Inline: the frame's ticks ask it of every ticking component.
+inline bool GameObject::activeInHierarchy() const {
+  for (const GameObject* g = this; g; g = g->transform_.parent_)
+    if (!g->activeSelf_) return false;
+  return true;
+}
 
 }  // namespace engine

@@ -51,11 +51,7 @@ void Renderer::Gather(Engine& engine, DrawList& list) {
     list.view.aspect = camera->aspect;
     list.view.hasCamera = true;
   }
-  for (Drawable* d : engine.FindObjectsOfType<Drawable>()) {
-    // FindObjectsOfType looks at the object's active flag; the component's own flag too.
-    if (auto* c = dynamic_cast<const Component*>(d); c && !c->enabled()) continue;
-    d->Draw(list);
-  }
+  for (Drawable* d : engine.FindEnabledObjectsOfType<Drawable>()) d->Draw(list);
   Sort(list);
 }
 
