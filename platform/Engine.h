@@ -73,7 +73,7 @@ class Engine {
   T* FindFirstObjectOfType() const {
     for (Component* c : index_.Of<T>(components_))
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
-        if (auto p = dynamic_cast<T*>(c)) return p;
+        if (auto p = detail::As<T>(c)) return p;
     return nullptr;
   }
   template <class T>
@@ -81,7 +81,7 @@ class Engine {
     std::vector<T*> out;
     for (Component* c : index_.Of<T>(components_))
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
-        if (auto p = dynamic_cast<T*>(c)) out.push_back(p);
+        if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
   }
   // The same, enabled components only. A disabled one is passed over before the cast, so a
@@ -91,7 +91,7 @@ class Engine {
     std::vector<T*> out;
     for (Component* c : index_.Of<T>(components_))
       if (c->enabled_ && !c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
-        if (auto p = dynamic_cast<T*>(c)) out.push_back(p);
+        if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
   }
   GameObject* FindWithTag(const std::string& tag) const;

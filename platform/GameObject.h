@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Math.h"
@@ -86,6 +89,43 @@ class Behaviour : public Base {
   }
 };
 
+namespace detail {
+
+// Whether a component is a T (a class or an interface). A dynamic_cast answers that by
+// walking the component's class tree comparing type names, which adds up when the interface
+// asks it of every component of every object each frame. The answer depends only on the
+// component's class, so it is worked out once per class and looked up after. The table is
+// per thread and plain data (nothing to destroy, so it stays usable while statics are torn
+// down); a T asked of more classes than it holds answers the rest by dynamic_cast.
+template <class T>
+bool IsA(const Component& c) {
+  struct Answer {
+    const std::type_info* cls;
+    bool is;
+  };
+  thread_local std::array<Answer, 64> known{};
+  thread_local std::size_t count = 0;
+  const std::type_info* cls = &typeid(c);
+  for (std::size_t i = 0; i < count; ++i)
+    if (known[i].cls == cls) return known[i].is;
+  bool is = dynamic_cast<const T*>(&c) != nullptr;
+  if (count < known.size()) known[count++] = Answer{cls, is};
+  return is;
+}
+
+// The component as a T, or null: what dynamic_cast<T*> gives, through the per-class answer.
+// A class derived from Component is reached by a plain downcast once the class is known.
+template <class T>
+T* As(Component* c) {
+  if (!IsA<T>(*c)) return nullptr;
+  if constexpr (requires(Component* p) { static_cast<T*>(p); })
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);
+}
+
+}  // namespace detail
+
 class Transform {
  public:
   Vector3 localPosition;
@@ -143,7 +183,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto p = dynamic_cast<T*>(c.get())) return p;
+        if (auto p = detail::As<T>(c.get())) return p;
     return nullptr;
   }
   template <class T>
@@ -173,7 +213,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        if (auto p = detail::As<T>(c.get())) out.push_back(p);
     for (auto* child : transform_.children()) child->CollectInChildren(out, includeInactive);
   }
 

@@ -72,7 +72,7 @@ void Canvas::Collect(const GameObject& go, std::optional<Rect> clip, std::vector
   if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled() && rt) clip = Intersect(clip, rt->canvasRect());
   if (rt)
     for (auto& c : go.components())
-      if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
+      if (auto* g = detail::As<const Graphic>(c.get()); g && g->isActiveAndEnabled())
         out.push_back(PlacedGraphic{g, rt->canvasRect(), clip, sortingOrder});
   for (GameObject* child : go.transform().children())
     if (!child->GetComponent<Canvas>()) Collect(*child, clip, out);
