@@ -69,11 +69,13 @@ Vector2 Canvas::ScreenToCanvasVector(Vector2 d) const {
 void Canvas::Collect(const GameObject& go, std::optional<Rect> clip, std::vector<PlacedGraphic>& out) const {
   if (!go.activeInHierarchy()) return;
   auto* rt = go.GetComponent<RectTransform>();
-  if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled() && rt) clip = Intersect(clip, rt->canvasRect());
+  std::optional<Rect> rect;  // walks up to the canvas, so worked out once and only when needed
+  auto canvasRect = [&] { return rect ? *rect : *(rect = rt->canvasRect()); };
+  if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled() && rt) clip = Intersect(clip, canvasRect());
   if (rt)
     for (auto& c : go.components())
       if (auto* g = detail::As<const Graphic>(c.get()); g && g->isActiveAndEnabled())
-        out.push_back(PlacedGraphic{g, rt->canvasRect(), clip, sortingOrder});
+        out.push_back(PlacedGraphic{g, canvasRect(), clip, sortingOrder});
   for (GameObject* child : go.transform().children())
     if (!child->GetComponent<Canvas>()) Collect(*child, clip, out);
 }
