@@ -6,44 +6,21 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <thread>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "platform/Files.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string out;  // standard output and standard error together
-};
-
-Result RunCommand(const std::string& command) {
-  Result r;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-  int status = ::pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-Result RunCatfoster(const std::string& args, const std::string& prefix = "") {
-  return RunCommand(prefix + std::string(CATFOSTER_BINARY) + " " + args + " 2>&1");
-}
-
 // The first cat's fullness in a save file, or 100 while there is no readable save.
 int FirstCatFullness(const std::string& saveFile) {
   if (!std::filesystem::exists(saveFile)) return 100;
-  Result shown = RunCatfoster("save show " + saveFile);
+  CommandResult shown = RunCatfoster("save show " + saveFile);
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
   if (!j.is_object() || !j["fullnessValues"].is_array() || j["fullnessValues"].empty()) return 100;
   return j["fullnessValues"][0].get<int>();
@@ -51,10 +28,10 @@ int FirstCatFullness(const std::string& saveFile) {
 
 // Starts a run, waits until it has played past the first hunger step, then sends it
 // `signal`, however slow the machine is. The run is forked directly (a shell would start it with SIGINT ignored).
-Result RunThenSignal(const std::string& args, const std::string& saveFile, int signal) {
+CommandResult RunThenSignal(const std::string& args, const std::string& saveFile, int signal) {
   const std::string log = saveFile + ".log";
   const std::string command = "exec " + std::string(CATFOSTER_BINARY) + " " + args + " >'" + log + "' 2>&1";
-  Result r;
+  CommandResult r;
   pid_t pid = ::fork();
   if (pid < 0) return r;
   if (pid == 0) {
@@ -68,22 +45,15 @@ Result RunThenSignal(const std::string& args, const std::string& saveFile, int s
   int status = 0;
   ::waitpid(pid, &status, 0);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(log);
-  r.out.assign(std::istreambuf_iterator<char>(in), {});
+  r.out = ReadText(log);
   std::filesystem::remove(log);
   return r;
-}
-
-int Lines(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '\n';
-  return n;
 }
 
 }  // namespace
 
 TEST(CommandLineTest, HelpListsTheOptions) {
-  Result r = RunCatfoster("--help");
+  CommandResult r = RunCatfoster("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* option : {"--headless", "--seconds", "--scene", "--data-dir", "--seed", "--screenshot", "save"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
@@ -94,19 +64,19 @@ TEST(CommandLineTest, BadArgumentsGetOneLineAndExitCodeTwo) {
                          "--seed banana", "--headless", "save show", "save"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
-    Result r = RunCatfoster(args);
+    CommandResult r = RunCatfoster(args);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(Lines(r.out), 1) << r.out;
+    EXPECT_EQ(CountLines(r.out), 1) << r.out;
   }
 }
 
 TEST(CommandLineTest, HeadlessRunSimulatesAndSavesOnTheWayOut) {
   TempDir dir;
-  Result r = RunCatfoster("--headless --scene 1 --seconds 90 --seed 7 --data-dir " + dir.path());
+  CommandResult r = RunCatfoster("--headless --scene 1 --seconds 90 --seed 7 --data-dir " + dir.path());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   ASSERT_TRUE(engine::Files::Exists(dir.File("playerdata.cats")));
 
-  Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
+  CommandResult shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   ASSERT_EQ(shown.exitCode, 0) << shown.out;
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << shown.out;
@@ -123,18 +93,18 @@ TEST(CommandLineTest, SaveShowRefusesAnUnreadableFile) {
   std::FILE* f = std::fopen(file.c_str(), "wb");
   std::fputs("not a save", f);
   std::fclose(f);
-  Result r = RunCatfoster("save show " + file);
+  CommandResult r = RunCatfoster("save show " + file);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(Lines(r.out), 1) << r.out;
+  EXPECT_EQ(CountLines(r.out), 1) << r.out;
   EXPECT_TRUE(engine::Files::Exists(file)) << "inspecting never moves the file";
 }
 
 TEST(CommandLineTest, AStoppedProcessQuitsAndSavesLikeAClosedApp) {
   TempDir dir;
-  Result r = RunThenSignal("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
+  CommandResult r = RunThenSignal("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
                            dir.File("playerdata.cats"), SIGTERM);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
+  CommandResult shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << shown.out;
   // The last save is whole and from after the first hunger step.
@@ -151,9 +121,9 @@ TEST(CommandLineTest, ValuesTheOptionTypesLetThroughAreRefused) {
                          "--headless --seconds 5 --data-dir="};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
-    Result r = RunCatfoster(args, prefix);
+    CommandResult r = RunCatfoster(args, prefix);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(Lines(r.out), 1) << r.out;
+    EXPECT_EQ(CountLines(r.out), 1) << r.out;
   }
   EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "no run touched a data folder";
 }
@@ -171,10 +141,10 @@ class StopSignalTest : public ::testing::TestWithParam<StopSignal> {};
 
 TEST_P(StopSignalTest, QuitsAndSavesLikeAClosedAppAndLeavesNoTemporary) {
   TempDir dir;
-  Result r = RunThenSignal("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
+  CommandResult r = RunThenSignal("--headless --scene 1 --seconds 100000000 --data-dir " + dir.path(),
                            dir.File("playerdata.cats"), GetParam().number);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  Result shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
+  CommandResult shown = RunCatfoster("save show " + dir.File("playerdata.cats"));
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << shown.out;
   EXPECT_LT(j["fullnessValues"][0].get<int>(), 100) << "the last save, whole";

@@ -4,14 +4,12 @@
 
 #include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/Files.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -23,13 +21,6 @@ struct RunResult {
   std::string err;  // standard error alone
 };
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Runs a shell command from `dir` with no content override in its environment (unless the
 // command sets one), standard output dropped.
 RunResult Shell(const std::string& dir, const std::string& command, const std::string& errFile) {
@@ -39,12 +30,6 @@ RunResult Shell(const std::string& dir, const std::string& command, const std::s
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.err = ReadText(errFile);
   return r;
-}
-
-int Lines(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '\n';
-  return n;
 }
 
 // One install into a temporary prefix, moved to another folder before any case runs.
@@ -119,7 +104,7 @@ TEST_F(InstallTest, MissingContentIsOneLineAndExitOne) {
     RunResult r = Shell(work.path(), c.command, work.File("err"));
     if (c.contentMoved) fs::rename(aside, share);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(Lines(r.err), 1) << r.err;
+    EXPECT_EQ(CountLines(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("no game content found"), std::string::npos) << r.err;
     EXPECT_FALSE(engine::Files::Exists(work.File("data/playerdata.cats"))) << "nothing written without content";
   }

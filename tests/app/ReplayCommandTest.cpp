@@ -2,50 +2,16 @@
 // lines they print and their exit codes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/Files.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string out;  // standard output and standard error together
-};
-
-Result Catfoster(const std::string& args) {
-  std::string command = std::string(CATFOSTER_BINARY) + " " + args + " 2>&1";
-  Result r;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-  int status = ::pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-
-int Lines(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '\n';
-  return n;
-}
 
 class ReplayCommandTest : public ::testing::Test {
  protected:
@@ -53,7 +19,7 @@ class ReplayCommandTest : public ::testing::Test {
   // A headless run of two seconds, recorded.
   std::string Recorded() {
     const std::string file = dir.File("two-seconds.replay");
-    Result r = Catfoster("--headless --scene 1 --seconds 2 --seed 9 --data-dir " + dir.File("data") + " --record " + file);
+    CommandResult r = RunCatfoster("--headless --scene 1 --seconds 2 --seed 9 --data-dir " + dir.File("data") + " --record " + file);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "recorded 120 frames to " + file + "\n");
     return file;
@@ -62,13 +28,13 @@ class ReplayCommandTest : public ::testing::Test {
 
 TEST_F(ReplayCommandTest, AHeadlessRunWithoutInputRecordsAsAFewLinesAndReplaysToTheSameState) {
   const std::string file = Recorded();
-  const std::string text = Read(file);
-  EXPECT_EQ(Lines(text), 7) << "version, seed, scene, clock, two start files and the end:\n" << text;
+  const std::string text = ReadText(file);
+  EXPECT_EQ(CountLines(text), 7) << "version, seed, scene, clock, two start files and the end:\n" << text;
   EXPECT_EQ(text.rfind("catfoster-replay 1\nseed 9\nscene 1\nclock ", 0), 0u) << text;
   EXPECT_NE(text.find("\nstart-save none\nstart-settings none\nend 120 digest "), std::string::npos) << text;
 
   for (int i = 0; i < 2; ++i) {
-    Result r = Catfoster("--replay " + file);
+    CommandResult r = RunCatfoster("--replay " + file);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "replay matches (120 frames)\n");
   }
@@ -78,22 +44,22 @@ TEST_F(ReplayCommandTest, ARecordingOfAContinuedGameCarriesItsSaveAndSettings) {
   Recorded();  // leaves a save in data/
   engine::Files::WriteAtomically(dir.File("data/settings.json"), {'{', '"', 'm', '"', ':', '1', '}'}, nullptr);
   const std::string file = dir.File("continued.replay");
-  Result r = Catfoster("--headless --scene 1 --seconds 1 --data-dir " + dir.File("data") + " --record " + file);
+  CommandResult r = RunCatfoster("--headless --scene 1 --seconds 1 --data-dir " + dir.File("data") + " --record " + file);
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  const std::string text = Read(file);
+  const std::string text = ReadText(file);
   EXPECT_EQ(text.find("start-save none"), std::string::npos) << text;
   EXPECT_NE(text.find("start-settings eyJtIjoxfQ==\n"), std::string::npos) << text;
-  Result replayed = Catfoster("--replay " + file);
+  CommandResult replayed = RunCatfoster("--replay " + file);
   EXPECT_EQ(replayed.out, "replay matches (60 frames)\n");
 }
 
 TEST_F(ReplayCommandTest, AFlippedDigestFailsWithExitCodeThree) {
   const std::string file = Recorded();
-  std::string text = Read(file);
+  std::string text = ReadText(file);
   const std::size_t at = text.find("digest ") + 7 + 15;  // the digest's last hex digit
   text[at] = text[at] == '0' ? '1' : '0';
   Write(file, text);
-  Result r = Catfoster("--replay " + file);
+  CommandResult r = RunCatfoster("--replay " + file);
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_EQ(r.out, "replay diverged: the state differs at the end (frame 120)\n");
 }
@@ -106,7 +72,7 @@ TEST_F(ReplayCommandTest, BadLinesAreReportedWithTheirNumbersAndNothingRuns) {
         "# fine\n"
         "frame 4 pause maybe\n"
         "end 10\n");
-  Result r = Catfoster("--replay " + file + " --data-dir " + dir.File("untouched"));
+  CommandResult r = RunCatfoster("--replay " + file + " --data-dir " + dir.File("untouched"));
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, file + ":5: usage: frame N mouse-down X Y [left|right|middle]\n" + file +
                        ":7: expected 0 or 1, not \"maybe\"\n");
@@ -127,13 +93,13 @@ TEST_F(ReplayCommandTest, RefusesWhatCannotBeReplayed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Result r = Catfoster(c.args);
+    CommandResult r = RunCatfoster(c.args);
     EXPECT_EQ(r.exitCode, 2) << r.out;
-    EXPECT_EQ(Lines(r.out), 1) << r.out;
+    EXPECT_EQ(CountLines(r.out), 1) << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
   }
   Write(dir.File("scene7.replay"), "catfoster-replay 1\nseed 1\nscene 7\nclock 2026-12-23T09:00:00\nend 1\n");
-  Result r = Catfoster("--replay " + dir.File("scene7.replay"));
+  CommandResult r = RunCatfoster("--replay " + dir.File("scene7.replay"));
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, "catfoster: scene 7 is not part of this build\n");
 }
