@@ -14,6 +14,12 @@ bool BlackoutFade::IsOpaqueBlack(engine::Color c) { return c.ApproximatelyEquals
 
 bool BlackoutFade::IsBlack() const { return !renderer_ || IsOpaqueBlack(renderer_->color); }
 
+bool BlackoutFade::Advance(float tVal) {
+  if (IsBlack()) return true;
+  Apply(tVal);
+  return false;
+}
+
 void BlackoutFade::Apply(float tVal) {
   if (!renderer_) return;
   const float t = std::clamp(tVal, 0.0f, 1.0f);

@@ -19,6 +19,9 @@ class BlackoutFade {
   void Begin(engine::GameObject* blackout);
   bool IsBlack() const;
   void Apply(float tVal);
+  // One frame of the fade: true once the sprite is black; otherwise it applies `tVal` and
+  // the owner waits a frame before asking again.
+  bool Advance(float tVal);
 
   static bool IsOpaqueBlack(engine::Color c);  // within the engine's colour tolerance
 

@@ -331,10 +331,7 @@ engine::Task GameManager::Transition(int buildIndex) {
   HideMainSceneWindows();
   BlackoutFade fade;
   fade.Begin(blackout.get());
-  while (!fade.IsBlack()) {
-    fade.Apply(blackoutTVal);
-    co_await engine::NextFrame{};
-  }
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   isBlackingOut = false;
   DeleteClearList();
   co_await engine::WaitSeconds{1};

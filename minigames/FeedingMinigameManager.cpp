@@ -104,10 +104,7 @@ engine::Task FeedingMinigameManager::Transition() {
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());
-  while (!fade.IsBlack()) {
-    fade.Apply(blackoutTVal);
-    co_await engine::NextFrame{};
-  }
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   co_await engine::WaitSeconds{1};
   ReturnToMainScene();
 }

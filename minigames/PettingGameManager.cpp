@@ -149,10 +149,7 @@ engine::Task PettingGameManager::WinTransition() {
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());
-  while (!fade.IsBlack()) {
-    fade.Apply(blackoutTVal);
-    co_await engine::NextFrame{};
-  }
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   co_await engine::WaitSeconds{1};
   ReturnToMainScene();
 }
@@ -164,10 +161,7 @@ engine::Task PettingGameManager::LoseTransition() {
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());
-  while (!fade.IsBlack()) {
-    fade.Apply(blackoutTVal);
-    co_await engine::NextFrame{};
-  }
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   co_await engine::WaitSeconds{1};
   ReturnToMainScene();
 }
