@@ -31,11 +31,15 @@ Cat* CatOf(GameObject& go) { return go.GetComponent<Cat>(); }
 // Every stored cat waits on the same parking spot, out of sight. While it waits its colliders,
 // animator and sprite are off: the stored roster has no bodies in the physics world (no
 // broad-phase pairs among thousands of stacked cats, no contacts, nothing for a ray to hit),
-// and it costs the frame no animation and no drawing. Roaming again turns them back on.
+// and it costs the frame no animation and no drawing. Its Cat and CatAI rest: their ticks do
+// nothing for a stored cat, and resting (unlike disabling) keeps their event handlers, so
+// the cat behaves as before once it roams again. Roaming again turns all of it back on.
 void SetCatParked(GameObject& catGO, bool parked) {
   for (engine::Collider2D* c : catGO.GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(!parked);
   for (engine::Animator* a : catGO.GetComponentsInChildren<engine::Animator>(true)) a->SetEnabled(!parked);
   for (engine::SpriteRenderer* r : catGO.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(!parked);
+  for (Cat* cat : catGO.GetComponentsInChildren<Cat>(true)) cat->SetResting(parked);
+  for (CatAI* ai : catGO.GetComponentsInChildren<CatAI>(true)) ai->SetResting(parked);
 }
 
 // A counter stops at the largest int: past it, it would wrap below 0 and no save would pass.

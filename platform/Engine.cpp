@@ -229,7 +229,7 @@ void Engine::DoSceneLoad(int buildIndex) {
 
 // ---------------- the frame ----------------
 
-bool Engine::Ticks(const Component& c) { return c.started_ && c.enabled_ && !c.destroyed_; }
+bool Engine::Ticks(const Component& c) { return c.started_ && c.enabled_ && !c.resting_ && !c.destroyed_; }
 
 bool Engine::BySequence(const Component* c, std::uint64_t seq) { return c->sequence_ < seq; }
 bool Engine::BeforeSequence(std::uint64_t seq, const Component* c) { return seq < c->sequence_; }

@@ -156,9 +156,10 @@ class Engine {
   bool NotifyGone(Component& c);
   void DoSceneLoad(int buildIndex);
   // The components a frame tick may call, in registration order: started, enabled, not
-  // destroyed, of a class that overrides the tick. Stored cats hold many disabled components,
-  // so the ticks walk these rather than every component. An entry that stopped ticking stays
-  // until the list is compacted between passes; a pass checks each entry's flags anyway.
+  // resting, not destroyed, of a class that overrides the tick. Stored cats hold many
+  // disabled and resting components, so the ticks walk these rather than every component.
+  // An entry that stopped ticking stays until the list is compacted between passes; a pass
+  // checks each entry's flags anyway.
   struct TickList {
     bool Component::*hasHook;
     bool Component::*listed;

@@ -26,6 +26,12 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::SetResting(bool resting) {
+  if (resting_ == resting) return;
+  resting_ = resting;
+  if (owner_ && !destroyed_) owner_->engine().TickingChanged(*this);
+}
+
 bool Component::isActiveAndEnabled() const {
   return owner_ && enabled_ && !IsDestroyed() && owner_->activeInHierarchy();
 }

@@ -25,7 +25,11 @@ class Component : public Object {
  public:
   Component() = default;
   Component(const Component& o)
-      : Object(o), enabled_(o.enabled_), hasUpdate_(o.hasUpdate_), hasFixedUpdate_(o.hasFixedUpdate_) {}
+      : Object(o),
+        enabled_(o.enabled_),
+        resting_(o.resting_),
+        hasUpdate_(o.hasUpdate_),
+        hasFixedUpdate_(o.hasFixedUpdate_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -54,6 +58,12 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and on an object active in the hierarchy, neither of them destroyed.
   bool isActiveAndEnabled() const;
+  // A resting component is left out of the frame and physics ticks (Update, FixedUpdate)
+  // and nothing else: it stays enabled, keeps its event handlers, sequences and hooks, and
+  // gets no OnDisable/OnEnable. For a component whose tick would return at once for a long
+  // while, such as a stored cat's, so that thousands of them cost the frame nothing.
+  bool resting() const { return resting_; }
+  void SetResting(bool resting);
   // Destroyed, or on a destroyed object: true from the Destroy call on, while the memory
   // lives on to the end of the frame.
   bool IsDestroyed() const;
@@ -67,6 +77,7 @@ class Component : public Object {
   friend class GameObject;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  bool resting_ = false;
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;

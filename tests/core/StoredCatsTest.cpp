@@ -11,6 +11,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "mainscene/CatAI.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/ui/VirtualList.h"
 #include "tests/support/BoardsFixture.h"
@@ -121,6 +122,42 @@ TEST_F(StoredCatsTest, AStoredCatTakesNoContactsAndComesBackWhenItRoamsAgain) {
   probe.gameObject().transform().SetPosition({body.x, body.y, 0});
   backend.RunFrames(engine, 3);
   EXPECT_EQ(std::count(probe.touched.begin(), probe.touched.end(), "Cat 3"), 1);
+}
+
+TEST_F(StoredCatsTest, AStoredCatSkipsItsTicksYetHearsItsStatsAndWakesWhenItRoamsAgain) {
+  ASSERT_TRUE(WriteRoster(4, 3));  // Cat 3 starts in storage
+  StartMainScene();
+  auto ai = [&](int i) -> CatAI& { return *CatAt(i).gameObject().GetComponent<CatAI>(); };
+  auto resting = [&](int i) { return CatAt(i).resting() && ai(i).resting(); };
+  EXPECT_TRUE(resting(3)) << "a cat loaded into storage";
+  EXPECT_FALSE(CatAt(0).resting() || ai(0).resting()) << "a roaming cat";
+
+  Open("StorageList");
+  Tap(StorageCard(0), "StorageButton");
+  ASSERT_FALSE(CatAt(0).IsCatActive());
+  EXPECT_TRUE(resting(0)) << "a cat the player stores";
+  // Its behaviour keeps listening while it rests: a fall of the relationship still shows.
+  CatAt(0).ModifyRelationship(0);  // the behaviour learns where the relationship stands
+  ASSERT_FALSE(ai(0).isAngry);
+  CatAt(0).ModifyRelationship(-10);
+  EXPECT_TRUE(ai(0).isAngry);
+  const int fullness = CatAt(0).Fullness();
+  CatAt(0).hungerProcTime = 0.1f;
+  backend.RunSeconds(engine, 1);
+  EXPECT_EQ(CatAt(0).Fullness(), fullness) << "a stored cat does not grow hungry";
+
+  // Taken out, it ticks again: hungry over time, and its state machine runs.
+  Tap(StorageCard(3), "StorageButton");
+  ASSERT_TRUE(CatAt(3).IsCatActive());
+  EXPECT_FALSE(CatAt(3).resting() || ai(3).resting());
+  CatAt(3).hungerProcTime = 0.1f;
+  ai(3).isAngry = ai(3).isSelected = ai(3).isHappy = false;
+  const float timer = ai(3).stateTimer;
+  const Vector3 place = CatAt(3).gameObject().transform().position();
+  backend.RunSeconds(engine, 1);
+  EXPECT_LT(CatAt(3).Fullness(), 90);
+  EXPECT_TRUE(ai(3).stateTimer != timer || CatAt(3).gameObject().transform().position() != place)
+      << "the roaming cat's behaviour does not run";
 }
 
 TEST_F(StoredCatsTest, ALargeRosterLoadsPlaysAndSavesWhole) {

@@ -36,6 +36,23 @@ class TickingBase : public Behaviour<TickingBase> {
 };
 class InheritsTicks : public Behaviour<InheritsTicks, TickingBase> {};
 
+// Counts every hook it gets, and the frames a sequence of its own resumed on.
+class HookCounter : public Behaviour<HookCounter> {
+ public:
+  int starts = 0, updates = 0, fixedUpdates = 0, enables = 0, disables = 0, sequenceSteps = 0;
+  void OnEnable() override { ++enables; }
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+  void OnDisable() override { ++disables; }
+  Task EveryFrame() {
+    for (;;) {
+      ++sequenceSteps;
+      co_await NextFrame{};
+    }
+  }
+};
+
 struct TickOrder : ::testing::Test {
   Engine engine;
   HeadlessBackend backend;
@@ -123,6 +140,56 @@ TEST_F(TickOrder, TicksInheritedFromABaseAndCopiedObjectsStillRun) {
   EXPECT_EQ(copied->updates - updatesBefore, 3);
   EXPECT_GT(copied->fixedUpdates, fixedBefore);
   EXPECT_EQ(inherited.updates - originalBefore, 3);
+}
+
+TEST_F(TickOrder, ARestingComponentMissesOnlyItsTicksAndRejoinsInCreationOrder) {
+  AddTickers(4);
+  tickers[1]->SetResting(true);
+  tickers[2]->SetResting(true);
+  EXPECT_EQ(OneFrame(), (std::vector<std::string>{"0", "3"}));
+  EXPECT_TRUE(tickers[1]->enabled());
+  EXPECT_TRUE(tickers[1]->isActiveAndEnabled()) << "resting is not disabling";
+  // Disabled and enabled again while resting, it still rests; woken, it ticks in its place.
+  tickers[2]->SetEnabled(false);
+  tickers[2]->SetEnabled(true);
+  EXPECT_EQ(OneFrame(), (std::vector<std::string>{"0", "3"}));
+  tickers[2]->SetResting(false);
+  tickers[1]->SetResting(false);
+  EXPECT_EQ(OneFrame(), (std::vector<std::string>{"0", "1", "2", "3"}));
+  // A tick that wakes a later one lets it tick this frame; resting an earlier one, the next.
+  tickers[3]->SetResting(true);
+  tickers[0]->onUpdate = [&] { tickers[3]->SetResting(false); };
+  tickers[2]->onUpdate = [&] { tickers[1]->SetResting(true); };
+  EXPECT_EQ(OneFrame(), (std::vector<std::string>{"0", "1", "2", "3"}));
+  tickers[0]->onUpdate = tickers[2]->onUpdate = nullptr;
+  EXPECT_EQ(OneFrame(), (std::vector<std::string>{"0", "2", "3"}));
+}
+
+TEST_F(TickOrder, ARestingComponentKeepsItsHooksAndSequencesAndItsCopyRestsToo) {
+  GameObject& go = engine.CreateGameObject("resting");
+  auto& counter = go.AddComponent<HookCounter>();
+  counter.SetResting(true);  // before it ever started
+  counter.StartCoroutine(counter.EveryFrame());
+  backend.RunFrames(engine, 5);
+  EXPECT_EQ(counter.starts, 1) << "a resting component still starts";
+  EXPECT_EQ(counter.enables, 1);
+  EXPECT_EQ(counter.disables, 0) << "resting sends no OnDisable";
+  EXPECT_EQ(counter.updates, 0);
+  EXPECT_EQ(counter.fixedUpdates, 0);
+  EXPECT_GE(counter.sequenceSteps, 5) << "its sequences run on";
+
+  GameObject& copy = engine.Instantiate(go, {});
+  auto& copied = *copy.GetComponent<HookCounter>();
+  EXPECT_TRUE(copied.resting());
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(copied.updates, 0);
+
+  counter.SetResting(false);
+  backend.RunFrames(engine, 3);
+  EXPECT_EQ(counter.updates, 3);
+  EXPECT_GT(counter.fixedUpdates, 0);
+  EXPECT_EQ(counter.enables, 1) << "waking sends no OnEnable either";
+  EXPECT_EQ(copied.updates, 0) << "the copy rests until woken itself";
 }
 
 }  // namespace
