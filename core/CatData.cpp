@@ -25,6 +25,16 @@ const engine::Prefab& CatData::GetCatTemplate(CatType cat) const { return catTem
 
 engine::SpriteRef CatData::GetCatSittingImage(CatType catType) const { return catSittingImages.at(Index(catType)); }
 
+engine::SpriteRef CatData::GetRelationshipImage(int relationship, float maxRelationship) const {
+  const std::size_t n = catRelationshipImages.size();
+  if (n == 0) return {};
+  // One picture makes the step infinite, so it always shows.
+  const float step = maxRelationship / static_cast<float>(n - 1);
+  for (std::size_t i = 0; i < n; ++i)
+    if (step * static_cast<float>(i + 1) > static_cast<float>(relationship)) return catRelationshipImages[i];
+  return catRelationshipImages.back();
+}
+
 bool CatData::IsUniqueCatType(CatType catType) const {
   return static_cast<int>(catType) >= kCatTypeCount - numUniqueCatTypes;
 }

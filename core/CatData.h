@@ -34,6 +34,11 @@ class CatData {
   const engine::Prefab& GetCatTemplate(CatType cat) const;
   // The list itself, shared and not copied.
   const std::vector<engine::SpriteRef>& GetRelationshipImages() const { return catRelationshipImages; }
+  // The picture for a relationship out of `maxRelationship`: with N pictures and step =
+  // max / (N - 1), the first picture i with step * (i + 1) > relationship, so the last one
+  // shows from the maximum on. A relationship beyond that (a cat loaded above a maximum
+  // lowered since) shows the last picture too. None without pictures.
+  engine::SpriteRef GetRelationshipImage(int relationship, float maxRelationship) const;
   engine::SpriteRef GetCatSittingImage(CatType catType) const;
   bool IsUniqueCatType(CatType catType) const;
 };

@@ -139,19 +139,7 @@ void CatPopUpHandler::UpdateRelationshipUI(int relationship) {
   if (!currentCat) return;
   float max = currentCat->MaxRelationship();
   if (catData && catRelationshipImage) {
-    const auto& pictures = catData->GetRelationshipImages();
-    const std::size_t n = pictures.size();
-    if (n > 0) {
-      // Picture i covers step*i up to, not including, step*(i+1): the last one shows only
-      // at the maximum. One picture makes the step infinite, so it always shows.
-      float step = max / static_cast<float>(n - 1);
-      for (std::size_t i = 0; i < n; ++i) {
-        if (step * static_cast<float>(i + 1) > static_cast<float>(relationship)) {
-          catRelationshipImage->sprite = pictures[i];
-          break;
-        }
-      }
-    }
+    if (engine::SpriteRef picture = catData->GetRelationshipImage(relationship, max)) catRelationshipImage->sprite = picture;
   }
   SetText(progressRelationshipText, StatText(relationship, max));
   SetText(maxRelationshipText, FloatText(max) + "/" + FloatText(max));

@@ -71,30 +71,25 @@ void CatStorageContainer::UpdateRelationshipDisplay(int relationship) {
   Cat* cat = associatedCat.get();
   auto* icon = relationshipIcon.get();
   if (!cat || !icon || !catData) return;
-  const auto& images = catData->GetRelationshipImages();
-  if (images.size() < 2) {
-    if (images.size() == 1) icon->sprite = images[0];
-    return;
-  }
-  float step = cat->MaxRelationship() / static_cast<float>(images.size() - 1);
-  for (std::size_t i = 0; i < images.size(); ++i) {
-    if (step * static_cast<float>(i + 1) > static_cast<float>(relationship)) {
-      icon->sprite = images[i];
-      return;
-    }
-  }
+  if (engine::SpriteRef picture = catData->GetRelationshipImage(relationship, cat->MaxRelationship()))
+    icon->sprite = picture;
 }
 
 void CatStorageContainer::UpdateRelationshipText(int relationship) {
   Cat* cat = associatedCat.get();
   auto* field = textField.get();
   if (!cat || !field || !catDexData) return;
+  // A relationship past every level (above a maximum lowered since, or any relationship
+  // when the maximum is 0) reads as the top level: a card reused for another cat must not
+  // keep that cat's text.
+  int level = 4;
   for (int m = 0; m <= 4; ++m) {
     if (cat->MaxRelationship() * 0.25f * static_cast<float>(m + 1) > static_cast<float>(relationship)) {
-      field->text = catDexData->GetMilestoneText(cat->GetCatType(), cat->GetName(), m);
-      return;
+      level = m;
+      break;
     }
   }
+  field->text = catDexData->GetMilestoneText(cat->GetCatType(), cat->GetName(), level);
 }
 
 void CatStorageContainer::UpdateButtonDisplay() {

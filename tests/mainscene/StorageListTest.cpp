@@ -2,6 +2,7 @@
 // cards that follow their cat, the cat dex texts, and a long list that only builds the
 // cards in view.
 #include "core/CatDexData.h"
+#include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageContainer.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/ui/Image.h"
@@ -97,6 +98,33 @@ TEST_F(StorageListTest, ACardFollowsItsCatWhileShownAndCatchesUpWhenShownAgain) 
   CatAt(1).ModifyRelationship(-100);
   EXPECT_TRUE(dexText() == "Cat0" + dex.milestone1[0] || dexText() == "Cat0" + dex.milestone1[1]) << dexText();
   EXPECT_EQ(heart(), hearts.front());
+}
+
+// A save may hold a relationship above the cat's maximum (the maximum was lowered since); it
+// is kept, and the card and the pop-up show it as the top level, never as the picture or text
+// of the cat shown before.
+TEST_F(StorageListTest, ACatAboveItsMaximumShowsTheTopPictureAndTextInItsCardAndThePopUp) {
+  GameManager& gm = StartMainScene();
+  gm.CreateCat(CatType::normCat2, "Proud", Trait::Calm, Trait::Shy, 250, 80, 80, true);
+  ASSERT_GT(CatAt(1).Relationship(), static_cast<int>(CatAt(1).MaxRelationship()));
+  const auto& hearts = Content()->catalogue.catData->catRelationshipImages;
+  const CatDexData& dex = *Content()->boards.catDex;
+
+  Open("StorageList");
+  EXPECT_EQ(Descendant(Card(1), "Relationship")->GetComponent<engine::ui::Image>()->sprite, hearts.back());
+  const std::string text = TextOf(Card(1), "DexText");
+  EXPECT_TRUE(text == "Proud" + dex.milestone4[0] || text == "Proud" + dex.milestone4[1]) << text;
+  Tap(List(), "CloseButton");
+
+  TapCat(CatAt(0));  // Loaf, at the lowest level
+  auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>();
+  ASSERT_NE(popUp, nullptr);
+  ASSERT_EQ(popUp->currentCat.get(), &CatAt(0));
+  EXPECT_EQ(popUp->catRelationshipImage->sprite, hearts.front());
+  TapCat(CatAt(1));
+  ASSERT_EQ(popUp->currentCat.get(), &CatAt(1));
+  EXPECT_EQ(popUp->catRelationshipImage->sprite, hearts.back());
+  EXPECT_EQ(CatAt(1).Relationship(), 250) << "showing it changes nothing";
 }
 
 TEST_F(StorageListTest, EscClosesTheList) {
