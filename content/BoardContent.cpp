@@ -25,6 +25,7 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.button = Art(dir, "ui/button.svg");
   b.buttonPressed = Art(dir, "ui/button_pressed.svg");
   b.buttonDisabled = Art(dir, "ui/button_disabled.svg");
+  b.focusFrame = Art(dir, "menu/focus_frame.svg");
   b.storeButton = Art(dir, "ui/button_store.svg");
   b.takeOutButton = Art(dir, "ui/button_takeout.svg");
   b.rehomeButton = Art(dir, "ui/button_rehome.svg");

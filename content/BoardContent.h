@@ -18,6 +18,7 @@ struct BoardContent {
   engine::SpriteRef discoverPanel, storagePanel, rehomePanel, historyPanel;
   engine::SpriteRef wideCard, rowCard, tallCard, closeIcon;
   engine::SpriteRef button, buttonPressed, buttonDisabled;
+  engine::SpriteRef focusFrame;  // around the focused button, for a player on the keyboard
   engine::SpriteRef storeButton, takeOutButton, rehomeButton, rehomedButton;
 };
 

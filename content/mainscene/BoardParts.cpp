@@ -4,6 +4,7 @@
 #include "mainscene/SFXPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusOutline.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelStack.h"
 #include "platform/ui/RectMask.h"
@@ -98,6 +99,8 @@ ui::Button& FaceButton(GameObject& parent, const std::string& name, const std::s
     text.color = {1, 1, 1, 1};
     text.bold = true;
   }
+  auto& outline = Child(go, "Focus").AddComponent<ui::FocusOutline>();
+  outline.frame = art.focusFrame;
   return button;
 }
 

@@ -42,7 +42,7 @@ engine::ui::Image& Picture(engine::GameObject& parent, const std::string& name, 
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                            engine::Vector2 pivot = {0.5f, 0.5f});
 // A button with the given face and a label child named "Label"; a disabled button shows
-// the grey face.
+// the grey face, and a frame (child "Focus") shows around it while it has the keyboard's focus.
 engine::ui::Button& FaceButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                                engine::SpriteRef face, const BoardContent& art, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size);

@@ -31,5 +31,6 @@ InterfaceArt InterfaceArt::Load(const std::string& contentDir) {
   a.iconHeart = ui("icon_heart");
   a.iconStar = ui("icon_star");
   a.iconRehome = ui("icon_rehome");
+  a.focusFrame = engine::Sprite::Load(contentDir + "/art/menu/focus_frame.svg");
   return a;
 }

@@ -10,6 +10,7 @@ struct InterfaceArt {
   engine::SpriteRef barTrack, barFood, barFun;
   engine::SpriteRef iconHome, iconDiscover, iconStorage, iconIdCard, iconSettings, iconClose, iconTray;
   engine::SpriteRef iconHelp, iconFood, iconYarn, iconHeart, iconStar, iconRehome;
+  engine::SpriteRef focusFrame;  // around the focused button, for a player on the keyboard
 
   // Throws engine::AssetError naming a missing file.
   static InterfaceArt Load(const std::string& contentDir);

@@ -65,6 +65,7 @@ Image& MakeStatRow(GameObject& popUp, const InterfaceArt& art, const std::string
   Image& row = WindowKit::Picture(popUp, name, nullptr, FromTop(0, top, {372, 76}));
   row.color = {1, 1, 1, 0.001f};  // invisible, but catches the press over the whole row
   *rowButton = &row.gameObject().AddComponent<Button>();
+  WindowKit::AddFocusFrame(row.gameObject(), art);
   Image& badge = WindowKit::Picture(row.gameObject(), "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}});
   badge.raycastTarget = false;
   Text& label = WindowKit::Label(row.gameObject(), "Caption", caption, 24, {{0, 1}, {80, 0}, {200, 34}, {0, 1}});
@@ -100,6 +101,7 @@ void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows&
   Image& picture = WindowKit::Picture(popUp, "RelationshipPicture", nullptr, FromTop(0, 86, {150, 150}));
   picture.preserveAspect = true;
   auto& pictureButton = picture.gameObject().AddComponent<Button>();
+  WindowKit::AddFocusFrame(picture.gameObject(), art);
   Text& bond = WindowKit::Label(popUp, "BondCaption", "Bond", 22, FromTop(0, 236, {200, 30}));
   bond.color = WindowKit::kSoftInk;
 

@@ -83,7 +83,7 @@ void BuildSideTray(engine::Engine&, const GameContent& content, MainSceneWindows
   animator.controller = TrayController();
 
   // The pull tab, to the right of the panel, made first so the panel's edge covers its seam.
-  Button& tab = WindowKit::IconButton(tray, "TrayTab", art.trayTab, {{0, 0.5f}, {kPanelWidth - 8, 0}, {62, 116}, {0, 0.5f}});
+  Button& tab = WindowKit::IconButton(tray, "TrayTab", art.trayTab, art, {{0, 0.5f}, {kPanelWidth - 8, 0}, {62, 116}, {0, 0.5f}});
   GameObject& panel = WindowKit::Picture(tray, "Panel", art.panelTray, {{0, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}, {0, 0.5f}})
                           .gameObject();
 

@@ -28,7 +28,7 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   const InterfaceArt& art = content.ui;
   GameObject& canvas = windows.canvas->gameObject();
 
-  engine::ui::Button& help = WindowKit::IconButton(canvas, "TutorialButton", art.iconHelp, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
+  engine::ui::Button& help = WindowKit::IconButton(canvas, "TutorialButton", art.iconHelp, art, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
   help.gameObject().tag = "TutorialButton";
 
   GameObject& panel = WindowKit::Picture(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})

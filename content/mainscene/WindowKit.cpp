@@ -3,6 +3,7 @@
 #include "content/mainscene/InterfaceArt.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusOutline.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -43,19 +44,26 @@ engine::ui::Button& WindowKit::TextButton(GameObject& parent, const std::string&
   text.gameObject().GetComponent<engine::ui::RectTransform>()->StretchToParent(10, 10, 8, 2);
   text.color = kOnButton;
   text.bold = true;
+  AddFocusFrame(button.gameObject(), art);
   return button;
 }
 
 engine::ui::Button& WindowKit::IconButton(GameObject& parent, const std::string& name, engine::SpriteRef icon,
-                                          const Place& place) {
+                                          const InterfaceArt& art, const Place& place) {
   engine::ui::Image& image = Picture(parent, name, std::move(icon), place);
   image.preserveAspect = true;
   auto& button = image.gameObject().AddComponent<engine::ui::Button>();
   button.colors.highlightedColor = {1, 0.97f, 0.9f, 1};
   button.colors.pressedColor = {0.85f, 0.8f, 0.75f, 1};
+  AddFocusFrame(button.gameObject(), art);
   return button;
 }
 
+void WindowKit::AddFocusFrame(GameObject& focusable, const InterfaceArt& art) {
+  auto& outline = focusable.engine().CreateGameObject("Focus", &focusable).AddComponent<engine::ui::FocusOutline>();
+  outline.frame = art.focusFrame;
+}
+
 engine::ui::Button& WindowKit::CloseButton(GameObject& panel, const InterfaceArt& art) {
-  return IconButton(panel, "Close", art.iconClose, {{1, 1}, {-14, -14}, {56, 56}, {1, 1}});
+  return IconButton(panel, "Close", art.iconClose, art, {{1, 1}, {-14, -14}, {56, 56}, {1, 1}});
 }

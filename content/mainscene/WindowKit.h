@@ -40,7 +40,9 @@ struct WindowKit {
                                         float fontSize = 26);
   // A round badge icon that is a button.
   static engine::ui::Button& IconButton(engine::GameObject& parent, const std::string& name, engine::SpriteRef icon,
-                                        const Place& place);
+                                        const InterfaceArt& art, const Place& place);
+  // The frame that shows around `focusable` while it has the keyboard's focus.
+  static void AddFocusFrame(engine::GameObject& focusable, const InterfaceArt& art);
   // A close badge in the top-right corner of a panel.
   static engine::ui::Button& CloseButton(engine::GameObject& panel, const InterfaceArt& art);
 };

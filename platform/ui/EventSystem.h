@@ -50,6 +50,8 @@ class EventSystem : public Behaviour<EventSystem> {
   bool IsPointerOverGameObject(int pointerId);
 
   GameObject* currentSelectedGameObject() const;
+  // A key went down since the last pointer press: the player is on the keyboard.
+  bool keyboardInUse() const { return keyboardInUse_; }
   // Moves the focus: the old object gets OnDeselect, the new one OnSelect. Ignored while a
   // change is under way (a handler asking for another).
   void SetSelectedGameObject(GameObject* go);

@@ -1,5 +1,6 @@
 // Keyboard play of the main scene's windows: the focus stays within the topmost window, a
 // window opened from the keyboard takes the focus, and keys typed within one frame all act.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,62 @@ TEST_F(WindowFocusTest, TheFocusStaysInThePopUpAndThenInTheBoardOverIt) {
   ASSERT_NE(Shown("PopUp"), nullptr);
   EXPECT_TRUE(FocusWithin("PopUp")) << "back to the pop-up, now on top: " << FocusedName();
 }
+
+// How a player on the keyboard reaches a window, and its name.
+struct FrameCase {
+  const char* name;
+  const char* window;
+  const char* trayButton;  // none: the window is the pop-up, opened by a tap on a cat
+};
+
+class FocusFrameTest : public WindowFocusTest, public ::testing::WithParamInterface<FrameCase> {
+ protected:
+  // The controls of `window` whose focus frame (their "Focus" child) shows its picture.
+  static std::vector<std::string> FramesShown(engine::GameObject& window) {
+    std::vector<std::string> shown;
+    std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& g) {
+      for (engine::GameObject* child : g.transform().children()) {
+        if (child->name == "Focus" && child->activeInHierarchy() && !child->transform().children().empty() &&
+            child->transform().children().front()->activeInHierarchy())
+          shown.push_back(g.name);
+        walk(*child);
+      }
+    };
+    walk(window);
+    return shown;
+  }
+};
+
+// The focused control shows the focus frame while the player is on the keyboard; no other
+// control does, and a pointer press puts it away.
+TEST_P(FocusFrameTest, OnlyTheFocusedControlShowsItsFrameUntilThePointerIsUsed) {
+  const FrameCase& c = GetParam();
+  if (c.trayButton) {
+    OpenTrayByKey();
+    FocusTrayButton(c.trayButton);
+    PressKey("enter");
+  } else {
+    PlaceCat(CatAt(0), kOpenFloor);
+    TapCat(CatAt(0));
+  }
+  engine::GameObject* window = Shown(c.window);
+  ASSERT_NE(window, nullptr);
+  for (const char* key : {"down", "down", "right", "up", "tab", "down"}) {
+    PressKey(key);
+    ASSERT_TRUE(FocusWithin(c.window)) << FocusedName();
+    EXPECT_EQ(FramesShown(*window), std::vector<std::string>{FocusedName()}) << "after " << key;
+  }
+  backend.TapScreen({5, 5});  // a tap on the room, away from every control
+  Frames(3);
+  EXPECT_EQ(FramesShown(*window), std::vector<std::string>{}) << "after a tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FocusFrameTest,
+                         ::testing::Values(FrameCase{"pop_up", "PopUp", nullptr},
+                                           FrameCase{"discover", "DiscoverBoard", "DiscoverButton"},
+                                           FrameCase{"storage", "StorageList", "StorageButton"},
+                                           FrameCase{"id_page", "IDPage", "IDButton"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SameFrameCase {
   const char* name;
