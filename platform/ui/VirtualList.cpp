@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -132,7 +133,39 @@ void VirtualList::ScrollToIndex(int index) {
   Refresh(false);
 }
 
-void VirtualList::Update() { Refresh(false); }
+// Once per move of the focus, so that the wheel and drags stay free while a card keeps it;
+// and only for a player on the keyboard, as a clicked card is in view already.
+void VirtualList::FollowFocus() {
+  EventSystem* events = EventSystem::current();
+  GameObject* focused = events ? events->currentSelectedGameObject() : nullptr;
+  if (focused == followedFocus_.get()) return;
+  followedFocus_ = focused ? Ref<GameObject>(*focused) : Ref<GameObject>();
+  ScrollRect* s = scroll.get();
+  if (!focused || !s || !events->keyboardInUse()) return;
+  int index = -1;
+  for (const Slot& slot : slots_) {
+    if (slot.index < 0 || !slot.card) continue;
+    for (GameObject* g = focused; g && index < 0; g = g->transform().parent())
+      if (g == slot.card.get()) index = slot.index;
+  }
+  if (index < 0) return;
+  RectTransform* view = s->viewport ? s->viewport.get() : s->gameObject().GetComponent<RectTransform>();
+  const float viewHeight = view ? view->canvasRect().height : 0;
+  const float top = paddingTop + static_cast<float>(index / std::max(1, columns)) * Pitch();
+  const float bottom = top + cardHeight;
+  const float offset = s->scrollOffset();
+  if (top - paddingTop < offset) {
+    s->ScrollBy(top - paddingTop - offset);
+  } else if (bottom + paddingBottom > offset + viewHeight) {
+    // A card taller than the view shows its top.
+    s->ScrollBy(std::min(bottom + paddingBottom - viewHeight, top - paddingTop) - offset);
+  }
+}
+
+void VirtualList::Update() {
+  FollowFocus();
+  Refresh(false);
+}
 
 void VirtualList::OnEnable() { SizeContent(); }
 

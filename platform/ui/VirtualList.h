@@ -46,7 +46,8 @@ class VirtualList : public Behaviour<VirtualList> {
   // The first and one-past-last index that the view covers now.
   std::pair<int, int> VisibleRange() const;
 
-  // Follows the scroll position: hands cards to the places that came into view.
+  // Follows the scroll position: hands cards to the places that came into view. A card the
+  // keyboard's focus moves onto is first scrolled fully into view.
   void Update() override;
   void OnEnable() override;
   void VisitRefs(RefVisitor& v) override;
@@ -57,6 +58,7 @@ class VirtualList : public Behaviour<VirtualList> {
     int index = -1;  // -1: free
   };
   void Refresh(bool rebindAll);
+  void FollowFocus();
   void Place(GameObject& card, int index) const;
   void SizeContent() const;
   int Rows() const;
@@ -64,6 +66,7 @@ class VirtualList : public Behaviour<VirtualList> {
 
   int count_ = 0;
   std::vector<Slot> slots_;
+  Ref<GameObject> followedFocus_;  // the focused object when the list last followed the focus
 };
 
 }  // namespace engine::ui

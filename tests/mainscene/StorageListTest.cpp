@@ -175,6 +175,59 @@ TEST_F(StorageListTest, ALongListBuildsOnlyTheCardsInViewAndScrollsToEveryCat) {
   EXPECT_EQ(TextOf(*cards.CardAt(shown), "Name"), next);
 }
 
+// A player on the keyboard walks the list card by card: the focused card is scrolled into
+// view each time, and the last cat is reached. The wheel stays free meanwhile.
+TEST_F(StorageListTest, TheKeyboardReachesEveryCardAndTheFocusedOneIsAlwaysInView) {
+  GameManager& gm = StartMainScene();
+  AddCats(gm, 11);
+  Open("StorageList");
+  auto press = [&](const char* key) {
+    backend.PressKey(key);
+    backend.RunFrames(engine, 3);
+  };
+  auto* events = engine::ui::EventSystem::current();
+  // The index of the card holding the focus, or -1.
+  auto focusedCard = [&] {
+    for (auto [index, card] : Cards().VisibleCards())
+      for (engine::GameObject* g = events->currentSelectedGameObject(); g; g = g->transform().parent())
+        if (g == card) return index;
+    return -1;
+  };
+  // Whether a tap at the focused control's middle lands on it: in view, not masked.
+  auto focusedInView = [&] {
+    engine::GameObject* focused = events->currentSelectedGameObject();
+    for (engine::GameObject* hit = focused ? events->RaycastAt(ScreenPoint(*focused)) : nullptr; hit;
+         hit = hit->transform().parent())
+      if (hit == focused) return true;
+    return false;
+  };
+  int reached = -1;
+  for (int step = 0; step < 30 && reached < 11; ++step) {
+    press("down");
+    const int index = focusedCard();
+    if (index < 0) continue;  // on the close button
+    reached = std::max(reached, index);
+    EXPECT_TRUE(focusedInView()) << "card " << index << " has the focus out of view";
+  }
+  EXPECT_EQ(reached, 11) << "the keyboard does not reach the last cat";
+  for (int step = 0; step < 30 && focusedCard() != 0; ++step) {
+    press("up");
+    if (focusedCard() >= 0) {
+      EXPECT_TRUE(focusedInView()) << "card " << focusedCard() << " on the way up";
+    }
+  }
+  EXPECT_EQ(focusedCard(), 0);
+
+  auto* scroll = Descendant(List(), "Cards")->GetComponent<engine::ui::ScrollRect>();
+  const engine::Vector2 over = ScreenPoint(*Descendant(List(), "Cards"));
+  backend.At(0, [over](engine::Engine& e) {
+    e.input().SetMousePosition(over);
+    e.input().AddScroll({0, -3});
+  });
+  backend.RunFrames(engine, 5);
+  EXPECT_GT(scroll->scrollOffset(), 100) << "the wheel moved the list off the focused card and it came back";
+}
+
 struct DexCase {
   const char* name;
   CatType type;
