@@ -2,11 +2,13 @@
 // under ctest; a real X server when DISPLAY and SDL_VIDEODRIVER=x11 are set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -38,7 +40,78 @@ class Label : public Behaviour<Label>, public Drawable {
   }
 };
 
+// Labels with a text of their own in a box of their own (canvas pixels of 1920x1080).
+class Labels : public Behaviour<Labels>, public Drawable {
+ public:
+  struct One {
+    std::string text;
+    Rect box;
+  };
+  std::vector<One> labels;
+  void Draw(DrawList& list) const override {
+    for (const One& one : labels) {
+      DrawText t;
+      t.text = one.text;
+      t.box = one.box;
+      t.fontSize = 40;
+      t.color = {0.1f, 0.1f, 0.1f, 1};
+      t.align = TextAlign::Left;
+      list.AddCanvasText(t);
+    }
+  }
+};
+
 }  // namespace
+
+// A text too long for its box is drawn smaller and cut after its last whole line, so that
+// no ink lands outside the box; one that fits keeps its size.
+TEST(SdlBackend, ATextTooLongForItsBoxStaysInsideIt) {
+  SdlBackend backend;
+  std::string error;
+  SdlBackendOptions options;
+  options.width = 960;
+  options.height = 540;
+  if (!backend.Init(options, &error)) GTEST_SKIP() << "no video here: " << error;
+  Engine engine;
+  engine.CreateGameObject("Main Camera").AddComponent<Camera>().backgroundColor = {1, 1, 1, 1};
+  std::string longName = "Sir Reginald Fluffington-Whiskerbottom the Third, Keeper of the Sunny Windowsill";
+  for (int i = 0; i < 3; ++i) longName += ", Terror of Houseplants";
+  auto& labels = engine.CreateGameObject("Canvas").AddComponent<Labels>();
+  const Rect tight{100, 700, 400, 100};  // room for two lines of 40 px
+  const Rect roomy{1000, 400, 800, 300};
+  labels.labels = {{longName, tight}, {"Loaf", roomy}};
+  RunGame(engine, backend, RunLimits{-1, 3});
+
+  Image frame = backend.CaptureFrame();
+  const float scale = static_cast<float>(frame.width) / 1920.0f;
+  // Dark pixels inside and outside a box grown by two pixels for smoothing.
+  auto ink = [&](const Rect& box, bool inside) {
+    int count = 0;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) {
+        const float cx = static_cast<float>(x) / scale, cy = static_cast<float>(y) / scale;
+        const float margin = 2 / scale;
+        bool in = cx >= box.x - margin && cx <= box.x + box.width + margin && cy >= box.y - margin &&
+                  cy <= box.y + box.height + margin;
+        bool nearThis = cx >= box.x - 300 && cx <= box.x + box.width + 300 && cy >= box.y - 300 &&
+                        cy <= box.y + box.height + 300;
+        if (in == inside && nearThis && frame.AtScreen(x, y).r < 0.5f) ++count;
+      }
+    return count;
+  };
+  EXPECT_GT(ink(tight, true), 200) << "the long text is drawn";
+  EXPECT_EQ(ink(tight, false), 0) << "the long text spills out of its box";
+  // The short word keeps its 40 px: its ink is over 20 px of canvas tall.
+  int top = frame.height, bottom = -1;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = static_cast<int>(roomy.x * scale); x < static_cast<int>((roomy.x + roomy.width) * scale); ++x)
+      if (frame.AtScreen(x, y).r < 0.5f) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(bottom, top) << "the short word is drawn";
+  EXPECT_GT(static_cast<float>(bottom - top) / scale, 20.0f);
+}
 
 TEST(SdlBackend, OpensAWindowDrawsTheSceneAndTakesAScreenshot) {
   SdlBackend backend;

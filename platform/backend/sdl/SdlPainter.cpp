@@ -243,16 +243,23 @@ void SdlPainter::DrawLabel(const DrawText& t) {
   if (pixelSize < 1) return;
   float boxW = t.box.width * canvasScale_.x, boxH = t.box.height * canvasScale_.y;
   int wrap = std::max(1, static_cast<int>(std::lround(boxW)));
-  const SdlTextCache::Texture* tex = texts_.Get(t.text, std::min(pixelSize, 512), t.bold, wrap, t.align);
+  // A text taller than its box is drawn smaller, and what still does not fit is cut after the
+  // last whole line that does, so that a long name or text never spills over its neighbours.
+  const int maxHeight = std::max(1, static_cast<int>(std::lround(boxH)));
+  const SdlTextCache::Texture* tex = texts_.GetFitted(t.text, std::min(pixelSize, 512), t.bold, wrap, t.align, maxHeight);
   if (!tex) return;
   float left = picture_.x + t.box.x * canvasScale_.x;
   float top = static_cast<float>(outH_) - (picture_.y + (t.box.y + t.box.height) * canvasScale_.y);
-  float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+  int shownHeight = tex->height;
+  if (tex->height > maxHeight && tex->lineHeight > 0)
+    shownHeight = std::min(tex->height, std::max(1, maxHeight / tex->lineHeight) * tex->lineHeight);
+  float w = static_cast<float>(tex->width), h = static_cast<float>(shownHeight);
   float x = t.align == TextAlign::Left ? left : t.align == TextAlign::Right ? left + boxW - w : left + (boxW - w) / 2;
   float y = t.verticalCenter ? top + (boxH - h) / 2 : top;
+  SDL_Rect source{0, 0, tex->width, shownHeight};
   SDL_FRect dest{x, y, w, h};
   Modulate(tex->texture, t.color);
-  SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dest);
+  SDL_RenderCopyF(renderer_, tex->texture, &source, &dest);
 }
 
 }  // namespace engine

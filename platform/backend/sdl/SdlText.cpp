@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,7 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
       made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       made.width = surface->w;
       made.height = surface->h;
+      made.lineHeight = TTF_FontLineSkip(font);
       SDL_FreeSurface(surface);
       if (made.texture) {
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
@@ -122,6 +124,24 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
     lru_.pop_back();
   }
   return lru_.front().value.texture ? &lru_.front().value : nullptr;
+}
+
+const SdlTextCache::Texture* SdlTextCache::GetFitted(const std::string& text, int pixelSize, bool bold,
+                                                    int wrapWidth, TextAlign align, int maxHeight) {
+  if (text.empty() || pixelSize < 1) return nullptr;
+  std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
+                    std::to_string(static_cast<int>(align)) + "/" + std::to_string(maxHeight) + "|" + text;
+  if (auto it = fittedSize_.find(key); it != fittedSize_.end()) return Get(text, it->second, bold, wrapWidth, align);
+  const int smallest = std::max(1, pixelSize * 3 / 5);
+  int size = pixelSize;
+  const Texture* texture = Get(text, size, bold, wrapWidth, align);
+  while (texture && texture->height > maxHeight && size > smallest) {
+    size = std::max(smallest, size * 9 / 10);
+    texture = Get(text, size, bold, wrapWidth, align);
+  }
+  if (fittedSize_.size() >= 4096) fittedSize_.clear();  // texts come and go: keep it bounded
+  fittedSize_.emplace(std::move(key), size);
+  return texture;
 }
 
 }  // namespace engine

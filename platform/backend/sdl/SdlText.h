@@ -39,6 +39,7 @@ class SdlTextCache {
   struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int lineHeight = 0;  // from one line's top to the next's
   };
 
   SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t capacity = 256,
@@ -50,6 +51,11 @@ class SdlTextCache {
   // The string wrapped at `wrapWidth` pixels with its lines aligned; null when it cannot be
   // drawn (no font, empty text).
   const Texture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+  // The same, drawn smaller when it is taller than `maxHeight`: step by step down to 60 % of
+  // `pixelSize`, the first size that fits (the smallest when none does). The size found is
+  // remembered, so a label that keeps its text and box searches once.
+  const Texture* GetFitted(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
+                           int maxHeight);
   std::size_t Size() const { return lru_.size(); }
   std::size_t BytesInUse() const { return bytes_; }
 
@@ -65,6 +71,7 @@ class SdlTextCache {
   std::size_t bytes_ = 0;
   std::list<Item> lru_;  // most recent first
   std::unordered_map<std::string, std::list<Item>::iterator> index_;
+  std::unordered_map<std::string, int> fittedSize_;  // by string, size, wrap and box height
 };
 
 }  // namespace engine
