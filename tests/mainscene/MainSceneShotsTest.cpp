@@ -10,11 +10,14 @@
 #include "core/Cat.h"
 #include "core/GameManager.h"
 #include "mainscene/CatPopUpHandler.h"
+#include "mainscene/CatStorageHandler.h"
 #include "mainscene/SelectionManager.h"
 #include "mainscene/SliderMenu.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VirtualList.h"
 #include "tests/mainscene/SdlMainScene.h"
 
 namespace {
@@ -49,6 +52,53 @@ void IDPage(SdlMainScene& scene) {
   scene.engine.Find("IDButton")->GetComponent<engine::ui::Button>()->Press();
 }
 
+void Press(SdlMainScene& scene, const char* button) {
+  scene.engine.Find(button)->GetComponent<engine::ui::Button>()->Press();
+}
+
+void Discover(SdlMainScene& scene) {
+  TrayOut(scene);
+  Press(scene, "DiscoverButton");
+}
+
+// A dozen cats, one of them with a name far too long for its card, as a save may hold.
+void StorageWithADozenCats(SdlMainScene& scene) {
+  GameManager& gm = *GameManager::Instance();
+  const char* names[] = {"Mochi", "Biscuit", "Pumpkin", "Tofu", "Zoë", "Pepper", "Olive", "Noodle", "Maple", "Bean",
+                         "Sir Reginald Fluffington-Whiskerbottom the Third, Keeper of the Sunny Windowsill"};
+  int i = 0;
+  for (const char* name : names) {
+    gm.CreateCat(static_cast<CatType>(i % 5), name, static_cast<Trait>(i % 30), static_cast<Trait>((i + 7) % 30),
+                 i * 9, 80, 80, false);
+    ++i;
+  }
+  TrayOut(scene);
+  Press(scene, "StorageButton");
+  scene.Frames(2);
+  // Scrolled to the end, where the long name is.
+  scene.engine.FindFirstObjectOfType<CatStorageHandler>()->containerParentObject->scroll->SetVerticalNormalizedPosition(0);
+}
+
+void RehomeBoard(SdlMainScene& scene) {
+  GameManager& gm = *GameManager::Instance();
+  gm.CreateCat(CatType::normCat2, "Mochi", Trait::Calm, Trait::Playful, 40, 80, 80, true);
+  Cat& mochi = *gm.cats.back()->GetComponent<Cat>();
+  mochi.gameObject().transform().SetPosition({-1, -2.5f, 0});
+  SelectionManager::Instance()->SelectCat(mochi);
+  scene.Frames(2);
+  scene.engine.FindFirstObjectOfType<CatPopUpHandler>()->RehomeSelectedCat();
+}
+
+void History(SdlMainScene& scene) {
+  GameManager& gm = *GameManager::Instance();
+  const char* cats[] = {"Pumpkin", "Mochi", "Biscuit", "Tofu", "Pepper", "Olive"};
+  const char* owners[] = {"Agnes", "Björn", "Chiara", "Dmitri", "Esme", "Farah"};
+  for (int i = 0; i < 6; ++i) gm.RecordRehome(cats[i], static_cast<CatType>(i % 5), owners[i], i);
+  IDPage(scene);
+  scene.Frames(2);
+  Press(scene, "HistoryButton");
+}
+
 void Tutorial(SdlMainScene& scene) { scene.engine.Find("TutorialButton")->GetComponent<engine::ui::Button>()->Press(); }
 
 class MainSceneShots : public ::testing::TestWithParam<ShotCase> {};
@@ -71,6 +121,9 @@ TEST_P(MainSceneShots, TheWindowShowsInItsPanel) {
   std::string path = std::string(dir) + "/" + c.name + ".png";
   ASSERT_TRUE(scene.backend.SaveScreenshot(path));
 
+  // A board's object is the dim screen over the room; its panel is the cream part.
+  for (engine::GameObject* child : window->transform().children())
+    if (child->name == "Panel") window = child;
   auto* rect = window->GetComponent<engine::ui::RectTransform>();
   engine::Rect r = rect->canvasRect();
   engine::Vector2 inside = rect->rootCanvas()->CanvasToScreenPoint({r.x + 18, r.y + r.height * 0.5f});
@@ -94,5 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"idpage_800x600", 800, 600, "IDPage", IDPage},
                       ShotCase{"tutorial_1280x720", 1280, 720, "TutorialText", Tutorial},
                       ShotCase{"tutorial_1920x1080", 1920, 1080, "TutorialText", Tutorial},
-                      ShotCase{"tutorial_800x600", 800, 600, "TutorialText", Tutorial}),
+                      ShotCase{"tutorial_800x600", 800, 600, "TutorialText", Tutorial},
+                      ShotCase{"discover_1280x720", 1280, 720, "DiscoverBoard", Discover},
+                      ShotCase{"discover_1920x1080", 1920, 1080, "DiscoverBoard", Discover},
+                      ShotCase{"discover_800x600", 800, 600, "DiscoverBoard", Discover},
+                      ShotCase{"storage_1280x720", 1280, 720, "StorageList", StorageWithADozenCats},
+                      ShotCase{"storage_1920x1080", 1920, 1080, "StorageList", StorageWithADozenCats},
+                      ShotCase{"storage_800x600", 800, 600, "StorageList", StorageWithADozenCats},
+                      ShotCase{"rehome_1280x720", 1280, 720, "RehomeBoard", RehomeBoard},
+                      ShotCase{"rehome_1920x1080", 1920, 1080, "RehomeBoard", RehomeBoard},
+                      ShotCase{"rehome_800x600", 800, 600, "RehomeBoard", RehomeBoard},
+                      ShotCase{"history_1280x720", 1280, 720, "RehomeHistory", History},
+                      ShotCase{"history_1920x1080", 1920, 1080, "RehomeHistory", History},
+                      ShotCase{"history_800x600", 800, 600, "RehomeHistory", History}),
     [](const auto& info) { return std::string(info.param.name); });
