@@ -129,6 +129,7 @@ void EventSystem::UpdateHover(PointerEventData& p, GameObject* hovered) {
 
 void EventSystem::Press(PointerEventData& p, GameObject* hit) {
   keyboardInUse_ = false;
+  pointerInUse_ = true;
   p.pressPosition = p.position;
   p.delta = {};
   p.eligibleForClick = true;
@@ -316,7 +317,10 @@ void EventSystem::Navigate(NavigationCommand command) {
 
 void EventSystem::ProcessKeys() {
   const Input& in = gameObject().engine().input();
-  if (!in.KeyPressesThisFrame().empty()) keyboardInUse_ = true;
+  if (!in.KeyPressesThisFrame().empty()) {
+    keyboardInUse_ = true;
+    pointerInUse_ = false;
+  }
   FollowFocusScope();
   // Every key of the frame acts, in the order it came: a window one key opens is where
   // the next key already moves.

@@ -50,8 +50,9 @@ class EventSystem : public Behaviour<EventSystem> {
   bool IsPointerOverGameObject(int pointerId);
 
   GameObject* currentSelectedGameObject() const;
-  // A key went down since the last pointer press: the player is on the keyboard.
-  bool keyboardInUse() const { return keyboardInUse_; }
+  // A pointer press came after the last key (none yet: false), so the player points rather
+  // than steers with the keys.
+  bool pointerInUse() const { return pointerInUse_; }
   // Moves the focus: the old object gets OnDeselect, the new one OnSelect. Ignored while a
   // change is under way (a handler asking for another).
   void SetSelectedGameObject(GameObject* go);
@@ -90,6 +91,7 @@ class EventSystem : public Behaviour<EventSystem> {
   Ref<GameObject> selected_;
   bool selecting_ = false;
   bool keyboardInUse_ = false;     // a key went down since the last pointer press
+  bool pointerInUse_ = false;      // a pointer press came after the last key
   Ref<GameObject> focusWindow_;    // the topmost window when the focus last followed it
   std::int64_t processedFrame_ = -1;
 };

@@ -10,7 +10,7 @@ namespace engine::ui {
 bool FocusOutline::Shown() const {
   EventSystem* events = EventSystem::current();
   GameObject* owner = gameObject().transform().parent();
-  return events && owner && events->keyboardInUse() && events->currentSelectedGameObject() == owner;
+  return events && owner && !events->pointerInUse() && events->currentSelectedGameObject() == owner;
 }
 
 void FocusOutline::Awake() {

@@ -5,8 +5,9 @@
 
 namespace engine::ui {
 
-// A frame around its parent that shows while the parent has the navigation focus and the
-// player is on the keyboard, so they see where Enter acts (a click needs no such frame). Put it on a child of the focusable object.
+// A frame around its parent that shows while the parent has the navigation focus, so a
+// player on the keyboard sees where Enter acts; after a pointer press (until the next key)
+// it stays hidden, as a click needs no such frame. Put it on a child of the focusable object.
 // With a frame picture it shows that picture stretched around the parent; without one it
 // makes four plain edges.
 class FocusOutline : public Behaviour<FocusOutline> {

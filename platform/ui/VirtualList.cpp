@@ -134,14 +134,14 @@ void VirtualList::ScrollToIndex(int index) {
 }
 
 // Once per move of the focus, so that the wheel and drags stay free while a card keeps it;
-// and only for a player on the keyboard, as a clicked card is in view already.
+// and not after a pointer press, as a clicked card is in view already.
 void VirtualList::FollowFocus() {
   EventSystem* events = EventSystem::current();
   GameObject* focused = events ? events->currentSelectedGameObject() : nullptr;
   if (focused == followedFocus_.get()) return;
   followedFocus_ = focused ? Ref<GameObject>(*focused) : Ref<GameObject>();
   ScrollRect* s = scroll.get();
-  if (!focused || !s || !events->keyboardInUse()) return;
+  if (!focused || !s || events->pointerInUse()) return;
   int index = -1;
   for (const Slot& slot : slots_) {
     if (slot.index < 0 || !slot.card) continue;

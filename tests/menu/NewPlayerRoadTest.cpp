@@ -94,6 +94,16 @@ TEST_F(NewPlayerRoad, PlaySetTheMusicAndTheTrayKeyQuitAndFindItAllKept) {
 TEST_F(NewPlayerRoad, TheMenusWorkWithTheKeyboardAlone) {
   Launch();
   EXPECT_EQ(Focused(), Find("PlayButton")) << "Play has the focus from the start";
+  // The frame picture under the button's Focus child shows before any key or click.
+  auto frameShown = [&](const char* button) {
+    for (GameObject* child : Find(button)->transform().children())
+      if (child->name == "Focus")
+        for (GameObject* picture : child->transform().children())
+          if (picture->activeInHierarchy()) return true;
+    return false;
+  };
+  EXPECT_TRUE(frameShown("PlayButton")) << "and shows its frame from the start";
+  EXPECT_FALSE(frameShown("SettingsButton"));
   Key("down");
   EXPECT_EQ(Focused(), Find("SettingsButton"));
   Key("enter");
