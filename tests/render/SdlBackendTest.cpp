@@ -113,6 +113,56 @@ TEST(SdlBackend, ATextTooLongForItsBoxStaysInsideIt) {
   EXPECT_GT(static_cast<float>(bottom - top) / scale, 20.0f);
 }
 
+// Characters the interface font lacks come from the fallback font: two different Japanese
+// characters draw differently (as missing glyphs they would be two equal boxes), and a text
+// mixing scripts wraps inside its box.
+TEST(SdlBackend, CharactersTheInterfaceFontLacksComeFromTheFallbackFont) {
+  if (!std::filesystem::exists("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"))
+    GTEST_SKIP() << "no fallback font here (fonts-droid-fallback)";
+  SdlBackend backend;
+  std::string error;
+  SdlBackendOptions options;
+  options.width = 960;
+  options.height = 540;
+  if (!backend.Init(options, &error)) GTEST_SKIP() << "no video here: " << error;
+  Engine engine;
+  engine.CreateGameObject("Main Camera").AddComponent<Camera>().backgroundColor = {1, 1, 1, 1};
+  auto& labels = engine.CreateGameObject("Canvas").AddComponent<Labels>();
+  const Rect ka{100, 800, 200, 120}, e{400, 800, 200, 120}, mixed{100, 200, 500, 400};
+  labels.labels = {{"\u30AB", ka}, {"\u30A8", e}, {"Mochi \u30AB\u30A8\u30EB likes naps in the sun, every single afternoon", mixed}};
+  RunGame(engine, backend, RunLimits{-1, 3});
+
+  Image frame = backend.CaptureFrame();
+  const float scale = static_cast<float>(frame.width) / 1920.0f;
+  auto dark = [&](const Rect& box, int dx, int dy) {
+    int x = static_cast<int>(box.x * scale) + dx, y = static_cast<int>(box.y * scale) + dy;
+    return frame.AtScreen(x, y).r < 0.5f;
+  };
+  int differ = 0, inkKa = 0;
+  for (int dy = 0; dy < static_cast<int>(ka.height * scale); ++dy)
+    for (int dx = 0; dx < static_cast<int>(ka.width * scale); ++dx) {
+      inkKa += dark(ka, dx, dy) ? 1 : 0;
+      differ += dark(ka, dx, dy) != dark(e, dx, dy) ? 1 : 0;
+    }
+  EXPECT_GT(inkKa, 30) << "the first character is drawn";
+  EXPECT_GT(differ, 30) << "two different characters draw alike: missing glyphs";
+
+  int top = frame.height, bottom = -1, outside = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      if (frame.AtScreen(x, y).r >= 0.5f) continue;
+      const float cx = static_cast<float>(x) / scale, cy = static_cast<float>(y) / scale;
+      if (cy > 700) continue;  // the two single characters
+      const bool in = cx >= mixed.x - 3 && cx <= mixed.x + mixed.width + 3 && cy >= mixed.y - 3 &&
+                      cy <= mixed.y + mixed.height + 3;
+      if (!in) ++outside;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  EXPECT_EQ(outside, 0) << "the mixed text leaves its box";
+  EXPECT_GT(static_cast<float>(bottom - top) / scale, 100.0f) << "the mixed text is not wrapped onto several lines";
+}
+
 TEST(SdlBackend, OpensAWindowDrawsTheSceneAndTakesAScreenshot) {
   SdlBackend backend;
   std::string error;

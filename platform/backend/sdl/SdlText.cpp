@@ -6,13 +6,15 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/backend/sdl/SdlMixedText.h"
 
 namespace engine {
 
 namespace {
 
-// Asks fontconfig for the file of a font pattern; empty when it has none.
-std::string FontconfigMatch(const char* pattern) {
+// Asks fontconfig for the file of a font pattern; empty unless the file's path holds `wanted`
+// (fontconfig answers with some font for any pattern).
+std::string FontconfigMatch(const char* pattern, const char* wanted) {
   std::string cmd = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return {};
@@ -20,8 +22,7 @@ std::string FontconfigMatch(const char* pattern) {
   std::string out;
   while (std::fgets(buf, sizeof buf, pipe)) out += buf;
   pclose(pipe);
-  // fontconfig answers with some font for any pattern; only DejaVu Sans will do.
-  if (out.find("DejaVuSans") == std::string::npos || !std::filesystem::exists(out)) return {};
+  if (out.find(wanted) == std::string::npos || !std::filesystem::exists(out)) return {};
   return out;
 }
 
@@ -32,7 +33,13 @@ std::string FindFont(bool bold) {
     std::string p = std::string(dir) + file;
     if (std::filesystem::exists(p)) return p;
   }
-  return FontconfigMatch(bold ? "DejaVu Sans:style=Bold" : "DejaVu Sans");
+  return FontconfigMatch(bold ? "DejaVu Sans:style=Bold" : "DejaVu Sans", "DejaVuSans");
+}
+
+std::string FindFallbackFont() {
+  const char* path = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  if (std::filesystem::exists(path)) return path;
+  return FontconfigMatch("Droid Sans Fallback", "DroidSansFallback");
 }
 
 }  // namespace
@@ -45,6 +52,7 @@ SdlFonts::SdlFonts() {
     boldPath_ = FindFont(true);
     if (boldPath_.empty()) boldPath_ = regularPath_;
   }
+  fallbackPath_ = FindFallbackFont();
   if (regularPath_.empty()) {
     Log::Warning("No DejaVu Sans font found (install fonts-dejavu-core, or set CATFOSTER_FONT): text is not drawn");
     return;
@@ -64,12 +72,22 @@ SdlFonts::~SdlFonts() {
 
 TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
   if (!Available()) return nullptr;
-  auto key = std::make_pair(pixelSize, bold);
+  return Open(bold ? boldPath_ : regularPath_, pixelSize, bold, false);
+}
+
+TTF_Font* SdlFonts::GetFallback(int pixelSize, bool bold) {
+  if (!Available() || fallbackPath_.empty()) return nullptr;
+  return Open(fallbackPath_, pixelSize, bold, true);
+}
+
+TTF_Font* SdlFonts::Open(const std::string& path, int pixelSize, bool bold, bool fallback) {
+  auto key = std::make_tuple(pixelSize, bold, fallback);
   auto it = open_.find(key);
   if (it != open_.end()) return it->second;
-  const std::string& path = bold ? boldPath_ : regularPath_;
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font) Log::Warning("Font " + path + " could not be opened: " + TTF_GetError());
+  // The fallback font has no bold face: the font library thickens its strokes.
+  if (font && bold && fallback) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   open_[key] = font;  // a failure is remembered, so it is logged once per size
   return font;
 }
@@ -97,13 +115,17 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
     TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+    made.lineHeight = TTF_FontLineSkip(font);
+    TTF_Font* fallback = fonts_.GetFallback(pixelSize, bold);
+    SDL_Surface* surface =
+        NeedsFallbackFont(font, fallback, text)
+            ? RenderWithFallbackFont(font, fallback, text, std::max(0, wrapWidth), align, &made.lineHeight)
+            : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                             static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
     if (surface) {
       made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       made.width = surface->w;
       made.height = surface->h;
-      made.lineHeight = TTF_FontLineSkip(font);
       SDL_FreeSurface(surface);
       if (made.texture) {
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);

@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -14,7 +15,9 @@ namespace engine {
 
 // The interface font (DejaVu Sans, regular and bold), found at run time among the usual
 // install places or through fontconfig; CATFOSTER_FONT names a file to use instead. When
-// none is found one log line says so and text is skipped.
+// none is found one log line says so and text is skipped. A fallback font (Droid Sans
+// Fallback, for Chinese, Japanese and Korean) draws the characters the interface font lacks;
+// without it they show as boxes.
 class SdlFonts {
  public:
   SdlFonts();
@@ -25,10 +28,13 @@ class SdlFonts {
   bool Available() const { return !regularPath_.empty(); }
   // The font at a pixel size, opened on first use; null when no font is available.
   TTF_Font* Get(int pixelSize, bool bold);
+  // The fallback font at a pixel size (bold drawn by the font library); null without one.
+  TTF_Font* GetFallback(int pixelSize, bool bold);
 
  private:
-  std::string regularPath_, boldPath_;
-  std::map<std::pair<int, bool>, TTF_Font*> open_;
+  TTF_Font* Open(const std::string& path, int pixelSize, bool bold, bool fallback);
+  std::string regularPath_, boldPath_, fallbackPath_;
+  std::map<std::tuple<int, bool, bool>, TTF_Font*> open_;  // by size, bold, fallback
   bool ttfReady_ = false;
 };
 
