@@ -99,8 +99,7 @@ ui::Button& FaceButton(GameObject& parent, const std::string& name, const std::s
     text.color = {1, 1, 1, 1};
     text.bold = true;
   }
-  auto& outline = Child(go, "Focus").AddComponent<ui::FocusOutline>();
-  outline.frame = art.focusFrame;
+  ui::FocusOutline::AddTo(go, art.focusFrame);
   return button;
 }
 

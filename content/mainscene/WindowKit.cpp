@@ -60,8 +60,7 @@ engine::ui::Button& WindowKit::IconButton(GameObject& parent, const std::string&
 }
 
 void WindowKit::AddFocusFrame(GameObject& focusable, const InterfaceArt& art) {
-  auto& outline = focusable.engine().CreateGameObject("Focus", &focusable).AddComponent<engine::ui::FocusOutline>();
-  outline.frame = art.focusFrame;
+  engine::ui::FocusOutline::AddTo(focusable, art.focusFrame);
 }
 
 engine::ui::Button& WindowKit::CloseButton(GameObject& panel, const InterfaceArt& art) {

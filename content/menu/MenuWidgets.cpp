@@ -19,9 +19,7 @@ RectTransform& Place(engine::GameObject& go, engine::Vector2 anchor, engine::Vec
 }
 
 void AddFocusFrame(engine::GameObject& focusable, const MenuArt& art) {
-  auto& outline = focusable.engine().CreateGameObject("Focus", &focusable).AddComponent<FocusOutline>();
-  outline.frame = art.focusFrame;
-  outline.outset = 6;
+  FocusOutline::AddTo(focusable, art.focusFrame).outset = 6;
 }
 
 Button& MakeButton(engine::GameObject& parent, const MenuArt& art, const std::string& name, const std::string& label,

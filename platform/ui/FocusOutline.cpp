@@ -1,11 +1,19 @@
 #include "platform/ui/FocusOutline.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
+
+FocusOutline& FocusOutline::AddTo(GameObject& focusable, SpriteRef frame) {
+  auto& outline = focusable.engine().CreateGameObject("Focus", &focusable).AddComponent<FocusOutline>();
+  outline.frame = std::move(frame);
+  return outline;
+}
 
 bool FocusOutline::Shown() const {
   EventSystem* events = EventSystem::current();

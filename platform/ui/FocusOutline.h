@@ -17,6 +17,9 @@ class FocusOutline : public Behaviour<FocusOutline> {
   float thickness = 5;
   float outset = 7;
 
+  // Puts an outline with `frame` on a new child "Focus" of `focusable`.
+  static FocusOutline& AddTo(GameObject& focusable, SpriteRef frame);
+
   bool Shown() const;
   void Awake() override;
   void Update() override;

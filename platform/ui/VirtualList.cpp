@@ -26,11 +26,16 @@ void VirtualList::SizeContent() const {
   content->sizeDelta = {0, height};
 }
 
+float VirtualList::ViewHeight() const {
+  ScrollRect* s = scroll.get();
+  RectTransform* view = !s ? nullptr : s->viewport ? s->viewport.get() : s->gameObject().GetComponent<RectTransform>();
+  return view ? view->canvasRect().height : 0;
+}
+
 std::pair<int, int> VirtualList::VisibleRange() const {
   ScrollRect* s = scroll.get();
   if (!s || count_ == 0) return {0, 0};
-  RectTransform* view = s->viewport ? s->viewport.get() : s->gameObject().GetComponent<RectTransform>();
-  float viewHeight = view ? view->canvasRect().height : 0;
+  const float viewHeight = ViewHeight();
   float top = s->scrollOffset() - paddingTop;
   int cols = std::max(1, columns);
   // One row either side, so a card is bound before it slides into view.
@@ -149,8 +154,7 @@ void VirtualList::FollowFocus() {
       if (g == slot.card.get()) index = slot.index;
   }
   if (index < 0) return;
-  RectTransform* view = s->viewport ? s->viewport.get() : s->gameObject().GetComponent<RectTransform>();
-  const float viewHeight = view ? view->canvasRect().height : 0;
+  const float viewHeight = ViewHeight();
   const float top = paddingTop + static_cast<float>(index / std::max(1, columns)) * Pitch();
   const float bottom = top + cardHeight;
   const float offset = s->scrollOffset();

@@ -63,6 +63,7 @@ class VirtualList : public Behaviour<VirtualList> {
   void SizeContent() const;
   int Rows() const;
   float Pitch() const { return cardHeight + spacing; }
+  float ViewHeight() const;  // of the scroll rect's viewport (or the scroll rect itself)
 
   int count_ = 0;
   std::vector<Slot> slots_;

@@ -150,13 +150,14 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
 
 const SdlTextCache::Texture* SdlTextCache::GetFitted(const std::string& text, int pixelSize, bool bold,
                                                     int wrapWidth, TextAlign align, int maxHeight) {
-  if (text.empty() || pixelSize < 1) return nullptr;
+  // Most texts fit at their size: they cost one lookup, as with Get.
+  const Texture* texture = Get(text, pixelSize, bold, wrapWidth, align);
+  if (!texture || texture->height <= maxHeight) return texture;
   std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
                     std::to_string(static_cast<int>(align)) + "/" + std::to_string(maxHeight) + "|" + text;
   if (auto it = fittedSize_.find(key); it != fittedSize_.end()) return Get(text, it->second, bold, wrapWidth, align);
   const int smallest = std::max(1, pixelSize * 3 / 5);
   int size = pixelSize;
-  const Texture* texture = Get(text, size, bold, wrapWidth, align);
   while (texture && texture->height > maxHeight && size > smallest) {
     size = std::max(smallest, size * 9 / 10);
     texture = Get(text, size, bold, wrapWidth, align);

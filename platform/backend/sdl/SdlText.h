@@ -58,8 +58,8 @@ class SdlTextCache {
   // drawn (no font, empty text).
   const Texture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
   // The same, drawn smaller when it is taller than `maxHeight`: step by step down to 60 % of
-  // `pixelSize`, the first size that fits (the smallest when none does). The size found is
-  // remembered, so a label that keeps its text and box searches once.
+  // `pixelSize`, the first size that fits (the smallest when none does). The size found for a
+  // text too tall is remembered, so a label that keeps its text and box searches once.
   const Texture* GetFitted(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
                            int maxHeight);
   std::size_t Size() const { return lru_.size(); }
