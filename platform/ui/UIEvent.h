@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/Event.h"
-#include "platform/GameObject.h"
 
 namespace engine::ui {
 
