@@ -38,6 +38,8 @@ class FeedingTest : public MinigameFixture {
  protected:
   FeedingMinigameManager& feeding() { return *FeedingMinigameManager::Instance(); }
   GameObject& dropTarget() { return *engine::FindWithTag("ValidDrop"); }
+  // Where the cat would sit: the drop target's place, shown or not.
+  GameObject& EmptyCushion() { return *engine.Find("Cat Stand")->GetComponent<FeedingCatStand>()->dropTarget; }
   std::string BubbleState() { return engine.Find("Thought Bubble")->GetComponent<engine::Animator>()->CurrentStateName(); }
   GameObject& WrongFood() {
     for (FoodType t : {FoodType::Shrimp, FoodType::Beef, FoodType::Chicken})
@@ -174,21 +176,32 @@ TEST_F(FeedingTest, AFingerFeedsTheCatAndOnlyTheLastFingerLiftedEndsTheDrag) {
   ASSERT_GT(RunUntil([&] { return feeding().isCatHappy; }, {1.0f / 60}, 1), 0);
 }
 
-TEST_F(FeedingTest, WithNoSelectedCatTheGamePlaysWithoutTheCatAndReturnsToTheMainScene) {
+// With nobody on the cushion, no food is taken and nothing shows a success: every food,
+// the wanted one included, stays where it is let go; the back badge is the way out.
+TEST_F(FeedingTest, WithNoSelectedCatNoFoodIsTakenAndTheBackBadgeLeadsToTheMainScene) {
   // As `--scene 2` starts it: no game manager and no cat yet.
   engine.LoadSceneNow(SceneBuildData::feedingSceneBuildIndex);
   Frames(1);
   ASSERT_EQ(GameManager::Instance(), nullptr);
   EXPECT_FALSE(engine.Find("Cat Stand")->GetComponent<FeedingCatStand>()->cat) << "the cushion stays empty";
-  DragOntoCat(*FoodItem(feeding().wantedFoodType));
-  EXPECT_TRUE(feeding().isCatHappy);
-  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 10), 0);
+  EXPECT_EQ(Shown("Thought Bubble"), nullptr) << "nobody dreams of a food";
+  for (FoodType t : {FoodType::Shrimp, FoodType::Beef, FoodType::Chicken}) {
+    backend.DragScreen(ScreenOf(*FoodItem(t)), ScreenOf(EmptyCushion()), 12);
+    Frames(20);
+  }
+  Frames(60);
+  EXPECT_FALSE(feeding().isCatHappy);
+  EXPECT_FALSE(feeding().isCatMad);
+  EXPECT_EQ(Shown("Success Icon"), nullptr);
+  EXPECT_NE(FoodItem(feeding().wantedFoodType), nullptr) << "the wanted food was not eaten";
+  Tap("BackButton");
+  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3), 0);
   Frames(1);
   ASSERT_NE(GameManager::Instance(), nullptr) << "the main scene starts the game as usual";
   EXPECT_EQ(CatAt(0).Fullness(), 100);
 }
 
-TEST_F(FeedingTest, AfterTheSelectedCatWasRehomedTheGameRaisesNoStat) {
+TEST_F(FeedingTest, AfterTheSelectedCatWasRehomedNoFoodIsTakenAndNoStatRises) {
   GameManager& gm = StartMainScene();
   gm.CreateCat(CatType::normCat1, "Pip", Trait::Calm, Trait::Shy, 20, 40, 40, true);
   Cat& pip = *gm.cats.back()->GetComponent<Cat>();
@@ -198,10 +211,16 @@ TEST_F(FeedingTest, AfterTheSelectedCatWasRehomedTheGameRaisesNoStat) {
   ASSERT_GT(RunUntilScene(SceneBuildData::feedingSceneBuildIndex), 0);
   Frames(1);
   const int loafFullness = CatAt(0).Fullness();
-  DragOntoCat(*FoodItem(feeding().wantedFoodType));
-  EXPECT_TRUE(feeding().isCatHappy);
+  const int loafRelationship = CatAt(0).Relationship();
+  backend.DragScreen(ScreenOf(*FoodItem(feeding().wantedFoodType)), ScreenOf(EmptyCushion()), 12);
+  Frames(40);
+  EXPECT_FALSE(feeding().isCatHappy);
+  Frames(60);
+  EXPECT_EQ(Shown("Success Icon"), nullptr);
   EXPECT_EQ(CatAt(0).Fullness(), loafFullness);
-  EXPECT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 10), 0);
+  EXPECT_EQ(CatAt(0).Relationship(), loafRelationship);
+  PressKey("escape");
+  EXPECT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3), 0);
 }
 
 // The first picture of the scene is whole: the wanted food already in the bubble, every food

@@ -9,6 +9,7 @@
 #include "minigames/PettingGameManager.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -140,16 +141,21 @@ TEST_F(PettingTest, TheRingClosesOverTheCirclesTime) {
   EXPECT_NEAR(renderer.MakeQuad().ringArcDegrees, 180.0f, 6.0f) << "half the ring is left";
 }
 
-TEST_F(PettingTest, WithNoSelectedCatTheGamePlaysWithoutTheCatAndReturnsToTheMainScene) {
+// The circles play without a cat, but the win shows no "your cat loved it" for nobody.
+TEST_F(PettingTest, WithNoSelectedCatTheGamePlaysWithoutTheCatShowsNoSuccessAndReturnsToTheMainScene) {
   engine.LoadSceneNow(SceneBuildData::pettingSceneBuildIndex);  // as `--scene 3` starts it
   Frames(1);
   ASSERT_EQ(GameManager::Instance(), nullptr);
   EXPECT_FALSE(petting().cat);
+  engine::Audio::Recorded().clear();
   for (int i = 0; i < 10; ++i) {
     TapCircle();
     Frames(1);
   }
-  EXPECT_TRUE(ShownNamed("Pass Icon"));
+  EXPECT_EQ(Score(), "Score: 100");
+  EXPECT_EQ(CircleCount(), 0) << "the game is over";
+  EXPECT_FALSE(ShownNamed("Pass Icon"));
+  for (const std::string& clip : TakeSounds()) EXPECT_NE(clip, petting().successSFX->clip->name()) << "no win fanfare";
   ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 6), 0);
   Frames(1);
   ASSERT_NE(GameManager::Instance(), nullptr);
