@@ -14,6 +14,8 @@
 #include "minigames/Draggable.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "platform/render/Animator.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/support/MinigameFixture.h"
 
@@ -222,6 +224,59 @@ TEST_F(FeedingTest, AfterTheSelectedCatWasRehomedNoFoodIsTakenAndNoStatRises) {
   PressKey("escape");
   EXPECT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3), 0);
 }
+
+// A carried food passes over every other food (they share one sorting order, and the
+// dragging layer plays no part in drawing), and once it rests it is back in line.
+class CarriedFoodTest : public FeedingTest, public ::testing::WithParamInterface<FoodType> {
+ protected:
+  // Where each food comes in this frame's drawing, by its sprite.
+  int DrawPosition(FoodType type) {
+    engine::DrawList list;
+    engine::Renderer::Gather(engine, list);
+    const engine::SpriteRef& sprite = Content()->minigames.feeding.foods.at(type);
+    for (std::size_t i = 0; i < list.world.size(); ++i)
+      if (list.world[i].quad.sprite == sprite) return static_cast<int>(i);
+    return -1;
+  }
+  bool DrawnAboveTheOthers(FoodType carried) {
+    for (FoodType t : {FoodType::Shrimp, FoodType::Beef, FoodType::Chicken})
+      if (t != carried && DrawPosition(carried) < DrawPosition(t)) return false;
+    return true;
+  }
+};
+
+TEST_P(CarriedFoodTest, IsDrawnAboveEveryOtherFoodUntilItRestsAgain) {
+  EnterMinigame(SceneBuildData::feedingSceneBuildIndex);
+  const FoodType carried = GetParam();
+  GameObject& food = *FoodItem(carried);
+  const int restingOrder = food.GetComponent<engine::SpriteRenderer>()->sortingOrder;
+  // Across the counter, over the other foods, held there.
+  const Vector2 from = ScreenOf(food);
+  const Vector2 over = ScreenOf(*FoodItem(carried == FoodType::Beef ? FoodType::Chicken : FoodType::Beef));
+  for (int i = 0; i <= 10; ++i)
+    backend.At(i, [p = from + (over - from) * (static_cast<float>(i) / 10)](engine::Engine& e) {
+      e.input().SetMousePosition(p);
+      e.input().SetMouseButton(0, true);
+    });
+  Frames(12);
+  ASSERT_TRUE(food.GetComponent<Draggable>()->IsDragging());
+  EXPECT_TRUE(DrawnAboveTheOthers(carried));
+  EXPECT_LT(food.GetComponent<engine::SpriteRenderer>()->sortingOrder,
+            feeding().successIcon->GetComponent<engine::SpriteRenderer>()->sortingOrder)
+      << "still under the check mark";
+
+  // Let go over open floor, clear of the cat: it rests there in line with the others.
+  const Vector2 floor = from + Vector2{60, 260};
+  backend.At(0, [floor](engine::Engine& e) { e.input().SetMousePosition(floor); });
+  backend.At(2, [](engine::Engine& e) { e.input().SetMouseButton(0, false); });
+  Frames(10);
+  EXPECT_FALSE(food.GetComponent<Draggable>()->IsDragging());
+  EXPECT_EQ(food.GetComponent<engine::SpriteRenderer>()->sortingOrder, restingOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFood, CarriedFoodTest,
+                         ::testing::Values(FoodType::Shrimp, FoodType::Beef, FoodType::Chicken),
+                         [](const auto& info) { return std::string(Suffix(info.param)); });
 
 // The first picture of the scene is whole: the wanted food already in the bubble, every food
 // on its plate and the screen not black.
