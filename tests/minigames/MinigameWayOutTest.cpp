@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Moment::AfterAStrike}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A player who leaves after the game gave the cat something takes nothing home: the stats
-// and the save are those the game began with.
+// A player who leaves after the game gave the cat something takes nothing home: the stats,
+// and the save (also one written in the meantime), are those the game began with.
 struct GainCase {
   const char* name;
   int scene;
@@ -207,7 +207,11 @@ TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
     }
   }
   ASSERT_NE(StatsOf(loaf), atStart) << "the game gave the cat something";
+  // The app sent to the background and back meanwhile saves the gain.
+  backend.SendPause(true, 0);
+  backend.SendPause(false, 1);
   Frames(30);  // the ending shows; its fade has not begun
+  ASSERT_EQ(SavedStats(), StatsOf(loaf));
   PressKey("escape");
   const double leftAt = engine.time().time - 2.0 / 60;
   ExpectTheFadeBackToTheRoom(leftAt);
