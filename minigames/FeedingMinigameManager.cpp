@@ -42,6 +42,7 @@ void FeedingMinigameManager::Start() {
 }
 
 void FeedingMinigameManager::CorrectFoodDelivered(FoodType draggedFoodType) {
+  if (isLeaving) return;  // a food let go as the player left feeds nobody
   DisableDragControls();
   if (ExpressionAudioPlayer* audio = expressionAudioPlayer.get()) {
     audio->PlayHappySound();
@@ -59,6 +60,7 @@ void FeedingMinigameManager::CorrectFoodDelivered(FoodType draggedFoodType) {
 }
 
 void FeedingMinigameManager::IncorrectFoodDelivered(FoodType draggedFoodType) {
+  if (isLeaving) return;
   DisableDragControls();
   if (ExpressionAudioPlayer* audio = expressionAudioPlayer.get()) audio->PlayMadSound();
   isCatMad = true;
@@ -94,6 +96,16 @@ void FeedingMinigameManager::Update() {
   if (isBlackingOut) blackoutTVal += dt * blackoutSpeed;
 }
 
+void FeedingMinigameManager::LeaveMinigame() {
+  if (isLeaving || isBlackingOut) return;
+  isLeaving = true;
+  StopAllCoroutines();  // an ending under way (the check mark, the wait before its fade) gives way
+  isCatMad = false;
+  isCatHappy = false;
+  DisableDragControls();
+  StartCoroutine(Leave());
+}
+
 engine::Task FeedingMinigameManager::EnableGreenCheck() {
   co_await engine::WaitSeconds{0.75f};
   if (engine::GameObject* icon = successIcon.get()) icon->SetActive(true);
@@ -107,4 +119,13 @@ engine::Task FeedingMinigameManager::Transition() {
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   co_await engine::WaitSeconds{1};
   ReturnToMainScene();
+}
+
+engine::Task FeedingMinigameManager::Leave() {
+  isBlackingOut = true;
+  BlackoutFade fade;
+  fade.Begin(blackout.get());
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
+  co_await engine::WaitSeconds{1};
+  LeaveToMainScene();
 }
