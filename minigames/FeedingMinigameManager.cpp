@@ -42,6 +42,7 @@ void FeedingMinigameManager::Start() {
 }
 
 void FeedingMinigameManager::CorrectFoodDelivered(FoodType draggedFoodType) {
+  endingQuiet_ = engine::Input::CloseGate();
   DisableDragControls();
   if (ExpressionAudioPlayer* audio = expressionAudioPlayer.get()) {
     audio->PlayHappySound();

@@ -3,6 +3,7 @@
 
 #include "core/FoodType.h"
 #include "platform/GameObject.h"
+#include "platform/InputGate.h"
 #include "platform/Task.h"
 
 class ExpressionAudioPlayer;
@@ -49,4 +50,6 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
   engine::Task Transition();
 
   static inline engine::Ref<FeedingMinigameManager> _instance;
+  // From the right food to the room the game takes no input (it goes with the scene).
+  engine::InputGate::Hold endingQuiet_;
 };

@@ -143,6 +143,7 @@ void PettingGameManager::CircleExpired() {
 }
 
 engine::Task PettingGameManager::WinTransition() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   SetActive(passIcon, true);
   Play(successSFX);
   co_await engine::WaitSeconds{2};
@@ -155,6 +156,7 @@ engine::Task PettingGameManager::WinTransition() {
 }
 
 engine::Task PettingGameManager::LoseTransition() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   Play(failureSFX);
   SetActive(failIcon, true);
   co_await engine::WaitSeconds{2};

@@ -72,6 +72,6 @@ void AddHistoryButton(const GameContent& content, MainSceneWindows& windows) {
     if (!page || !history) return;
     if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlaySelectSound();
     HideWindow(*page);
-    ShowWindow(*history);
+    OpenRoomWindow(*history);
   });
 }

@@ -121,16 +121,21 @@ void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows&
   Text& hint = WindowKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
   hint.color = WindowKit::kSoftInk;
 
-  // The stat boxes sit beside the pop-up, level with the stat they explain.
-  StatBox bondProgress = MakeBox(popUp, art, "RelationshipBox", 70, "Bond",
+  // The stat boxes sit beside the pop-up in a column, one place per stat, in the order of
+  // the stats, so all three can show at once without covering each other.
+  constexpr float kBoxGap = 12;
+  constexpr float kBondBoxTop = 0;
+  constexpr float kFullnessBoxTop = kBondBoxTop + kBoxSize.y + kBoxGap;
+  constexpr float kFunBoxTop = kFullnessBoxTop + kBoxSize.y + kBoxGap;
+  StatBox bondProgress = MakeBox(popUp, art, "RelationshipBox", kBondBoxTop, "Bond",
                                  "Feed and play with your cat to grow closer.");
-  StatBox bondMax = MakeBox(popUp, art, "MaxRelationshipBox", 70, "Best friends!",
+  StatBox bondMax = MakeBox(popUp, art, "MaxRelationshipBox", kBondBoxTop, "Best friends!",
                             "Your bond is as strong as it gets. Hear that purr?");
-  StatBox feedProgress = MakeBox(popUp, art, "FullnessBox", 250, "Fullness",
+  StatBox feedProgress = MakeBox(popUp, art, "FullnessBox", kFullnessBoxTop, "Fullness",
                                  "Feed your cat to fill its tummy. It gets hungry over time.");
-  StatBox feedMax = MakeBox(popUp, art, "MaxFullnessBox", 250, "Full tummy",
+  StatBox feedMax = MakeBox(popUp, art, "MaxFullnessBox", kFullnessBoxTop, "Full tummy",
                             "Your cat could not eat another bite.");
-  StatBox fun = MakeBox(popUp, art, "EntertainmentBox", 338, "Fun",
+  StatBox fun = MakeBox(popUp, art, "EntertainmentBox", kFunBoxTop, "Fun",
                         "Play with your cat to keep it entertained.");
 
   // Special cats stay: this box says so when the rehome button is pressed for one.
