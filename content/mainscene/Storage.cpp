@@ -60,8 +60,8 @@ engine::Prefab StorageCard(const GameContent& content) {
     c.storageButtonLabel = button.gameObject().transform().children().front()->GetComponent<ui::Text>();
     c.storeCatSprite = art.storeButton;
     c.takeOutCatSprite = art.takeOutButton;
-    // Under the button and the picture: why a take-out did nothing.
-    ui::Text& notice = Label(card, "RoomFullNotice", "", 18, {1, 0}, {-10, 6}, {300, 40}, {1, 0});
+    // Under the button: why a take-out did nothing.
+    ui::Text& notice = Label(card, "RoomFullNotice", "", 18, {1, 0}, {-104, 8}, {200, 36}, {0.5f, 0});
     notice.bold = true;
     notice.color = kNoticeInk;
     notice.gameObject().SetActive(false);
