@@ -30,7 +30,7 @@ using Place = WindowKit::Place;
 namespace {
 
 constexpr Vector2 kPopUpSize{420, 660};
-constexpr Vector2 kBoxSize{360, 206};
+constexpr Vector2 kBoxSize{360, 176};
 
 // A place measured from the top centre of the parent (y grows downward).
 Place FromTop(float x, float y, Vector2 size) { return {{0.5f, 1}, {x, -y}, size, {0.5f, 1}}; }
@@ -46,13 +46,13 @@ StatBox MakeBox(GameObject& popUp, const InterfaceArt& art, const std::string& n
                 const std::string& title, const std::string& body) {
   Image& panel = WindowKit::Picture(popUp, name, art.panelBox, {{0, 1}, {-10, -top}, kBoxSize, {1, 1}});
   GameObject& box = panel.gameObject();
-  Text& heading = WindowKit::Label(box, "Title", title, 28, FromTop(-22, 20, {250, 40}));
+  Text& heading = WindowKit::Label(box, "Title", title, 28, FromTop(-22, 16, {250, 40}));
   heading.bold = true;
   heading.alignment = engine::TextAlign::Left;
-  Text& stat = WindowKit::Label(box, "Stat", "", 34, FromTop(0, 62, {320, 44}));
+  Text& stat = WindowKit::Label(box, "Stat", "", 34, FromTop(0, 54, {320, 44}));
   stat.bold = true;
   stat.color = {0.85f, 0.45f, 0.2f, 1};
-  Text& text = WindowKit::Label(box, "Text", body, 21, FromTop(0, 110, {316, 76}));
+  Text& text = WindowKit::Label(box, "Text", body, 21, FromTop(0, 98, {316, 64}));
   text.color = WindowKit::kSoftInk;
   Button& close = WindowKit::CloseButton(box, art);
   box.SetActive(false);
@@ -123,7 +123,7 @@ void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows&
 
   // The stat boxes sit beside the pop-up in a column, one place per stat, in the order of
   // the stats, so all three can show at once without covering each other.
-  constexpr float kBoxGap = 12;
+  constexpr float kBoxGap = 10;
   constexpr float kBondBoxTop = 0;
   constexpr float kFullnessBoxTop = kBondBoxTop + kBoxSize.y + kBoxGap;
   constexpr float kFunBoxTop = kFullnessBoxTop + kBoxSize.y + kBoxGap;
