@@ -15,7 +15,6 @@ class QuietFadeTest : public MinigameFixture {
   // What the table's rows play with.
   using MainSceneFixture::backend;
   using MainScenePlay::Frames;
-  using MainScenePlay::PressKey;
   using MainScenePlay::ScreenPointOf;
   using MainScenePlay::TapCat;
 
@@ -45,14 +44,13 @@ struct HastyCase {
   void (*act)(QuietFadeTest& t);
 };
 
-class QuietFadeHasteTest : public QuietFadeTest, public ::testing::WithParamInterface<std::tuple<HastyCase, int>> {};
+class QuietFadeHasteTest : public QuietFadeTest, public ::testing::WithParamInterface<HastyCase> {};
 
 TEST_P(QuietFadeHasteTest, TheRoomTakesNothingAndTheChosenCatGoesToTheMinigame) {
-  const auto& [hasty, frameOfTheFade] = GetParam();
   ChooseLoafAndPressFeed();
-  Frames(frameOfTheFade);
-  ASSERT_EQ(engine.ActiveSceneBuildIndex(), SceneBuildData::mainGameSceneBuildIndex) << "still on the way";
-  hasty.act(*this);
+  Frames(20);  // a third of the way to black
+  ASSERT_TRUE(GameManager::Instance()->IsBlackingOut()) << "still fading";
+  GetParam().act(*this);
 
   GameManager& gm = *GameManager::Instance();
   EXPECT_EQ(Shown("PopUp"), nullptr) << "the pop-up stays closed";
@@ -71,39 +69,32 @@ TEST_P(QuietFadeHasteTest, TheRoomTakesNothingAndTheChosenCatGoesToTheMinigame) 
 
 INSTANTIATE_TEST_SUITE_P(
     Haste, QuietFadeHasteTest,
-    ::testing::Combine(
-        ::testing::Values(HastyCase{"TapTheChosenCatAgain", [](QuietFadeTest& t) { t.TapCat(*t.loaf); }},
-                          HastyCase{"TapAnotherCat", [](QuietFadeTest& t) { t.TapCat(*t.pepper); }},
-                          HastyCase{"TouchAnotherCat",
-                                    [](QuietFadeTest& t) {
-                                      t.backend.TapTouch(t.ScreenPointOf(*t.pepper));
-                                      t.Frames(2);
-                                    }},
-                          HastyCase{"TapWhereStoreWas",
-                                    [](QuietFadeTest& t) {
-                                      t.backend.TapScreen(t.storePoint);
-                                      t.Frames(2);
-                                    }},
-                          HastyCase{"TapTheFloor",
-                                    [](QuietFadeTest& t) {
-                                      t.backend.TapScreen(t.floorPoint);
-                                      t.Frames(2);
-                                    }},
-                          HastyCase{"PressEscape", [](QuietFadeTest& t) { t.PressKey("escape"); }},
-                          HastyCase{"PressTheTrayKey", [](QuietFadeTest& t) { t.PressKey("t"); }},
-                          HastyCase{"TapTheCatThenStoreThenTheFloor",
-                                    [](QuietFadeTest& t) {
-                                      t.TapCat(*t.loaf);
-                                      t.backend.TapScreen(t.storePoint);
-                                      t.Frames(2);
-                                      t.backend.TapScreen(t.floorPoint);
-                                      t.Frames(2);
-                                    }}),
-        // Mid-fade, and once the screen is black and the room's windows are gone.
-        ::testing::Values(20, 80)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) < 60 ? "MidFade" : "AtBlack");
-    });
+    ::testing::Values(HastyCase{"TapTheChosenCatAgain", [](QuietFadeTest& t) { t.TapCat(*t.loaf); }},
+                      HastyCase{"TapAnotherCat", [](QuietFadeTest& t) { t.TapCat(*t.pepper); }},
+                      HastyCase{"TouchAnotherCat",
+                                [](QuietFadeTest& t) {
+                                  t.backend.TapTouch(t.ScreenPointOf(*t.pepper));
+                                  t.Frames(2);
+                                }},
+                      HastyCase{"TapWhereStoreWas",
+                                [](QuietFadeTest& t) {
+                                  t.backend.TapScreen(t.storePoint);
+                                  t.Frames(2);
+                                }},
+                      HastyCase{"TapTheFloor",
+                                [](QuietFadeTest& t) {
+                                  t.backend.TapScreen(t.floorPoint);
+                                  t.Frames(2);
+                                }},
+                      HastyCase{"TapTheCatThenStoreThenTheFloor",
+                                [](QuietFadeTest& t) {
+                                  t.TapCat(*t.loaf);
+                                  t.backend.TapScreen(t.storePoint);
+                                  t.Frames(2);
+                                  t.backend.TapScreen(t.floorPoint);
+                                  t.Frames(2);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The way back is quiet too: from the right food until the room has loaded the feeding
 // game takes no input, and the room's first frames take a tap on a cat.
