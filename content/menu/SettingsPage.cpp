@@ -305,7 +305,7 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
 
   // Which build this is, for a player writing in about a problem: small, in the bottom corner.
   Text& version = MenuWidgets::MakeLabel(panel, "VersionLabel", std::string("catfoster ") + GameVersion(), 20);
-  Place(version.gameObject(), {1, 0}, {-140, 40}, {220, 32});
+  Place(version.gameObject(), {1, 0}, {-172, 58}, {220, 32});
   version.alignment = TextAlign::Right;
   version.color = {0.45f, 0.33f, 0.25f, 0.8f};
 
