@@ -54,10 +54,13 @@ set(CPACK_PACKAGE_NAME catfoster)
 set(CPACK_PACKAGE_VENDOR "The catfoster developers")
 set(CPACK_PACKAGE_CONTACT "The catfoster developers <maintainers@catfoster.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small game about fostering cats")
-set(CPACK_PACKAGE_DESCRIPTION "You keep a roster of cats: up to three roam the room while the rest \
-wait in storage. Feed them in a drag-and-drop game, pet them in a tapping game, take in new cats \
-from the discover board and find each one an owner on the rehome board. Played with a mouse, a \
-touch screen or the keyboard alone.")
+# One line of the control file's description per line here (Debian wants them under 80 columns).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "You keep a roster of cats: up to three roam the room while the rest wait"
+  "in storage. Each grows hungry, lonely and bored while it roams. Feed them"
+  "in a drag-and-drop game, pet them in a tapping game, take in new cats from"
+  "the discover board and find each one an owner who suits it on the rehome"
+  "board. Played with a mouse, a touch screen or the keyboard alone.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

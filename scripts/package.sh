@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds catfoster's Debian package and tries it the way a player would get it:
-#   1. a Release build installed under /usr (build/pkg), packed by `cpack -G DEB`, its library
-#      dependencies worked out by dpkg-shlibdeps;
+#   1. a Release build with Debian's build flags, installed under /usr with the game in
+#      /usr/games (build/pkg), packed by `cpack -G DEB`, its library dependencies worked out by
+#      dpkg-shlibdeps;
 #   2. lintian on the package (fails on an error; warnings are printed);
 #   3. a clean Debian 12 made by debootstrap (downloaded once from Debian's mirror and kept in
 #      build/pkg/debian12-base.tar; every run starts from a fresh copy): `apt-get install
@@ -30,8 +31,12 @@ if ((${#missing[@]})); then
 fi
 
 echo "== building the package"
+# Debian's build flags (hardening included), and the binary in /usr/games as Debian puts games.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCATFOSTER_TESTS=OFF -DCATFOSTER_BENCH=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build" -j "${JOBS:-4}"
 rm -f "$build"/catfoster_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -53,8 +58,8 @@ fi
 # checks what it says.
 try_game() {
   local dir="$1" how="$2" run bin data
-  if [[ "$how" == chroot ]]; then run=(chroot "$dir"); bin=/usr/bin/catfoster; data=/tmp/play
-  else run=(env); bin="$dir/usr/bin/catfoster"; data="$dir/tmp/play"; fi
+  if [[ "$how" == chroot ]]; then run=(chroot "$dir"); bin=/usr/games/catfoster; data=/tmp/play
+  else run=(env); bin="$dir/usr/games/catfoster"; data="$dir/tmp/play"; fi
   local version
   version="$("${run[@]}" "$bin" --version)"
   echo "catfoster --version: $version"
@@ -97,7 +102,7 @@ if [[ "$(id -u)" -eq 0 && -z "${NO_CHROOT:-}" ]]; then
   DEBIAN_FRONTEND=noninteractive chroot "$chroot_dir" apt-get purge -y -q --autoremove catfoster >"$build/apt-purge.log" 2>&1
   after="$(chroot "$chroot_dir" dpkg-query -W -f='${Package}\n' | sort)"
   [[ "$before" == "$after" ]] || { echo "packages left after the purge:" >&2; comm -13 <(echo "$before") <(echo "$after") >&2; exit 1; }
-  for left in /usr/bin/catfoster /usr/share/catfoster /usr/share/doc/catfoster /usr/share/applications/org.catfoster.CatFoster.desktop; do
+  for left in /usr/games/catfoster /usr/share/catfoster /usr/share/doc/catfoster /usr/share/applications/org.catfoster.CatFoster.desktop; do
     [[ ! -e "$chroot_dir$left" ]] || { echo "left after the purge: $left" >&2; exit 1; }
   done
   echo "removed cleanly: the root holds the packages it held before"
