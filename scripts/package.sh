@@ -47,7 +47,7 @@ echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 echo "== lintian"
-lintian_out="$(lintian --info --display-info "$deb" 2>&1 || true)"
+lintian_out="$(lintian --display-info "$deb" 2>&1 || true)"
 echo "${lintian_out:-no tags}"
 if grep -q '^E:' <<<"$lintian_out"; then
   echo "lintian reports errors" >&2
@@ -81,6 +81,7 @@ if [[ "$(id -u)" -eq 0 && -z "${NO_CHROOT:-}" ]]; then
     rm -rf "$made"
   fi
   chroot_dir="$(mktemp -d)"
+  chmod 755 "$chroot_dir"  # the root folder of the system inside: readable by its users
   cleanup() {
     for m in dev/pts dev proc; do umount "$chroot_dir/$m" 2>/dev/null || true; done
     rm -rf "$chroot_dir"
