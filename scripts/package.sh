@@ -54,6 +54,13 @@ if grep -q '^E:' <<<"$lintian_out"; then
   exit 1
 fi
 
+echo "== desktop-file-validate and appstreamcli validate on the packed files"
+packed="$(mktemp -d)"
+dpkg-deb -x "$deb" "$packed"
+desktop-file-validate "$packed"/usr/share/applications/*.desktop && echo "desktop entry: no errors, no warnings"
+appstreamcli validate --no-net --pedantic "$packed"/usr/share/metainfo/*.metainfo.xml
+rm -rf "$packed"
+
 # Runs the installed game in the root $1 (a chroot or, with $2 = unpacked, a folder) and
 # checks what it says.
 try_game() {
@@ -81,13 +88,13 @@ if [[ "$(id -u)" -eq 0 && -z "${NO_CHROOT:-}" ]]; then
     rm -rf "$made"
   fi
   chroot_dir="$(mktemp -d)"
-  chmod 755 "$chroot_dir"  # the root folder of the system inside: readable by its users
   cleanup() {
     for m in dev/pts dev proc; do umount "$chroot_dir/$m" 2>/dev/null || true; done
     rm -rf "$chroot_dir"
   }
   trap cleanup EXIT
   tar -C "$chroot_dir" -xf "$base"
+  chmod 755 "$chroot_dir"  # the system's root folder, readable by its users (mktemp made it 0700)
   mount -t proc proc "$chroot_dir/proc"
   mount --bind /dev "$chroot_dir/dev"
   cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
