@@ -55,7 +55,7 @@ CommandResult RunThenSignal(const std::string& args, const std::string& saveFile
 TEST(CommandLineTest, HelpListsTheOptions) {
   CommandResult r = RunCatfoster("--help");
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* option : {"--headless", "--seconds", "--scene", "--data-dir", "--seed", "--screenshot", "save"})
+  for (const char* option : {"--headless", "--seconds", "--scene", "--data-dir", "--seed", "--screenshot", "--version", "save"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

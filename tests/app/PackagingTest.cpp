@@ -52,7 +52,10 @@ class PackagingTest : public ::testing::Test {
     delete tmp_;
     tmp_ = nullptr;
   }
-  void SetUp() override { ASSERT_TRUE(installed_) << ReadText(tmp_->File("install.log")); }
+  void SetUp() override {
+    if (!CATFOSTER_DESKTOP_FILES_BUILT) GTEST_SKIP() << "configured with CATFOSTER_DESKTOP_FILES=OFF";
+    ASSERT_TRUE(installed_) << ReadText(tmp_->File("install.log"));
+  }
 
   static std::string Prefix() { return tmp_->File("usr"); }
   static std::string Share(const std::string& rel) { return Prefix() + "/share/" + rel; }
