@@ -1,6 +1,7 @@
 // Text going into the man page: what troff would read as a request or an escape is escaped.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/ManPage.h"
@@ -11,6 +12,8 @@ struct TroffCase {
   const char* name;
   std::string text, expected;
 };
+
+void PrintTo(const TroffCase& c, std::ostream* os) { *os << c.name; }
 
 class TroffTextTest : public ::testing::TestWithParam<TroffCase> {};
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct FontCase {
   // Expected choices; a leading '+' means "the copy in fontconfig's folder".
   std::string regular, bold, fallback;
 };
+
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlFontsTest : public ::testing::TestWithParam<FontCase> {};
 
