@@ -367,12 +367,20 @@ void GameManager::LeaveMinigame() {
   if (statsAtMinigameStart_) {
     const StatsAtMinigameStart& start = *statsAtMinigameStart_;
     if (Cat* cat = start.cat.get()) {
-      cat->_fullness = start.fullness;
-      cat->_relationship = start.relationship;
-      cat->_entertainment = start.entertainment;
-      cat->OnRelationshipUpdated.Raise(start.relationship);
-      cat->OnHungerUpdated.Raise(start.fullness);
-      cat->OnEntertainmentUpdated.Raise(start.entertainment);
+      // Only a stat that moved is put back and told: the cat's mood reads every relationship
+      // event as news, and one at 0 would leave it standing cross in the room, roaming no more.
+      if (cat->_relationship != start.relationship) {
+        cat->_relationship = start.relationship;
+        cat->OnRelationshipUpdated.Raise(start.relationship);
+      }
+      if (cat->_fullness != start.fullness) {
+        cat->_fullness = start.fullness;
+        cat->OnHungerUpdated.Raise(start.fullness);
+      }
+      if (cat->_entertainment != start.entertainment) {
+        cat->_entertainment = start.entertainment;
+        cat->OnEntertainmentUpdated.Raise(start.entertainment);
+      }
     }
   }
   LoadMainScene();
