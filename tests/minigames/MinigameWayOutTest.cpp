@@ -85,11 +85,11 @@ class WayOutTest : public MinigameFixture {
     EXPECT_EQ(StatsOf(loaf), atStart) << "nothing gained, nothing lost";
     EXPECT_EQ(SavedStats(), atStart) << "and the save says the same";
     EXPECT_FALSE(Paused(loaf)) << "the cat is released from its selected pose";
-    EXPECT_FALSE(loaf.GetComponent<CatAI>()->isAngry) << "nothing was taken from her, so she is not cross";
+    EXPECT_FALSE(loaf.gameObject().GetComponent<CatAI>()->isAngry) << "nothing was taken from her, so she is not cross";
     EXPECT_EQ(Shown("PopUp"), nullptr);
     // And she roams again: an angry cat would stand where she is for good.
-    const engine::Vector3 from = loaf.transform().position();
-    EXPECT_GT(RunUntil([&] { return engine::Vector3::Distance(loaf.transform().position(), from) > 0.1f; },
+    const engine::Vector3 from = loaf.gameObject().transform().position();
+    EXPECT_GT(RunUntil([&] { return engine::Vector3::Distance(loaf.gameObject().transform().position(), from) > 0.1f; },
                        {1.0f / 60}, 60),
               0)
         << "she walks off within a minute";
