@@ -329,6 +329,9 @@ void GameManager::StartTransition(int buildIndex) {
 
 engine::Task GameManager::Transition(int buildIndex) {
   Engine& engine = Engine::Current();
+  // From here until the minigame has loaded the room takes no input: a tap during the fade
+  // would select, store or swap the cat the player chose, or bring back what was hidden.
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();
   SaveData();
   isBlackingOut = true;
   blackout = engine.FindWithTag("Blackout");

@@ -43,6 +43,7 @@ void FeedingMinigameManager::Start() {
 
 void FeedingMinigameManager::CorrectFoodDelivered(FoodType draggedFoodType) {
   if (isLeaving) return;  // a food let go as the player left feeds nobody
+  endingQuiet_ = engine::Input::CloseGate();
   DisableDragControls();
   if (ExpressionAudioPlayer* audio = expressionAudioPlayer.get()) {
     audio->PlayHappySound();
@@ -122,6 +123,7 @@ engine::Task FeedingMinigameManager::Transition() {
 }
 
 engine::Task FeedingMinigameManager::Leave() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());

@@ -3,6 +3,7 @@
 
 #include "core/FoodType.h"
 #include "platform/GameObject.h"
+#include "platform/InputGate.h"
 #include "platform/Task.h"
 
 class ExpressionAudioPlayer;
@@ -55,4 +56,6 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
   engine::Task Leave();
 
   static inline engine::Ref<FeedingMinigameManager> _instance;
+  // From the right food to the room the game takes no input (it goes with the scene).
+  engine::InputGate::Hold endingQuiet_;
 };

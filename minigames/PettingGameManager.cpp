@@ -153,6 +153,7 @@ void PettingGameManager::LeaveMinigame() {
 }
 
 engine::Task PettingGameManager::WinTransition() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   // The pass icon says the cat loved it: with no cat on the lawn there is nobody to say it of.
   if (cat) {
     SetActive(passIcon, true);
@@ -168,6 +169,7 @@ engine::Task PettingGameManager::WinTransition() {
 }
 
 engine::Task PettingGameManager::LoseTransition() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   Play(failureSFX);
   SetActive(failIcon, true);
   co_await engine::WaitSeconds{2};
@@ -180,6 +182,7 @@ engine::Task PettingGameManager::LoseTransition() {
 }
 
 engine::Task PettingGameManager::Leave() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());
