@@ -180,8 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                    Moment::AfterAStrike}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A player who leaves after the game gave the cat something takes nothing home: the stats,
-// and the save (also one written in the meantime), are those the game began with.
+// Whatever the selected cat was given before the player leaves is taken back: the stats,
+// and the save (also one written in the meantime), are those the game began with. A
+// minigame's own gains come with its ending, which takes no input, so here the gain is given
+// as the game gives it, through the game manager, while the way out is still open.
 struct GainCase {
   const char* name;
   int scene;
@@ -192,25 +194,16 @@ class WayOutAfterAGainTest : public WayOutTest, public ::testing::WithParamInter
 TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
   EnterWithLoafTapped(GetParam().scene);
   Cat& loaf = CatAt(0);
-  if (GetParam().scene == SceneBuildData::feedingSceneBuildIndex) {
-    auto& feeding = *FeedingMinigameManager::Instance();
-    GameObject& food = *FoodItem(feeding.wantedFoodType);
-    backend.DragScreen(ScreenOf(food), ScreenOf(*engine::FindWithTag("ValidDrop")), 12);
-    ASSERT_GT(RunUntil([&] { return feeding.isCatHappy; }, {1.0f / 60}, 2), 0);
-  } else {
-    auto& petting = *engine.FindFirstObjectOfType<PettingGameManager>();
-    while (petting.score < petting.pointWin) {
-      auto* circle = engine.FindFirstObjectOfType<TargetCircleScript>();
-      ASSERT_NE(circle, nullptr);
-      backend.TapScreen(ScreenOf(circle->gameObject()));
-      Frames(2);
-    }
-  }
-  ASSERT_NE(StatsOf(loaf), atStart) << "the game gave the cat something";
+  GameManager& gm = *GameManager::Instance();
+  if (GetParam().scene == SceneBuildData::feedingSceneBuildIndex)
+    gm.IncreaseSelectedCatFullness();
+  else
+    gm.IncreaseSelectedCatEntertainment();
+  ASSERT_NE(StatsOf(loaf), atStart) << "the cat was given something";
   // The app sent to the background and back meanwhile saves the gain.
   backend.SendPause(true, 0);
   backend.SendPause(false, 1);
-  Frames(30);  // the ending shows; its fade has not begun
+  Frames(3);
   ASSERT_EQ(SavedStats(), StatsOf(loaf));
   PressKey("escape");
   const double leftAt = engine.time().time - 2.0 / 60;
@@ -219,22 +212,29 @@ TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, WayOutAfterAGainTest,
-                         ::testing::Values(GainCase{"FedTheWantedFood", SceneBuildData::feedingSceneBuildIndex},
-                                           GainCase{"WonThePetting", SceneBuildData::pettingSceneBuildIndex}),
+                         ::testing::Values(GainCase{"Fed", SceneBuildData::feedingSceneBuildIndex},
+                                           GainCase{"Entertained", SceneBuildData::pettingSceneBuildIndex}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Once the fade back has begun, the way out changes nothing: the win is kept and the room
-// comes when the ending says.
-TEST_F(WayOutTest, OnceTheFadeBackRunsTheWayOutChangesNothing) {
+// Once the game has ended, the way out changes nothing: the win is kept and the room comes
+// when the ending says.
+TEST_F(WayOutTest, OnceTheGameHasEndedTheWayOutChangesNothing) {
   EnterWithLoafTapped(SceneBuildData::feedingSceneBuildIndex);
   auto& feeding = *FeedingMinigameManager::Instance();
   backend.DragScreen(ScreenOf(*FoodItem(feeding.wantedFoodType)), ScreenOf(*engine::FindWithTag("ValidDrop")), 12);
-  ASSERT_GT(RunUntil([&] { return feeding.isBlackingOut; }, {1.0f / 60}, 10), 0);
+  ASSERT_GT(RunUntil([&] { return feeding.isCatHappy; }, {1.0f / 60}, 2), 0);
   const Stats fed = StatsOf(CatAt(0));
   ASSERT_NE(fed, atStart);
+  // While the cat eats, and again while the screen darkens.
+  Frames(30);
+  PressKey("escape");
+  Tap("BackButton");
+  EXPECT_FALSE(feeding.isLeaving);
+  ASSERT_GT(RunUntil([&] { return feeding.isBlackingOut; }, {1.0f / 60}, 10), 0);
   Frames(20);
   PressKey("escape");
   Tap("BackButton");
+  EXPECT_FALSE(feeding.isLeaving);
   const double blackAt = RunUntil([&] { return BlackoutIsBlack(); }, {1.0f / 60}, 2);
   ASSERT_GT(blackAt, 0);
   ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 2), 0);
