@@ -180,10 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Moment::AfterAStrike}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Whatever the selected cat was given before the player leaves is taken back: the stats,
-// and the save (also one written in the meantime), are those the game began with. A
-// minigame's own gains come with its ending, which takes no input, so here the gain is given
-// as the game gives it, through the game manager, while the way out is still open.
+// Once the game is won its ending holds the input shut: the close-window key and the back
+// badge pressed while the ending shows change nothing, the gain is kept (also by a save written
+// in the meantime) and the room comes when the ending says.
 struct GainCase {
   const char* name;
   int scene;
@@ -191,7 +190,51 @@ struct GainCase {
 
 class WayOutAfterAGainTest : public WayOutTest, public ::testing::WithParamInterface<GainCase> {};
 
-TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
+TEST_P(WayOutAfterAGainTest, IsShutWhileTheEndingShows) {
+  EnterWithLoafTapped(GetParam().scene);
+  Cat& loaf = CatAt(0);
+  if (GetParam().scene == SceneBuildData::feedingSceneBuildIndex) {
+    auto& feeding = *FeedingMinigameManager::Instance();
+    GameObject& food = *FoodItem(feeding.wantedFoodType);
+    backend.DragScreen(ScreenOf(food), ScreenOf(*engine::FindWithTag("ValidDrop")), 12);
+    ASSERT_GT(RunUntil([&] { return feeding.isCatHappy; }, {1.0f / 60}, 2), 0);
+  } else {
+    auto& petting = *engine.FindFirstObjectOfType<PettingGameManager>();
+    while (petting.score < petting.pointWin) {
+      auto* circle = engine.FindFirstObjectOfType<TargetCircleScript>();
+      ASSERT_NE(circle, nullptr);
+      backend.TapScreen(ScreenOf(circle->gameObject()));
+      Frames(2);
+    }
+  }
+  const Stats gained = StatsOf(loaf);
+  ASSERT_NE(gained, atStart) << "the game gave the cat something";
+  // The app sent to the background and back meanwhile saves the gain.
+  backend.SendPause(true, 0);
+  backend.SendPause(false, 1);
+  Frames(30);  // the ending shows; its fade has not begun
+  ASSERT_EQ(SavedStats(), gained);
+  PressKey("escape");
+  Tap("BackButton");
+  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 8), 0);
+  Frames(1);
+  EXPECT_FALSE(GameManager::Instance()->IsMinigameActive());
+  EXPECT_EQ(StatsOf(CatAt(0)), gained) << "the win is kept";
+  EXPECT_EQ(SavedStats(), gained) << "and the save says the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGames, WayOutAfterAGainTest,
+                         ::testing::Values(GainCase{"FedTheWantedFood", SceneBuildData::feedingSceneBuildIndex},
+                                           GainCase{"WonThePetting", SceneBuildData::pettingSceneBuildIndex}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the selected cat was given before the player leaves is taken back: the stats,
+// and the save (also one written in the meantime), are those the game began with. A
+// minigame's own gains come with its ending, which takes no input, so here the gain is given
+// through the game manager while the way out is still open.
+class WayOutAfterAGivenGainTest : public WayOutTest, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(WayOutAfterAGivenGainTest, TakesBackWhatTheCatWasGiven) {
   EnterWithLoafTapped(GetParam().scene);
   Cat& loaf = CatAt(0);
   GameManager& gm = *GameManager::Instance();
@@ -200,7 +243,6 @@ TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
   else
     gm.IncreaseSelectedCatEntertainment();
   ASSERT_NE(StatsOf(loaf), atStart) << "the cat was given something";
-  // The app sent to the background and back meanwhile saves the gain.
   backend.SendPause(true, 0);
   backend.SendPause(false, 1);
   Frames(3);
@@ -211,7 +253,7 @@ TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
   ExpectTheRoomAsTheGameBegan();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, WayOutAfterAGainTest,
+INSTANTIATE_TEST_SUITE_P(BothGames, WayOutAfterAGivenGainTest,
                          ::testing::Values(GainCase{"Fed", SceneBuildData::feedingSceneBuildIndex},
                                            GainCase{"Entertained", SceneBuildData::pettingSceneBuildIndex}),
                          [](const auto& info) { return std::string(info.param.name); });
