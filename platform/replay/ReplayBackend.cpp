@@ -13,7 +13,7 @@ using Kind = ReplayEvent::Kind;
 }  // namespace
 
 ReplayBackend::ReplayBackend(Backend& inner, const ReplayScript& script, ReplayProbe& probe)
-    : inner_(inner), script_(script), probe_(probe) {
+    : inner_(inner), script_(script), probe_(probe), cursor_(script) {
   Clock::Set(script_.clock);
 }
 
@@ -47,9 +47,7 @@ void ReplayBackend::BeginFrame(Engine& engine) {
   inner_.BeginFrame(engine);
   const std::int64_t frame = framesRun_ + 1;
   AdvanceFingers();
-  while (next_ < script_.events.size() && script_.events[next_].frame == frame &&
-         script_.events[next_].BeginsFrame())
-    Apply(engine, script_.events[next_++]);
+  for (const ReplayEvent& e : cursor_.InputOf(frame)) Apply(engine, e);
   std::vector<Touch> touches;
   for (const Finger& f : fingers_) touches.push_back(f.touch);
   std::sort(touches.begin(), touches.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
@@ -110,8 +108,11 @@ void ReplayBackend::EndFrame(Engine& engine) {
   inner_.EndFrame(engine);
   ++framesRun_;
   Clock::Advance(dt_);
-  while (next_ < script_.events.size() && script_.events[next_].frame == framesRun_ && !failure_)
-    Check(engine, script_.events[next_++]);
+  while (!failure_)
+    if (const ReplayEvent* e = cursor_.NextCheck(framesRun_))
+      Check(engine, *e);
+    else
+      break;
   if (failure_) quit_ = true;
 }
 

@@ -115,7 +115,9 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   impl_->renderer = std::make_unique<Renderer>(*impl_->painter);
   SDL_StartTextInput();
 
-  Display::SetDriver(std::make_unique<SdlDisplayDriver>(impl_->window));
+  auto driver = std::make_unique<SdlDisplayDriver>(impl_->window);
+  driver->KeepOnScreen();  // the asked size may not fit this desktop
+  Display::SetDriver(std::move(driver));
   auto g = impl_->Geometry();
   Screen::SetSize(g.drawableWidth, g.drawableHeight);
   impl_->stats.MarkWindowOpen();
