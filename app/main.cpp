@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
       ->check(NonEmptyText);
   app.add_option("--content-dir", options.contentDir, "Folder of the game's content (default: ../share/catfoster beside the executable, or $CATFOSTER_CONTENT_DIR)")
       ->check(NonEmptyText);
-  app.add_option("--seed", seed, "Seed the random source, for a repeatable run");
+  app.add_option("--seed", seed, "Seed the random source, for a repeatable run (0 to 18446744073709551615)")
+      ->check(SeedNumber);
   app.add_option("--screenshot", options.screenshot, "When the run ends, write its last frame to this PNG file");
   ReplayFileOptions replay;
   CLI::Option* replayOption =

@@ -117,5 +117,6 @@ void CatStorageContainer::StorageButtonClicked() {
   } else {
     return;  // the room is full: nothing changes
   }
+  gm->SaveData();  // which cats roam is kept at once, as fostering and rehoming are
   UpdateButtonDisplay();
 }

@@ -16,8 +16,9 @@ std::unique_ptr<DisplayDriver>& Installed() {
   static std::unique_ptr<DisplayDriver> driver;
   return driver;
 }
-std::string FilePath() { return Files::PersistentDataPath() + "/display.json"; }
 }  // namespace
+
+std::string Display::FilePath() { return Files::PersistentDataPath() + "/display.json"; }
 
 bool SimulatedDisplay::SetResolution(int width, int height, bool full) {
   if (width <= 0 || height <= 0) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,8 @@ class Display {
   static constexpr int kMinHeight = 360;
   // Writes the current resolution, full-screen flag and quality level to display.json.
   static void Save();
+  // display.json in the persistent data folder.
+  static std::string FilePath();
 
  private:
   static DisplayDriver& Driver();

@@ -1,8 +1,11 @@
 #include "platform/replay/ReplayBackend.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/replay/ReferenceFrame.h"
 
@@ -116,12 +119,28 @@ void ReplayBackend::EndFrame(Engine& engine) {
   if (failure_) quit_ = true;
 }
 
+// A replay is a file from someone else: its screenshot goes to a new file only. The name is
+// taken first, without following links, and the picture is written through that open file
+// (its /proc/self/fd name), so nothing already there is replaced, whatever it points at.
+void ReplayBackend::SaveNewScreenshot(const std::string& name, const std::string& at) {
+  std::string error;
+  const int fd = Files::CreateNew(name, &error);
+  if (fd < 0) {
+    Log::Warning("Replay " + at + "the screenshot " + name + " " + error);
+    return;
+  }
+  const bool written = inner_.SaveScreenshot("/proc/self/fd/" + std::to_string(fd));
+  ::close(fd);
+  if (!written) {
+    Files::Remove(name);
+    Log::Warning("Replay " + at + "the screenshot " + name + " was not written");
+  }
+}
+
 void ReplayBackend::Check(Engine& engine, const ReplayEvent& e) {
   const std::string at = "frame " + std::to_string(e.frame) + ": ";
   switch (e.kind) {
-    case Kind::Screenshot:
-      if (!inner_.SaveScreenshot(e.text)) Log::Warning("Replay " + at + "the screenshot " + e.text + " was not written");
-      break;
+    case Kind::Screenshot: SaveNewScreenshot(e.text, at); break;
     case Kind::Expect: {
       std::string why;
       std::optional<std::string> value = probe_.Value(e.text, &why);

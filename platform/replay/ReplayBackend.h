@@ -43,6 +43,7 @@ class ReplayBackend : public Backend {
   };
   void Apply(Engine& engine, const ReplayEvent& e);
   void Check(Engine& engine, const ReplayEvent& e);
+  void SaveNewScreenshot(const std::string& name, const std::string& at);
   void AdvanceFingers();
   Finger* FindFinger(int id);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/backend/sdl/SdlMixedText.h"
@@ -40,6 +41,24 @@ std::string FindFallbackFont() {
   const char* path = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
   if (std::filesystem::exists(path)) return path;
   return FontconfigMatch("Droid Sans Fallback", "DroidSansFallback");
+}
+
+// The start of `text` that a box `wrapWidth` x `maxHeight` pixels can ever show at
+// `smallestSize` pixels or more: no more lines than fit (a line is at least as tall as the
+// font's size), each of no more characters than fit (the narrowest glyph is wider than a
+// fifth of the size), with a line to spare so that the last one shown wraps as in the whole
+// text. Cut on a character's first byte; the text itself when it is shorter.
+std::string_view ShownPart(const std::string& text, int smallestSize, int wrapWidth, int maxHeight) {
+  const std::size_t lines = static_cast<std::size_t>(std::max(1, maxHeight) / std::max(1, smallestSize)) + 2;
+  const std::size_t perLine = static_cast<std::size_t>(std::max(1, wrapWidth) / std::max(1, smallestSize / 5)) + 1;
+  const std::size_t characters = lines * perLine;
+  if (text.size() <= characters) return text;  // fewer bytes than characters allowed
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool firstByte = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (firstByte && seen++ == characters) return std::string_view(text).substr(0, i);
+  }
+  return text;
 }
 
 }  // namespace
@@ -148,15 +167,21 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
   return lru_.front().value.texture ? &lru_.front().value : nullptr;
 }
 
-const SdlTextCache::Texture* SdlTextCache::GetFitted(const std::string& text, int pixelSize, bool bold,
+const SdlTextCache::Texture* SdlTextCache::GetFitted(const std::string& whole, int pixelSize, bool bold,
                                                     int wrapWidth, TextAlign align, int maxHeight) {
+  const int smallest = std::max(1, pixelSize * 3 / 5);
+  // What the box can never show is not shaped at all: a name of a megabyte costs what a
+  // name that fills the box costs.
+  const std::string_view shown = ShownPart(whole, smallest, wrapWidth, maxHeight);
+  std::string cut;
+  if (shown.size() < whole.size()) cut.assign(shown);
+  const std::string& text = shown.size() < whole.size() ? cut : whole;
   // Most texts fit at their size: they cost one lookup, as with Get.
   const Texture* texture = Get(text, pixelSize, bold, wrapWidth, align);
   if (!texture || texture->height <= maxHeight) return texture;
   std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
                     std::to_string(static_cast<int>(align)) + "/" + std::to_string(maxHeight) + "|" + text;
   if (auto it = fittedSize_.find(key); it != fittedSize_.end()) return Get(text, it->second, bold, wrapWidth, align);
-  const int smallest = std::max(1, pixelSize * 3 / 5);
   int size = pixelSize;
   while (texture && texture->height > maxHeight && size > smallest) {
     size = std::max(smallest, size * 9 / 10);

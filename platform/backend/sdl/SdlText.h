@@ -59,7 +59,9 @@ class SdlTextCache {
   const Texture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
   // The same, drawn smaller when it is taller than `maxHeight`: step by step down to 60 % of
   // `pixelSize`, the first size that fits (the smallest when none does). The size found for a
-  // text too tall is remembered, so a label that keeps its text and box searches once.
+  // text too tall is remembered, so a label that keeps its text and box searches once. A
+  // text longer than such a box can ever show is cut to what it can before it is drawn, so
+  // any text costs about what a full box costs.
   const Texture* GetFitted(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
                            int maxHeight);
   std::size_t Size() const { return lru_.size(); }
