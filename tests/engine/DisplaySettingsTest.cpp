@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/Display.h"
@@ -25,6 +26,8 @@ struct DisplayFileCase {
   int quality;                // the level starts at 0 here
   std::string reportedKey;    // the one key a log line names; empty: no line
 };
+void PrintTo(const DisplayFileCase& c, std::ostream* os) { *os << c.name; }
+
 
 class DisplayFileTest : public ::testing::TestWithParam<DisplayFileCase> {
  protected:

@@ -157,6 +157,8 @@ struct WrongTypedVolumeCase {
   std::string name;
   std::string value;  // JSON for masterVolume
 };
+void PrintTo(const WrongTypedVolumeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SettingsWrongTypeTest : public SettingsTest, public ::testing::WithParamInterface<WrongTypedVolumeCase> {};
 

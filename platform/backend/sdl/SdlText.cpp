@@ -46,17 +46,18 @@ std::string FindFallbackFont() {
 // The start of `text` that a box `wrapWidth` x `maxHeight` pixels can ever show at
 // `smallestSize` pixels or more: no more lines than fit (a line is at least as tall as the
 // font's size), each of no more characters than fit (the narrowest glyph is wider than a
-// fifth of the size), with a line to spare so that the last one shown wraps as in the whole
-// text. Cut on a character's first byte; the text itself when it is shorter.
+// quarter of the size), with lines to spare so that the last one shown wraps as it does in
+// the whole text. Cut on a character's first byte; the text itself when it is shorter.
 std::string_view ShownPart(const std::string& text, int smallestSize, int wrapWidth, int maxHeight) {
   const std::size_t lines = static_cast<std::size_t>(std::max(1, maxHeight) / std::max(1, smallestSize)) + 2;
-  const std::size_t perLine = static_cast<std::size_t>(std::max(1, wrapWidth) / std::max(1, smallestSize / 5)) + 1;
+  const std::size_t perLine = static_cast<std::size_t>(std::max(1, wrapWidth) / std::max(1, smallestSize / 4)) + 1;
   const std::size_t characters = lines * perLine;
   if (text.size() <= characters) return text;  // fewer bytes than characters allowed
-  std::size_t seen = 0;
+  std::size_t seen = 0, breaks = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool firstByte = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
     if (firstByte && seen++ == characters) return std::string_view(text).substr(0, i);
+    if (text[i] == '\n' && ++breaks == lines) return std::string_view(text).substr(0, i);
   }
   return text;
 }
