@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -64,6 +65,9 @@ class SdlTextCache {
   // any text costs about what a full box costs.
   const Texture* GetFitted(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
                            int maxHeight);
+  // The start of `text` that a box of `wrapWidth` x `maxHeight` pixels can ever show at
+  // `smallestSize` pixels or more (the whole text when it is short); what GetFitted draws.
+  static std::string_view ShownPart(const std::string& text, int smallestSize, int wrapWidth, int maxHeight);
   std::size_t Size() const { return lru_.size(); }
   std::size_t BytesInUse() const { return bytes_; }
 
