@@ -14,12 +14,16 @@
 
 namespace {
 
-std::atomic<std::size_t> g_inUse{0}, g_peak{0};
+// Counted only while a parse is measured, so the other benchmarks of this binary pay one
+// flag test per allocation and nothing more.
+std::atomic<bool> g_counting{false};
+std::atomic<long long> g_inUse{0}, g_peak{0};
 
 void Count(void* p) {
-  if (!p) return;
-  const std::size_t now = g_inUse.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
-  std::size_t peak = g_peak.load();
+  if (!p || !g_counting.load(std::memory_order_relaxed)) return;
+  const auto size = static_cast<long long>(malloc_usable_size(p));
+  const long long now = g_inUse.fetch_add(size) + size;
+  long long peak = g_peak.load();
   while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
   }
 }
@@ -31,7 +35,12 @@ std::string OnePathLine(std::size_t bytes) {
   const std::size_t frames = std::max<std::size_t>(1, (bytes - kHeader.size() - 40) / 8);
   std::string s = kHeader + "frames 1-" + std::to_string(frames) + " mouse-path";
   s.reserve(bytes + 64);
-  for (std::size_t f = 0; f < frames; ++f) s += " " + std::to_string(f % 1280) + " " + std::to_string(f % 720);
+  for (std::size_t f = 0; f < frames; ++f) {
+    s += ' ';
+    s += std::to_string(f % 1280);
+    s += ' ';
+    s += std::to_string(f % 720);
+  }
   return s + "\nend " + std::to_string(frames) + "\n";
 }
 
@@ -54,14 +63,18 @@ std::string ManyShortLines(std::size_t bytes) {
 }
 
 void Measure(benchmark::State& state, const std::string& text) {
-  std::size_t peakOverScript = 0;
+  long long peakOverScript = 0;
   for (auto _ : state) {
-    const std::size_t before = g_inUse.load();
-    g_peak.store(before);
-    auto parsed = engine::ReplayScript::Parse(text);
-    benchmark::DoNotOptimize(parsed);
-    if (!parsed.script) state.SkipWithError("the script did not parse");
-    peakOverScript = std::max(peakOverScript, g_peak.load() - before);
+    g_inUse.store(0);
+    g_peak.store(0);
+    g_counting.store(true);
+    {
+      auto parsed = engine::ReplayScript::Parse(text);
+      benchmark::DoNotOptimize(parsed);
+      if (!parsed.script) state.SkipWithError("the script did not parse");
+    }
+    g_counting.store(false);
+    peakOverScript = std::max(peakOverScript, g_peak.load());
   }
   state.counters["script_MB"] = static_cast<double>(text.size()) / 1e6;
   state.counters["peak_MB"] = static_cast<double>(peakOverScript) / 1e6;
@@ -78,7 +91,9 @@ BENCHMARK(BM_ParseManyShortLines)->Arg(1 << 10)->Arg(1 << 20)->Arg(16 << 20)->Ar
 
 }  // namespace
 
-// Every allocation of this binary is counted, so the parse's peak can be read off.
+// Every allocation of this binary goes through these, so the parse's peak can be read off.
+// They pair malloc with free themselves, which the compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (!p) throw std::bad_alloc();
@@ -87,7 +102,7 @@ void* operator new(std::size_t size) {
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete(void* p) noexcept {
-  if (p) g_inUse.fetch_sub(malloc_usable_size(p));
+  if (p && g_counting.load(std::memory_order_relaxed)) g_inUse.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
   std::free(p);
 }
 void operator delete[](void* p) noexcept { operator delete(p); }
