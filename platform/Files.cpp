@@ -58,9 +58,9 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path,
 
   struct stat st {};
   if (::fstat(fd, &st) != 0) return fail(Errno("cannot be read"));
-  if (S_ISDIR(st.st_mode)) return fail("is a folder, not a file");
-  if (S_ISFIFO(st.st_mode)) return fail("is a pipe, not a file");
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return fail("is a device, not a file");
+  if (S_ISDIR(st.st_mode)) return fail("is a folder, not a regular file");
+  if (S_ISFIFO(st.st_mode)) return fail("is a pipe, not a regular file");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return fail("is a device, not a regular file");
   if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
   // The size is checked before anything is allocated (a sparse file may claim terabytes);
   // the read stops at the bound anyway, in case the file grows meanwhile.
