@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      while (s.size() < 6000) s += "Miso\n";
                                      return s;
                                    }()},
+                      LongTextCase{"TrailingBytesWithoutALetter", "\xe3" + std::string(6000, '\x82')},
                       LongTextCase{"TwoByteLetters", [] {
                                      std::string s;
                                      while (s.size() < 6000) s += "\xc3\xa9t\xc3\xa9 ";  // "été "

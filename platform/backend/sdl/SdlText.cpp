@@ -153,15 +153,21 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
 // `smallestSize` pixels or more: no more lines than fit (a line is at least as tall as the
 // font's size), each of no more characters than fit (the narrowest glyph is wider than a
 // quarter of the size), with a line to spare so that the last one shown wraps as it does in
-// the whole text. Cut on a character's first byte; the text itself when it is shorter.
+// the whole text. Cut on a character's first byte (or inside bytes that are no character);
+// the text itself when it is shorter.
 std::string_view SdlTextCache::ShownPart(const std::string& text, int smallestSize, int wrapWidth, int maxHeight) {
   const std::size_t lines = static_cast<std::size_t>(std::max(1, maxHeight) / std::max(1, smallestSize)) + 1;
   const std::size_t perLine = static_cast<std::size_t>(std::max(1, wrapWidth) / std::max(1, smallestSize / 4)) + 1;
   const std::size_t characters = lines * perLine;
   if (text.size() <= characters) return text;  // fewer bytes than characters allowed
-  std::size_t seen = 0, breaks = 0;
+  std::size_t seen = 0, breaks = 0, owed = 0;  // owed: trailing bytes the last first byte announced
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool firstByte = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    // A trailing byte that no first byte announced (text that is not UTF-8) is drawn as a
+    // character of its own, so it counts as one.
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool firstByte = (c & 0xC0) != 0x80 || owed == 0;
+    if (firstByte) owed = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    else --owed;
     if (firstByte && seen++ == characters) return std::string_view(text).substr(0, i);
     if (text[i] == '\n' && ++breaks == lines) return std::string_view(text).substr(0, i);
   }
