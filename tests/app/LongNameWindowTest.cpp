@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -30,19 +32,21 @@ TEST(LongNameWindowTest, AStopSignalEndsAWindowShowingAMegabyteName) {
                              engine::Base64::Encode(SaveSystem::EncodePlayerData(save)) +
                              "\nframe 30 mouse-down 20 365\nframe 31 mouse-up 20 365\n"
                              "frame 75 mouse-down 102 370\nframe 76 mouse-up 102 370\n"
-                             "frame 140 expect-shown StorageList 1\nend 1000000\n";
+                             "frame 100 expect-shown StorageList 1\nframe 100 screenshot open.png\nend 1000000\n";
   const std::string file = dir.File("long-name.replay"), log = dir.File("run.log");
   {
     std::ofstream(file) << script;
   }
-  const std::string command = "exec " + std::string(CATFOSTER_BINARY) + " --replay " + file + " --window >'" + log + "' 2>&1";
+  const std::string command = "cd '" + dir.path() + "' && exec " + std::string(CATFOSTER_BINARY) + " --replay " + file + " --window >'" + log + "' 2>&1";
   const pid_t game = ::fork();
   ASSERT_GE(game, 0);
   if (game == 0) {
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::seconds(5));  // well past the storage list's first frame
+  // Once the list has been drawn with the name in it (or a minute has gone by).
+  for (int i = 0; i < 600 && !std::filesystem::exists(dir.File("open.png")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ::kill(game, SIGTERM);
   int status = 0;
   pid_t done = 0;
@@ -54,5 +58,6 @@ TEST(LongNameWindowTest, AStopSignalEndsAWindowShowingAMegabyteName) {
   }
   EXPECT_NE(done, 0) << "still drawing 30 s after the stop signal:\n" << ReadText(log);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself rather than as a quit";
-  EXPECT_EQ(ReadText(log).find("StorageList"), std::string::npos) << "the storage list was shown:\n" << ReadText(log);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("open.png"))) << "the storage list was never drawn:\n" << ReadText(log);
+  EXPECT_EQ(ReadText(log).find("StorageList"), std::string::npos) << "the storage list was not shown:\n" << ReadText(log);
 }
