@@ -180,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Moment::AfterAStrike}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A player who leaves after the game gave the cat something takes nothing home: the stats,
-// and the save (also one written in the meantime), are those the game began with.
+// Once the game is won its ending holds the input shut: the close-window key and the back
+// badge pressed while the ending shows change nothing, the gain is kept (also by a save written
+// in the meantime) and the room comes when the ending says.
 struct GainCase {
   const char* name;
   int scene;
@@ -189,7 +190,7 @@ struct GainCase {
 
 class WayOutAfterAGainTest : public WayOutTest, public ::testing::WithParamInterface<GainCase> {};
 
-TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
+TEST_P(WayOutAfterAGainTest, IsShutWhileTheEndingShows) {
   EnterWithLoafTapped(GetParam().scene);
   Cat& loaf = CatAt(0);
   if (GetParam().scene == SceneBuildData::feedingSceneBuildIndex) {
@@ -206,16 +207,20 @@ TEST_P(WayOutAfterAGainTest, TakesBackWhatTheGameGave) {
       Frames(2);
     }
   }
-  ASSERT_NE(StatsOf(loaf), atStart) << "the game gave the cat something";
+  const Stats gained = StatsOf(loaf);
+  ASSERT_NE(gained, atStart) << "the game gave the cat something";
   // The app sent to the background and back meanwhile saves the gain.
   backend.SendPause(true, 0);
   backend.SendPause(false, 1);
   Frames(30);  // the ending shows; its fade has not begun
-  ASSERT_EQ(SavedStats(), StatsOf(loaf));
+  ASSERT_EQ(SavedStats(), gained);
   PressKey("escape");
-  const double leftAt = engine.time().time - 2.0 / 60;
-  ExpectTheFadeBackToTheRoom(leftAt);
-  ExpectTheRoomAsTheGameBegan();
+  Tap("BackButton");
+  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 8), 0);
+  Frames(1);
+  EXPECT_FALSE(GameManager::Instance()->IsMinigameActive());
+  EXPECT_EQ(StatsOf(CatAt(0)), gained) << "the win is kept";
+  EXPECT_EQ(SavedStats(), gained) << "and the save says the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, WayOutAfterAGainTest,
