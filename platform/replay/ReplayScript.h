@@ -60,6 +60,17 @@ struct DeltaTimeRun {
   float dt = 0;
 };
 
+// Frames first, first + 1, ... with one mouse position each, as a compact `frames A-B
+// mouse-path` line gives them. The moves are made only as their frames come, so a long path
+// costs its points and no more.
+struct MousePathRun {
+  std::int64_t first = 1;
+  int line = 0;
+  std::vector<Vector2> points;  // one per frame from `first`
+
+  std::int64_t last() const { return first + static_cast<std::int64_t>(points.size()) - 1; }
+};
+
 struct ReplayScriptError {
   int line = 0;
   std::string message;
@@ -85,6 +96,7 @@ class ReplayScript {
   std::optional<std::vector<std::uint8_t>> startSettings;  // none: default settings
   std::vector<DeltaTimeRun> deltaTimes;  // in frame order, not overlapping
   std::vector<ReplayEvent> events;       // in frame order; within a frame, as they happened
+  std::vector<MousePathRun> mousePaths;  // by first frame; their moves are not in `events`
   std::int64_t endFrame = 0;             // how many frames run
   std::optional<std::uint64_t> endDigest;
 
@@ -98,16 +110,34 @@ class ReplayScript {
   using ParseResult = ReplayParseResult;
   static ReplayParseResult Parse(std::string_view text);
   std::string Write() const;
+  // Every event, the moves of the mouse paths among them, in frame order and within a frame
+  // in the order written. For writing and inspecting a script; a replay walks it with
+  // ReplayEventCursor instead.
+  std::vector<ReplayEvent> AllEvents() const;
 
   static std::string HexDigest(std::uint64_t digest);
 
- private:
-  std::vector<std::size_t> MousePathFrom(std::size_t start) const;
-
- public:
   // The key name a line means: SDL's names compared without regard to case, both enter keys
   // as "enter"; the form the engine's input state uses.
   static std::string EngineKeyName(std::string_view name);
+};
+
+// Walks a script frame by frame, making the moves of its mouse paths as their frames come.
+class ReplayEventCursor {
+ public:
+  explicit ReplayEventCursor(const ReplayScript& script) : script_(script) {}
+  // The input that arrives as `frame` begins, in the order written. Frames are asked for in
+  // increasing order; the answer holds until the next call.
+  const std::vector<ReplayEvent>& InputOf(std::int64_t frame);
+  // The next check to make once `frame` has run (after InputOf(frame)), or null.
+  const ReplayEvent* NextCheck(std::int64_t frame);
+
+ private:
+  const ReplayScript& script_;
+  std::size_t next_ = 0;      // in script_.events
+  std::size_t nextPath_ = 0;  // in script_.mousePaths
+  std::vector<std::size_t> activePaths_;
+  std::vector<ReplayEvent> input_;
 };
 
 struct ReplayParseResult {
