@@ -25,8 +25,11 @@ namespace engine::ui {
 // the topmost raycastTarget graphic: the highest canvas sortingOrder, then the last drawn.
 // Keys: arrows move the focus (IMoveHandler), tab / shift+tab go to the next / previous
 // selectable in reading order, enter or space submit, escape cancels. Every key pressed in
-// a frame acts, in the order it arrived. With nothing focused, an arrow or tab focuses
-// firstSelectedGameObject, or else the first selectable. While a window is open on the
+// a frame acts, in the order it arrived. Keys act only on a focus the player can see: while
+// no focus frame shows (nothing focused, the focus off screen or behind a window, or the
+// player pointing since the last key), an arrow, tab, enter or space only shows it, on the
+// focused control when it is in reach, else on firstSelectedGameObject or the first
+// selectable in reading order. While a window is open on the
 // scene's panel stack the focus stays within the topmost one (FocusScope); a window that
 // opens while the player is on the keyboard takes the focus to its first control.
 class EventSystem : public Behaviour<EventSystem> {
@@ -82,9 +85,15 @@ class EventSystem : public Behaviour<EventSystem> {
   std::optional<NavigationCommand> CommandFor(const std::string& key) const;
   // Whether the focused object can take a command: shown and not behind the topmost window.
   bool FocusUsable() const;
+  // Whether its focus frame shows: usable, and the player is not pointing.
+  bool FocusShown() const;
   // Brings the focus into a window that came to the top, for a player on the keyboard.
   void FollowFocusScope();
-  void Navigate(NavigationCommand command);
+  // Moves a focus that followed a window to the window's first control in view, while the
+  // window settles (see FollowFocusScope).
+  void SettleFocus();
+  static constexpr int kSettleFrames = 60;
+  void Navigate(NavigationCommand command, bool focusWasShown);
 
   std::map<int, PointerEventData> pointers_;
   std::map<int, bool> overThisFrame_;
@@ -93,6 +102,7 @@ class EventSystem : public Behaviour<EventSystem> {
   bool keyboardInUse_ = false;     // a key went down since the last pointer press
   bool pointerInUse_ = false;      // a pointer press came after the last key
   Ref<GameObject> focusWindow_;    // the topmost window when the focus last followed it
+  int settleFrames_ = 0;           // frames left in which the focus follows a settling window
   std::int64_t processedFrame_ = -1;
 };
 
