@@ -1,8 +1,10 @@
 #include "content/petting/PettingScene.h"
 
 #include "content/GameContent.h"
+#include "content/GameInput.h"
 #include "content/MinigameScenery.h"
 #include "content/MusicPlayerObject.h"
+#include "minigames/CirclePresser.h"
 #include "minigames/PettingGameManager.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"
@@ -104,6 +106,10 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
   manager.successSFX = AddSound(managerObject, p.winSound);
   manager.failureSFX = AddSound(managerObject, p.loseSound);
   manager.pettingSFX = AddSound(managerObject, p.petSound);
+  // Enter, Space or a controller's confirm button presses the circle that closes first.
+  engine::input::PlayerInput& input = GameInput::AddPlayerInput(e);
+  managerObject.AddComponent<CirclePresser>().confirm =
+      engine::input::InputActionReference(input.actions, GameInput::kConfirm);
 
   auto& canvas = WidgetFactory::CreateCanvas(e, "Canvas");
   engine::GameObject& ui = canvas.gameObject();
