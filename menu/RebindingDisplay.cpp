@@ -1,5 +1,9 @@
 #include "menu/RebindingDisplay.h"
 
+#include <utility>
+
+#include "menu/RebindKeyObject.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/input/InputAction.h"
@@ -52,10 +56,17 @@ void RebindingDisplay::StartRebinding(engine::input::InputAction* inputAction, R
   if (waitingForInputObject) waitingForInputObject->SetActive(true);
   SwitchMap(MenuActionMapName);
   runningRow_ = {rebindButton, waitingForInputObject};
+  canceledFrame_ = -1;
   // A tap on a touch screen is no key: it cannot become a binding either.
   rebindingOperation = inputAction->PerformInteractiveRebinding();
+  const auto& bindings = inputAction->bindings();
+  oldPath_ = bindings.empty() ? "" : bindings[static_cast<std::size_t>(rebindingOperation->bindingIndex())].effectivePath();
   rebindingOperation->WithControlsExcluding("Mouse")
       .WithControlsExcluding("Touchscreen")
+      .WithCancelingThrough("<Keyboard>/escape")
+      .OnCancel([self = Ref<RebindingDisplay>(this)](engine::input::RebindingOperation&) {
+        if (self) self->RebindCanceled();
+      })
       .OnMatchWaitForAnother(0.1f)
       .OnComplete([this, self = Ref<RebindingDisplay>(this), inputAction, rebindButton, bindingDisplayNameObject,
                    waitingForInputObject, rebindsKey](engine::input::RebindingOperation&) {
@@ -67,7 +78,10 @@ void RebindingDisplay::StartRebinding(engine::input::InputAction* inputAction, R
 void RebindingDisplay::RebindComplete(engine::input::InputAction* inputAction, Ref<GameObject> rebindButton,
                                       Ref<GameObject> bindingDisplayNameObject, Ref<GameObject> waitingForInputObject,
                                       const std::string& rebindsKey) {
+  if (rebindingOperation && inputAction)
+    SwapConflicts(*inputAction, rebindingOperation->bindingIndex(), oldPath_);
   UpdateBindUIObject(inputAction, bindingDisplayNameObject.get());
+  RefreshRows();  // a swapped action's row shows its new key too
   if (rebindingOperation) rebindingOperation->Dispose();
   rebindingOperation.reset();
   runningRow_ = {};
@@ -78,6 +92,52 @@ void RebindingDisplay::RebindComplete(engine::input::InputAction* inputAction, R
   // The focus was on the button that hid; a keyboard player carries on from it.
   if (auto* events = engine::ui::EventSystem::current(); events && rebindButton && !events->currentSelectedGameObject())
     events->SetSelectedGameObject(rebindButton.get());
+}
+
+void RebindingDisplay::RebindCanceled() {
+  if (!rebindingOperation) return;
+  auto operation = std::move(rebindingOperation);
+  rebindingOperation.reset();
+  operation->Dispose();
+  Row row = runningRow_;
+  runningRow_ = {};
+  ShowIdle(row);
+  canceledFrame_ = gameObject().engine().time().frameCount;
+  if (auto* events = engine::ui::EventSystem::current(); events && row.rebindButton && !events->currentSelectedGameObject())
+    events->SetSelectedGameObject(row.rebindButton.get());
+}
+
+void RebindingDisplay::Update() {
+  if (canceledFrame_ < 0 || gameObject().engine().time().frameCount <= canceledFrame_) return;
+  canceledFrame_ = -1;
+  if (!rebindingOperation) SwitchMap(GameplayActionMapName);
+}
+
+void RebindingDisplay::SwapConflicts(engine::input::InputAction& rebound, int bindingIndex, const std::string& oldPath) {
+  const auto& bindings = rebound.bindings();
+  if (bindingIndex < 0 || static_cast<std::size_t>(bindingIndex) >= bindings.size() || oldPath.empty()) return;
+  const std::string newPath = bindings[static_cast<std::size_t>(bindingIndex)].effectivePath();
+  if (newPath == oldPath) return;
+  for (const auto& action : rebound.actionMap().actions()) {
+    if (action.get() == &rebound) continue;
+    const auto& others = std::as_const(*action).bindings();
+    for (std::size_t i = 0; i < others.size(); ++i)
+      if (others[i].effectivePath() == newPath) action->ApplyBindingOverride(static_cast<int>(i), oldPath);
+  }
+}
+
+void RebindingDisplay::RefreshRows() {
+  for (RebindKeyObject* row : engine::Engine::Current().FindObjectsOfType<RebindKeyObject>())
+    if (row->inputAction) ShowBinding(*row->inputAction.action(), row->bindingDisplayNameObject.get());
+}
+
+void RebindingDisplay::RestoreDefaults(const std::string& rebindsKey) {
+  EndRunning();
+  if (!playerInput || !playerInput->actions) return;
+  playerInput->actions->RemoveAllBindingOverrides();
+  SwitchMap(GameplayActionMapName);
+  RefreshRows();
+  SaveRebinds(rebindsKey);
 }
 
 void RebindingDisplay::UpdateBindUIObject(engine::input::InputAction* inputAction, GameObject* bindingDisplayNameObject) {
@@ -93,6 +153,10 @@ void RebindingDisplay::SaveRebinds(const std::string& rebindsKey) {
 }
 
 void RebindingDisplay::OnDisable() {
+  if (canceledFrame_ >= 0) {
+    canceledFrame_ = -1;
+    SwitchMap(GameplayActionMapName);
+  }
   if (!rebindingOperation) return;
   EndRunning();
   SwitchMap(GameplayActionMapName);

@@ -204,6 +204,17 @@ GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::P
       {GameInput::kFocusRight, "Focus right"},
   };
   for (const KeyRowText& text : rows) AddKeyRow(grid, art, input, text);
+
+  Button& restore = MenuWidgets::MakeButton(page, art, "RestoreDefaultsButton", "Restore defaults", 22);
+  restore.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0}, {-6, 6}, {230, 56}, {1, 0});
+  Ref<MenuAsset::RebindingDisplay> displayRef(display);
+  restore.onClick.AddListener([displayRef] {
+    if (displayRef) displayRef->RestoreDefaults(GameInput::kOverridesKey);
+  });
+  Text& hint = MenuWidgets::MakeLabel(page, "RebindHint", "Escape cancels a change", 20);
+  hint.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0}, {6, 6}, {400, 56}, {0, 0});
+  hint.alignment = TextAlign::Left;
+  hint.color = {0.45f, 0.3f, 0.2f, 1};
   return page;
 }
 
