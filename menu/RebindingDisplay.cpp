@@ -15,7 +15,22 @@ namespace MenuAsset {
 using engine::GameObject;
 using engine::Ref;
 
-std::string RebindingDisplay::BoundControlName(const engine::input::InputAction& action) {
+int RebindingDisplay::BindingIndexFor(const engine::input::InputAction& action, const std::string& device) {
+  if (device.empty()) return -1;
+  const auto& bindings = action.bindings();
+  for (std::size_t i = 0; i < bindings.size(); ++i) {
+    auto control = engine::input::ControlPath::Parse(bindings[i].effectivePath());
+    if (control && control->device == device) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string RebindingDisplay::BoundControlName(const engine::input::InputAction& action, const std::string& device) {
+  if (!device.empty()) {
+    int index = BindingIndexFor(action, device);
+    if (index < 0) return "";
+    return engine::input::ToHumanReadableString(action.bindings()[static_cast<std::size_t>(index)].effectivePath());
+  }
   auto controls = action.controls();
   if (controls.empty()) return "";
   int index = action.GetBindingIndexForControl(controls.front());
@@ -23,9 +38,10 @@ std::string RebindingDisplay::BoundControlName(const engine::input::InputAction&
   return engine::input::ToHumanReadableString(action.bindings()[static_cast<std::size_t>(index)].effectivePath());
 }
 
-void RebindingDisplay::ShowBinding(const engine::input::InputAction& action, GameObject* target) {
+void RebindingDisplay::ShowBinding(const engine::input::InputAction& action, GameObject* target,
+                                   const std::string& device) {
   if (!target) return;
-  if (auto* text = target->GetComponentInChildren<engine::ui::Text>(true)) text->text = BoundControlName(action);
+  if (auto* text = target->GetComponentInChildren<engine::ui::Text>(true)) text->text = BoundControlName(action, device);
 }
 
 void RebindingDisplay::SwitchMap(const std::string& name) {
@@ -49,8 +65,10 @@ void RebindingDisplay::EndRunning() {
 
 void RebindingDisplay::StartRebinding(engine::input::InputAction* inputAction, Ref<GameObject> rebindButton,
                                       Ref<GameObject> bindingDisplayNameObject, Ref<GameObject> waitingForInputObject,
-                                      const std::string& rebindsKey) {
+                                      const std::string& rebindsKey, const std::string& device) {
   if (!inputAction) return;
+  const bool pad = device == "Gamepad";
+  if (pad && BindingIndexFor(*inputAction, device) < 0) return;  // nothing on a controller to rebind
   EndRunning();  // only one rebinding runs: the one asked for last
   if (rebindButton) rebindButton->SetActive(false);
   if (waitingForInputObject) waitingForInputObject->SetActive(true);
@@ -58,19 +76,25 @@ void RebindingDisplay::StartRebinding(engine::input::InputAction* inputAction, R
   runningRow_ = {rebindButton, waitingForInputObject};
   canceledFrame_ = -1;
   // A tap on a touch screen is no key: it cannot become a binding either.
-  rebindingOperation = inputAction->PerformInteractiveRebinding();
+  rebindingOperation = inputAction->PerformInteractiveRebinding(BindingIndexFor(*inputAction, device));
   const auto& bindings = inputAction->bindings();
   oldPath_ = bindings.empty() ? "" : bindings[static_cast<std::size_t>(rebindingOperation->bindingIndex())].effectivePath();
+  // A key row takes a key and a controller row a controller's button; Escape and the
+  // controller's east button cancel either.
   rebindingOperation->WithControlsExcluding("Mouse")
       .WithControlsExcluding("Touchscreen")
+      .WithControlsExcluding(pad ? "Keyboard" : "Gamepad")
       .WithCancelingThrough("<Keyboard>/escape")
+      .WithCancelingThrough("<Gamepad>/b")
       .OnCancel([self = Ref<RebindingDisplay>(this)](engine::input::RebindingOperation&) {
         if (self) self->RebindCanceled();
       })
       .OnMatchWaitForAnother(0.1f)
       .OnComplete([this, self = Ref<RebindingDisplay>(this), inputAction, rebindButton, bindingDisplayNameObject,
-                   waitingForInputObject, rebindsKey](engine::input::RebindingOperation&) {
-        if (self) RebindComplete(inputAction, rebindButton, bindingDisplayNameObject, waitingForInputObject, rebindsKey);
+                   waitingForInputObject, rebindsKey, device](engine::input::RebindingOperation&) {
+        if (!self) return;
+        RebindComplete(inputAction, rebindButton, bindingDisplayNameObject, waitingForInputObject, rebindsKey);
+        if (!device.empty()) ShowBinding(*inputAction, bindingDisplayNameObject.get(), device);
       });
   rebindingOperation->Start();
 }
@@ -126,9 +150,15 @@ void RebindingDisplay::SwapConflicts(engine::input::InputAction& rebound, int bi
   }
 }
 
+void RebindingDisplay::StopRebinding() {
+  if (!rebindingOperation) return;
+  EndRunning();
+  SwitchMap(GameplayActionMapName);
+}
+
 void RebindingDisplay::RefreshRows() {
   for (RebindKeyObject* row : engine::Engine::Current().FindObjectsOfType<RebindKeyObject>())
-    if (row->inputAction) ShowBinding(*row->inputAction.action(), row->bindingDisplayNameObject.get());
+    if (row->inputAction) ShowBinding(*row->inputAction.action(), row->bindingDisplayNameObject.get(), row->device);
 }
 
 void RebindingDisplay::RestoreDefaults(const std::string& rebindsKey) {

@@ -26,20 +26,28 @@ class RebindingDisplay : public engine::Behaviour<RebindingDisplay> {
 
   void StartRebinding(engine::input::InputAction* inputAction, engine::Ref<engine::GameObject> rebindButton,
                       engine::Ref<engine::GameObject> bindingDisplayNameObject,
-                      engine::Ref<engine::GameObject> waitingForInputObject, const std::string& rebindsKey);
+                      engine::Ref<engine::GameObject> waitingForInputObject, const std::string& rebindsKey,
+                      const std::string& device = "");
   void UpdateBindUIObject(engine::input::InputAction* inputAction, engine::GameObject* bindingDisplayNameObject);
   void SaveRebinds(const std::string& rebindsKey);
   // Puts every binding back as authored, shows it on every row and saves.
   void RestoreDefaults(const std::string& rebindsKey);
+  // Ends a waiting rebinding without changing anything; the row goes back to idle.
+  void StopRebinding();
   // Writes each row's binding into its text again.
   static void RefreshRows();
   engine::input::PlayerInput* GetSelectedPlayerInput() const { return playerInput.get(); }
 
   // The readable name of the key the action is bound to: the binding that resolved to its
   // first control, without the device. Empty when the action resolves to no control.
-  static std::string BoundControlName(const engine::input::InputAction& action);
+  // With a device ("Gamepad"), the action's first binding to a control of that device.
+  static std::string BoundControlName(const engine::input::InputAction& action, const std::string& device = "");
+  // The index of the binding a row of `device` rebinds: the first one on that device (-1:
+  // the action has none); with no device, the default (-1).
+  static int BindingIndexFor(const engine::input::InputAction& action, const std::string& device);
   // Writes BoundControlName into the text label of `target` (when it has one).
-  static void ShowBinding(const engine::input::InputAction& action, engine::GameObject* target);
+  static void ShowBinding(const engine::input::InputAction& action, engine::GameObject* target,
+                          const std::string& device = "");
 
   void Update() override;
   void OnDisable() override;

@@ -279,6 +279,17 @@ std::optional<EventSystem::NavigationCommand> EventSystem::CommandFor(const std:
   return std::nullopt;
 }
 
+std::optional<EventSystem::NavigationCommand> EventSystem::CommandForPad(const std::string& button) const {
+  if (navigationPadButton) return navigationPadButton(button);
+  if (button == "dpleft" || button == "leftx-") return NavigationCommand::Left;
+  if (button == "dpup" || button == "lefty-") return NavigationCommand::Up;
+  if (button == "dpright" || button == "leftx+") return NavigationCommand::Right;
+  if (button == "dpdown" || button == "lefty+") return NavigationCommand::Down;
+  if (button == "a") return NavigationCommand::Submit;
+  if (button == "b") return NavigationCommand::Cancel;
+  return std::nullopt;
+}
+
 bool EventSystem::FocusUsable() const {
   GameObject* sel = currentSelectedGameObject();
   if (!sel || !sel->activeInHierarchy() || !FocusScope::Contains(*sel)) return false;
@@ -343,15 +354,17 @@ void EventSystem::ProcessKeys() {
   const Input& in = gameObject().engine().input();
   // Whether the player saw a focus frame before this frame's first key.
   bool focusWasShown = FocusShown();
-  if (!in.KeyPressesThisFrame().empty()) {
+  const bool pressed = !in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty();
+  if (pressed) {
     keyboardInUse_ = true;
     pointerInUse_ = false;
+    settleFrames_ = 0;
+  } else {
+    SettleFocus();
   }
-  if (in.KeyPressesThisFrame().empty()) SettleFocus();
-  else settleFrames_ = 0;
   FollowFocusScope();
   // Every key of the frame acts, in the order it came: a window one key opens is where
-  // the next key already moves.
+  // the next key already moves. A controller's buttons act after the keys.
   for (const std::string& key : in.KeyPressesThisFrame()) {
     if (key == "tab") {
       if (focusWasShown)
@@ -361,6 +374,11 @@ void EventSystem::ProcessKeys() {
     } else if (auto command = CommandFor(key)) {
       Navigate(*command, focusWasShown);
     }
+    FollowFocusScope();
+    focusWasShown = FocusShown();
+  }
+  for (const std::string& button : in.PadPressesThisFrame()) {
+    if (auto command = CommandForPad(button)) Navigate(*command, focusWasShown);
     FollowFocusScope();
     focusWasShown = FocusShown();
   }

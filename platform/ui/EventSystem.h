@@ -29,7 +29,8 @@ namespace engine::ui {
 // no focus frame shows (nothing focused, the focus off screen or behind a window, or the
 // player pointing since the last key), an arrow, tab, enter or space only shows it, on the
 // focused control when it is in reach, else on firstSelectedGameObject or the first
-// selectable in reading order. While a window is open on the
+// selectable in reading order. A game controller's d-pad and left stick, south and east
+// buttons act as the arrows, enter and escape. While a window is open on the
 // scene's panel stack the focus stays within the topmost one (FocusScope); a window that
 // opens while the player is on the keyboard takes the focus to its first control.
 class EventSystem : public Behaviour<EventSystem> {
@@ -41,6 +42,9 @@ class EventSystem : public Behaviour<EventSystem> {
   // When set, names the navigation command a key gives, none for a key that gives none
   // (input actions the player can rebind), in place of the arrows, enter / space and escape.
   std::function<std::optional<NavigationCommand>(const std::string& key)> navigationKey;
+  // The same for a game controller's buttons (Input's names), in place of the d-pad and
+  // left stick, the south button (submit) and the east button (cancel).
+  std::function<std::optional<NavigationCommand>(const std::string& button)> navigationPadButton;
   float dragThreshold = 10;  // screen pixels a press must move before a drag begins
 
   static EventSystem* current();
@@ -83,6 +87,7 @@ class EventSystem : public Behaviour<EventSystem> {
   void FocusDefault();
   void TabFocus(bool forward);
   std::optional<NavigationCommand> CommandFor(const std::string& key) const;
+  std::optional<NavigationCommand> CommandForPad(const std::string& button) const;
   // Whether the focused object can take a command: shown and not behind the topmost window.
   bool FocusUsable() const;
   // Whether its focus frame shows: usable, and the player is not pointing.
