@@ -23,7 +23,9 @@ TEST_P(ReplayJourneyTest, ReplaysAsWritten) {
 // Add a journey by dropping its script into tests/data/replays/ and naming it here.
 INSTANTIATE_TEST_SUITE_P(Journeys, ReplayJourneyTest,
                          ::testing::Values("a-game-started-from-the-menu", "a-new-game-left-alone-for-an-hour",
-                                           "a-cat-tapped", "a-cat-touched", "a-cat-fed", "a-saved-roster-an-hour-later"),
+                                           "a-cat-tapped", "a-cat-touched", "a-cat-fed", "a-saved-roster-an-hour-later",
+                                           "a-popup-closed-after-its-selection-went",
+                                           "a-help-press-after-the-selection-went"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name;
                            bool upper = true;
