@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Journeys, ReplayJourneyTest,
                          ::testing::Values("a-game-started-from-the-menu", "a-new-game-left-alone-for-an-hour",
                                            "a-cat-tapped", "a-cat-touched", "a-cat-fed", "a-saved-roster-an-hour-later",
                                            "a-popup-closed-after-its-selection-went",
-                                           "a-help-press-after-the-selection-went"),
+                                           "a-help-press-after-the-selection-went", "the-whole-game-by-keyboard",
+                                           "the-whole-game-by-controller"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name;
                            bool upper = true;
