@@ -22,6 +22,7 @@ bool Input::GetKey(const std::string& k) { return In().KeyHeld(k); }
 bool Input::GetKeyUp(const std::string& k) { return In().KeyUp(k); }
 std::string Input::inputString() { return In().Text(); }
 Vector2 Input::mouseScrollDelta() { return In().Scroll(); }
+InputGate::Hold Input::CloseGate() { return Engine::Current().input().gate().Close(); }
 
 void Input::BeginFrame() {
   for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
@@ -92,6 +93,7 @@ void Input::SetPadButton(const std::string& b, bool down) {
 }
 
 float Input::PadAxis(const std::string& axis) const {
+  if (Gated()) return 0;
   auto it = padAxes_.find(axis);
   return it == padAxes_.end() ? 0 : it->second;
 }
@@ -99,8 +101,8 @@ float Input::PadAxis(const std::string& axis) const {
 void Input::SetPadAxis(const std::string& axis, float value) {
   if (axis.empty() || value != value) return;  // a NaN moves nothing
   value = value < -1 ? -1 : (value > 1 ? 1 : value);
-  float old = PadAxis(axis);
-  if (old == value) return;
+  auto known = padAxes_.find(axis);
+  if ((known == padAxes_.end() ? 0.0f : known->second) == value) return;
   padAxes_[axis] = value;
   if (observer_) observer_->OnPadAxis(axis, value);
   if (axis != "leftx" && axis != "lefty") return;

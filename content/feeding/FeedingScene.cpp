@@ -31,6 +31,7 @@
 namespace {
 
 constexpr int kFoodOrder = 20;  // over the cat and its bubble, under the check mark
+constexpr int kCarriedFoodLift = 10;  // a food on the move passes over the resting ones, still under the check mark
 
 engine::GameObject& AddFood(engine::Engine& e, const FeedingContent& f, const FeedingLayout::FoodSpot& spot) {
   engine::GameObject& go = e.CreateGameObject("Food");
@@ -46,14 +47,14 @@ engine::GameObject& AddFood(engine::Engine& e, const FeedingContent& f, const Fe
   collider.isTrigger = true;
   auto& draggable = go.AddComponent<Draggable>();
   draggable.collider = collider;
+  draggable.carriedOrderLift = kCarriedFoodLift;
   go.AddComponent<Food>().foodType = spot.type;
   return go;
 }
 
 // A cream banner along the top with what to do.
-void AddHint(engine::Engine& e, const GameContent& content) {
-  auto& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Canvas");
-  auto& banner = engine::ui::WidgetFactory::CreateImage(canvas.gameObject(), "Hint Banner", {1, 1, 1, 1},
+void AddHint(engine::GameObject& canvas, const GameContent& content) {
+  auto& banner = engine::ui::WidgetFactory::CreateImage(canvas, "Hint Banner", {1, 1, 1, 1},
                                                         content.minigames.petting.panel);
   banner.raycastTarget = false;
   banner.gameObject().GetComponent<engine::ui::RectTransform>()->PlaceAt({0.5f, 1}, {0, -64}, {1320, 104});
@@ -66,8 +67,7 @@ void AddHint(engine::Engine& e, const GameContent& content) {
 
 // The keys and a controller's buttons pick a food and carry it to the cat; a soft blue tile
 // behind the food shows which one is picked.
-void AddFoodPicker(engine::Engine& e, FeedingMinigameManager& manager) {
-  engine::input::PlayerInput& input = GameInput::AddPlayerInput(e);
+void AddFoodPicker(engine::Engine& e, FeedingMinigameManager& manager, engine::input::PlayerInput& input) {
   auto& picker = manager.gameObject().AddComponent<FoodPicker>();
   using engine::input::InputActionReference;
   picker.previous = InputActionReference(input.actions, GameInput::kFocusLeft);
@@ -103,13 +103,18 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
   AddMinigameCamera(e, 0);
   AddMinigameBackground(e, f.background, 0);
   AddMusicPlayerObject(e, content);
-  AddHint(e, content);
+  engine::GameObject& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Canvas").gameObject();
+  AddHint(canvas, content);
 
   auto& manager = e.CreateGameObject("Feeding Minigame Manager").AddComponent<FeedingMinigameManager>();
+  engine::input::PlayerInput& input = AddMinigameInput(e);
+  AddMinigameWayOut(canvas, content, input, [m = engine::Ref<FeedingMinigameManager>(&manager)] {
+    if (m) m->LeaveMinigame();
+  });
   e.CreateGameObject("Drag Controller").AddComponent<DragController>();
 
   for (const auto& spot : layout.foods) manager.foodObjects.emplace_back(AddFood(e, f, spot));
-  AddFoodPicker(e, manager);
+  AddFoodPicker(e, manager, input);
 
   // The cat, the drop target around it and the thought bubble over it.
   engine::GameObject& dropTarget = e.CreateGameObject("Cat Drop Target");
@@ -136,6 +141,7 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
 
   auto& stand = e.CreateGameObject("Cat Stand").AddComponent<FeedingCatStand>();
   stand.bubble = animator;
+  stand.dropTarget = dropTarget;
   stand.feet = {layout.catFeet.x, layout.catFeet.y, 0};
   stand.scale = layout.catScale;
 
