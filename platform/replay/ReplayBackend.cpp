@@ -107,6 +107,9 @@ void ReplayBackend::Apply(Engine& engine, const ReplayEvent& e) {
       break;
     case Kind::KeyDown:
     case Kind::KeyUp: input.SetKey(e.text, e.kind == Kind::KeyDown); break;
+    case Kind::PadDown:
+    case Kind::PadUp: input.SetPadButton(e.text, e.kind == Kind::PadDown); break;
+    case Kind::PadAxis: input.SetPadAxis(e.text, e.axisValue); break;
     case Kind::Text: input.AddText(e.text); break;
     case Kind::Pause: engine.SendApplicationPause(e.flag); break;
     case Kind::Focus: engine.SendApplicationFocus(e.flag); break;

@@ -20,7 +20,7 @@ constexpr std::int64_t kMouseMovesPerPathLine = 60;  // frames
 constexpr std::int64_t kMaxPathGap = 3;               // frames
 
 // Words of the event lines, by kind.
-constexpr std::array<std::pair<Kind, std::string_view>, 19> kEventWords = {{
+constexpr std::array<std::pair<Kind, std::string_view>, 22> kEventWords = {{
     {Kind::Clock, "clock"},
     {Kind::MouseMove, "mouse-move"},
     {Kind::MouseDown, "mouse-down"},
@@ -32,6 +32,9 @@ constexpr std::array<std::pair<Kind, std::string_view>, 19> kEventWords = {{
     {Kind::TouchCancel, "touch-cancel"},
     {Kind::KeyDown, "key-down"},
     {Kind::KeyUp, "key-up"},
+    {Kind::PadDown, "pad-down"},
+    {Kind::PadUp, "pad-up"},
+    {Kind::PadAxis, "pad-axis"},
     {Kind::Text, "text"},
     {Kind::Pause, "pause"},
     {Kind::Focus, "focus"},
@@ -49,6 +52,14 @@ std::string_view WordOf(Kind kind) {
 }
 
 constexpr std::array<std::string_view, 3> kButtonNames = {"left", "right", "middle"};
+
+// SDL's game-controller button and axis names.
+constexpr std::array<std::string_view, 21> kPadButtons = {
+    "a",          "b",           "x",        "y",       "back",     "guide",    "start",
+    "leftstick",  "rightstick",  "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft",
+    "dpright",    "misc1",       "paddle1",  "paddle2", "paddle3",  "paddle4",  "touchpad"};
+constexpr std::array<std::string_view, 6> kPadAxes = {"leftx", "lefty", "rightx", "righty", "lefttrigger",
+                                                       "righttrigger"};
 
 struct Token {
   std::string_view text;
@@ -519,6 +530,30 @@ class Parser {
           return false;
         }
         return true;
+      case Kind::PadDown:
+      case Kind::PadUp:
+        if (!Count(1, 1, n, std::string(WordOf(e.kind)) + " BUTTON")) return false;
+        e.text = std::string(tokens_[3].text);
+        if (!ReplayScript::IsPadButtonName(e.text)) {
+          Fail(n, "\"" + e.text + "\" is not a controller button (a, b, x, y, start, dpup, ...)");
+          return false;
+        }
+        return true;
+      case Kind::PadAxis: {
+        if (!Count(2, 2, n, "pad-axis AXIS VALUE")) return false;
+        e.text = std::string(tokens_[3].text);
+        if (!ReplayScript::IsPadAxisName(e.text)) {
+          Fail(n, "\"" + e.text + "\" is not a controller axis (leftx, lefty, rightx, righty, lefttrigger, righttrigger)");
+          return false;
+        }
+        auto value = ParseFloat(tokens_[4].text);
+        if (!value || !(*value >= -1 && *value <= 1)) {
+          Fail(n, "an axis value is a number from -1 to 1");
+          return false;
+        }
+        e.axisValue = *value;
+        return true;
+      }
       case Kind::Text:
         return RestOfLine(3, &e.text, n, "the text");
       case Kind::Pause:
@@ -678,6 +713,13 @@ void WriteEvent(std::string& out, const ReplayEvent& e) {
     case Kind::KeyUp:
       // SDL's name for the key the engine calls "enter".
       out += " " + PercentEncode(e.text == "enter" ? "return" : e.text);
+      break;
+    case Kind::PadDown:
+    case Kind::PadUp:
+      out += " " + e.text;
+      break;
+    case Kind::PadAxis:
+      out += " " + e.text + " " + FormatFloat(e.axisValue);
       break;
     case Kind::Text:
     case Kind::Screenshot:
@@ -860,6 +902,14 @@ std::string ReplayScript::HexDigest(std::uint64_t digest) {
   char buf[20];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(digest));
   return buf;
+}
+
+bool ReplayScript::IsPadButtonName(std::string_view name) {
+  return std::find(kPadButtons.begin(), kPadButtons.end(), name) != kPadButtons.end();
+}
+
+bool ReplayScript::IsPadAxisName(std::string_view name) {
+  return std::find(kPadAxes.begin(), kPadAxes.end(), name) != kPadAxes.end();
 }
 
 std::string ReplayScript::EngineKeyName(std::string_view name) {

@@ -26,6 +26,9 @@ struct ReplayEvent {
     TouchCancel,
     KeyDown,
     KeyUp,
+    PadDown,
+    PadUp,
+    PadAxis,
     Text,
     Pause,
     Focus,
@@ -43,8 +46,10 @@ struct ReplayEvent {
   Vector2 wheel;          // wheel steps: y away from the user, x to the right
   int button = 0;         // 0 left, 1 right, 2 middle
   int touchId = 0;
+  float axisValue = 0;    // a controller axis, -1 to 1
   bool flag = false;      // pause, focus, expect-shown
-  std::string text;       // key name, typed text, screenshot file, expected path, object name
+  std::string text;       // key name, controller button or axis, typed text, screenshot file,
+                          // expected path, object name
   std::string value;      // the expected value
   LocalDateTime clock;    // the clock's new time
   std::uint64_t digest = 0;
@@ -120,6 +125,10 @@ class ReplayScript {
   // The key name a line means: SDL's names compared without regard to case, both enter keys
   // as "enter"; the form the engine's input state uses.
   static std::string EngineKeyName(std::string_view name);
+  // Whether a name is one of the game-controller buttons or axes a line may name (SDL's
+  // names: "a", "dpup", "start", ...; "leftx", "righttrigger", ...).
+  static bool IsPadButtonName(std::string_view name);
+  static bool IsPadAxisName(std::string_view name);
 };
 
 // Walks a script frame by frame, making the moves of its mouse paths as their frames come.

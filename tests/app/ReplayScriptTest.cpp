@@ -109,6 +109,11 @@ TEST(ReplayScriptTest, WhatIsWrittenReadsBackTheSame) {
   add(3, Kind::KeyDown).text = "#";
   add(3, Kind::KeyUp).text = "enter";
   add(3, Kind::Text).text = " %x ";
+  add(3, Kind::PadDown).text = "dpup";
+  add(3, Kind::PadUp).text = "a";
+  ReplayEvent& stick = add(3, Kind::PadAxis);
+  stick.text = "lefty";
+  stick.axisValue = -0.75f;
   add(4, Kind::Focus).flag = true;
   add(4, Kind::Screenshot).text = "shot.png";
   ReplayEvent& expect = add(4, Kind::Expect);
@@ -127,6 +132,8 @@ TEST(ReplayScriptTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_NE(text.find("frames 6-65 mouse-path 6 2.5 7 2.5"), std::string::npos) << text;
   EXPECT_NE(text.find("frames 1-2 dt 0.1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("key-up return\n"), std::string::npos) << "the engine's enter is SDL's Return";
+  EXPECT_NE(text.find("frame 3 pad-down dpup\nframe 3 pad-up a\nframe 3 pad-axis lefty -0.75\n"), std::string::npos)
+      << text;
   ReplayScript back = MustParse(text);
   EXPECT_EQ(back.seed, s.seed);
   EXPECT_EQ(back.scene, s.scene);
@@ -149,6 +156,7 @@ TEST(ReplayScriptTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(b.button, a.button);
     EXPECT_EQ(b.touchId, a.touchId);
     EXPECT_EQ(b.flag, a.flag);
+    EXPECT_EQ(b.axisValue, a.axisValue);
     EXPECT_EQ(b.text, a.text);
     EXPECT_EQ(b.value, a.value);
     EXPECT_EQ(b.clock, a.clock);
@@ -210,6 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"ShortPath", kHeader + "frames 2-3 mouse-path 1 1 2\nend 5\n", 5, "one point per frame"},
         BadScript{"PauseTwo", kHeader + "frame 2 pause 2\nend 5\n", 5, "0 or 1"},
         BadScript{"KeyWithoutName", kHeader + "frame 2 key-down\nend 5\n", 5, "key name"},
+        BadScript{"PadButtonUnknown", kHeader + "frame 2 pad-down jump\nend 5\n", 5, "controller button"},
+        BadScript{"PadButtonMissing", kHeader + "frame 2 pad-up\nend 5\n", 5, "pad-up BUTTON"},
+        BadScript{"PadAxisUnknown", kHeader + "frame 2 pad-axis wheel 0.5\nend 5\n", 5, "controller axis"},
+        BadScript{"PadAxisTooFar", kHeader + "frame 2 pad-axis leftx 1.5\nend 5\n", 5, "from -1 to 1"},
+        BadScript{"PadAxisNotANumber", kHeader + "frame 2 pad-axis leftx nan\nend 5\n", 5, "from -1 to 1"},
+        BadScript{"PadAxisWithoutValue", kHeader + "frame 2 pad-axis leftx\nend 5\n", 5, "pad-axis AXIS VALUE"},
         BadScript{"BadEscape", kHeader + "frame 2 text 100%\nend 5\n", 5, "hex digits"},
         BadScript{"TouchIdNegative", kHeader + "frame 2 touch-begin -1 3 4\nend 5\n", 5, "touch id"},
         BadScript{"ScreenshotWithFolder", kHeader + "frame 2 screenshot ../x.png\nend 5\n", 5, "plain file name"},

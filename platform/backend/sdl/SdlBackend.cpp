@@ -61,6 +61,7 @@ struct SdlBackend::Impl {
   FrameStats stats;
   bool printStats = false;
   bool videoStarted = false;
+  bool controllersStarted = false;
 
   Clock::time_point frameStart;
   Clock::time_point lastDelta;
@@ -83,6 +84,8 @@ struct SdlBackend::Impl {
   bool ignoreInput = false;
 
   ~Impl() {
+    input.CloseControllers();
+    if (controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (window) Display::SetDriver(nullptr);
     renderer.reset();
     painter.reset();
@@ -113,6 +116,8 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video did not start");
   impl_->videoStarted = true;
+  // Without controller support the game still plays by keyboard, mouse and touch.
+  impl_->controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
