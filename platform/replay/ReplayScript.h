@@ -100,6 +100,10 @@ class ReplayScript {
   std::string Write() const;
 
   static std::string HexDigest(std::uint64_t digest);
+  // The line that writes one event, and one frame's time, as Write puts them (with the
+  // newline): for a run written out as it is played, line by line.
+  static std::string EventLine(const ReplayEvent& event);
+  static std::string DeltaTimeLine(std::int64_t frame, float dt);
 
  private:
   std::vector<std::size_t> MousePathFrom(std::size_t start) const;
