@@ -112,7 +112,7 @@ std::vector<RandomInput::Target> RandomInput::Controls(engine::Engine& engine) {
     if (!OnScreen(centre)) continue;
     // A quit button ends the run; it gets pressed, but seldom.
     if (s->gameObject().name.find("Quit") != std::string::npos && !dice_.Chance(0.05)) continue;
-    out.push_back({centre, {std::abs(high.x - low.x), std::abs(high.y - low.y)}, false});
+    out.push_back({centre, {std::abs(high.x - low.x), std::abs(high.y - low.y)}, false, s->gameObject().name});
   }
   return out;
 }
@@ -127,7 +127,7 @@ std::vector<RandomInput::Target> RandomInput::Colliders(engine::Engine& engine) 
     const Vector2 corner = engine::ReferenceFrame::FromScreen(camera->WorldToScreenPoint(b.max()).xy());
     if (!OnScreen(centre)) continue;
     out.push_back({centre, {2 * std::abs(corner.x - centre.x), 2 * std::abs(corner.y - centre.y)},
-                   c->gameObject().tag == "ValidDrop"});
+                   c->gameObject().tag == "ValidDrop", c->gameObject().name});
   }
   return out;
 }
@@ -195,10 +195,21 @@ int RandomInput::Stroke(Vector2 from, Vector2 to, std::int64_t at, bool touch) {
   return steps + 2;
 }
 
+const RandomInput::Target& RandomInput::Novel(const std::vector<Target>& controls) {
+  std::vector<double> weights;
+  double total = 0;
+  for (const Target& t : controls) total += weights.emplace_back(1.0 / (1 + pressed_[t.name]));
+  double roll = dice_.Between(0, 1) * total;
+  std::size_t i = 0;
+  while (i + 1 < controls.size() && roll >= weights[i]) roll -= weights[i++];
+  ++pressed_[controls[i].name];
+  return controls[i];
+}
+
 int RandomInput::TapControl(engine::Engine& engine, std::int64_t at) {
   const std::vector<Target> controls = Controls(engine);
   if (controls.empty()) return TapAnywhere(at);
-  return Press(OnTarget(dice_.Pick(controls)), at, dice_.Chance(0.25));
+  return Press(OnTarget(Novel(controls)), at, dice_.Chance(0.25));
 }
 
 int RandomInput::TapCollider(engine::Engine& engine, std::int64_t at) {

@@ -111,7 +111,7 @@ class CheckedPlay : public engine::Backend {
     ++frames_;
     scenesSeen_ |= 1u << std::clamp(engine.ActiveSceneBuildIndex(), 0, 31);
     if (failure_) return;
-    failure_ = CheckGameState(engine);
+    failure_ = CheckGameState(!script_.startSave);
     if (!failure_ && options_.extraCheck) failure_ = options_.extraCheck(engine);
     if (failure_) failureFrame_ = frames_;
   }
@@ -230,6 +230,7 @@ RandomPlayResult Play(ReplayScript& script, RandomInput* generator, const Random
     result.scenesSeen = play.scenesSeen();
     result.failure = play.failure();
     result.failureFrame = play.failureFrame();
+    result.endDigest = probe.Digest();
     if (!result.failure) before = SavedGame();
     lastClock = engine::Clock::Now();
   }
@@ -259,6 +260,16 @@ ReplayScript RandomPlayHeader(std::uint64_t seed, const std::vector<std::vector<
   return script;
 }
 
+std::string FinishStreamedScript(const std::string& streamed, std::int64_t endFrame, const std::string& note) {
+  std::string text = streamed + "end " + std::to_string(endFrame) + "\n";
+  if (engine::ReplayScript::ParseResult parsed = engine::ReplayScript::Parse(text); parsed.script)
+    text = parsed.script->Write();
+  std::string comment = note;
+  std::replace(comment.begin(), comment.end(), '\n', ' ');
+  text.insert(text.find('\n') + 1, "# " + comment + "\n");
+  return text;
+}
+
 RandomPlayResult PlayRandomly(const RandomPlayOptions& options) {
   ReplayScript script = RandomPlayHeader(options.seed, options.startSaves);
   RandomInput generator(options.seed);
@@ -273,7 +284,7 @@ RandomPlayResult ReplayWithChecks(const ReplayScript& script, const std::string&
   return Play(copy, nullptr, options);
 }
 
-std::optional<std::string> CheckGameState(engine::Engine&) {
+std::optional<std::string> CheckGameState(bool statsInRange) {
   GameManager* gm = GameManager::Instance();
   if (!gm) return std::nullopt;
   const int roaming = static_cast<int>(gm->activeCats.size());
@@ -285,7 +296,7 @@ std::optional<std::string> CheckGameState(engine::Engine&) {
     if (std::count(gm->cats.begin(), gm->cats.end(), gm->cats[i]) > 1)
       return "the roster holds the same cat twice (entry " + std::to_string(i) + ")";
     const Cat* cat = gm->cats[i]->GetComponent<Cat>();
-    if (!cat) continue;
+    if (!cat || !statsInRange) continue;
     auto inRange = [](int v, float max) { return v >= 0 && static_cast<float>(v) <= max; };
     if (!inRange(cat->Fullness(), cat->MaxFullness()) || !inRange(cat->Relationship(), cat->MaxRelationship()) ||
         !inRange(cat->Entertainment(), cat->MaxEntertainment()))
@@ -296,5 +307,19 @@ std::optional<std::string> CheckGameState(engine::Engine&) {
   for (const engine::Ref<engine::GameObject>& roamer : gm->activeCats)
     if (!roamer || std::find(gm->cats.begin(), gm->cats.end(), roamer) == gm->cats.end())
       return "a roaming cat is not in the roster";
+  if (Cat* selected = gm->selectedCat.get())
+    if (std::find(gm->cats.begin(), gm->cats.end(), engine::Ref<engine::GameObject>(selected->gameObject())) ==
+        gm->cats.end())
+      return "the selected cat is not in the roster";
+  // Settled in the room: no minigame on, and every roaming cat back from its parking place.
+  if (engine::Engine::Current().ActiveSceneBuildIndex() == SceneBuildData::mainGameSceneBuildIndex &&
+      !gm->IsTransitioning() && !gm->IsBlackingOut()) {
+    if (gm->IsMinigameActive()) return "the room shows while a minigame is on";
+    for (std::size_t i = 0; i < gm->activeCats.size(); ++i) {
+      const engine::Vector3 p = gm->activeCats[i]->transform().position();
+      if (p.x == gm->hidePos.x && p.y == gm->hidePos.y)
+        return "roaming cat " + std::to_string(i) + " stands at the parking place in the room";
+    }
+  }
   return std::nullopt;
 }

@@ -31,6 +31,7 @@ struct RandomPlayResult {
   unsigned scenesSeen = 0;      // bit i: scene i was active after some frame
   std::optional<std::string> failure;
   std::int64_t failureFrame = 0;
+  std::uint64_t endDigest = 0;  // the state's digest once the run ended, as a replay reads it
 };
 
 // The start of the run a seed names: its scene, clock and, now and then, a start save.
@@ -43,11 +44,17 @@ engine::ReplayScript RandomPlayHeader(std::uint64_t seed, const std::vector<std:
 // a closed app does and the saved game is loaded again, which must give the same game.
 RandomPlayResult PlayRandomly(const RandomPlayOptions& options);
 
+// The script of a failed run from what its stream held: ended at `endFrame`, tidied as a
+// recording is written, with `note` (what the run found) in a comment under its first line.
+std::string FinishStreamedScript(const std::string& streamed, std::int64_t endFrame, const std::string& note);
+
 // Plays a script written by PlayRandomly (or by hand) with the same checks, to see whether
 // a failure comes back.
 RandomPlayResult ReplayWithChecks(const engine::ReplayScript& script, const std::string& contentDir,
                                   const PlayCheck& extraCheck = {});
 
 // The rules any moment of the game keeps: never more roaming cats than the room allows,
-// every roaming cat in the roster and no cat twice in it, and stats within their range.
-std::optional<std::string> CheckGameState(engine::Engine& engine);
+// every roaming cat in the roster and no cat twice in it, and, with `statsInRange`, every
+// stat within its range (a save written elsewhere may hold any value, which the game keeps
+// until play changes it, so runs from such a save leave that out).
+std::optional<std::string> CheckGameState(bool statsInRange);

@@ -87,20 +87,13 @@ std::string ReportTop(const fs::path& log) {
   return out;
 }
 
-// Ends the script a run wrote as it played at `frames` and stores it, tidied, in `finds`.
-std::string WriteFind(const fs::path& stream, long long frames, std::uint64_t seed, const std::string& why,
+// Ends the script a run wrote as it played at `endFrame` and stores it in `finds`.
+std::string WriteFind(const fs::path& stream, long long endFrame, std::uint64_t seed, const std::string& why,
                       const fs::path& finds) {
-  std::string text = ReadText(stream) + "end " + std::to_string(frames) + "\n";
-  engine::ReplayScript::ParseResult parsed = engine::ReplayScript::Parse(text);
-  if (parsed.script) text = parsed.script->Write();
-  // A comment under the first line says what the run found.
-  std::string note = why;
-  for (char& c : note)
-    if (c == '\n') c = ' ';
-  text.insert(text.find('\n') + 1, "# random play, seed " + std::to_string(seed) + ": " + note + "\n");
   fs::create_directories(finds);
   const fs::path out = finds / ("seed-" + std::to_string(seed) + ".replay");
-  std::ofstream(out, std::ios::binary) << text;
+  std::ofstream(out, std::ios::binary)
+      << FinishStreamedScript(ReadText(stream), endFrame, "random play, seed " + std::to_string(seed) + ": " + why);
   return out.string();
 }
 
@@ -123,6 +116,7 @@ struct Runner {
   std::string contentDir;
   std::vector<std::vector<std::uint8_t>> saves;
   fs::path out;
+  PlayCheck plantedFault;
 
   RunSlot* slots = nullptr;
   std::map<pid_t, std::pair<int, std::uint64_t>> running;  // pid: slot, seed
@@ -164,6 +158,7 @@ struct Runner {
     options.frames = budget.framesPerRun;
     options.contentDir = contentDir;
     options.startSaves = saves;
+    options.extraCheck = plantedFault;
     options.streamFile = StreamOf(seed).string();
     options.onFrame = [&s](std::int64_t frame, int scene) {
       s.frame = frame;
@@ -208,9 +203,12 @@ struct Runner {
     } else {
       why = "the run exited with code " + std::to_string(WEXITSTATUS(status)) + " in frame " + std::to_string(frames);
     }
+    const std::string report = ReportTop(LogOf(seed));
+    if (const std::size_t at = report.find("SUMMARY: "); at != std::string::npos)
+      why += " (" + report.substr(at + 9, report.find('\n', at) - at - 9) + ")";
     const std::string find = WriteFind(StreamOf(seed), endFrame, seed, why, out / "finds");
     std::cout << "FINDING seed " << seed << " at frame " << endFrame << ": " << why << "\n"
-              << ReportTop(LogOf(seed)) << "  replay: " << find << "\n  log: " << LogOf(seed).string() << "\n";
+              << report << "  replay: " << find << "\n  log: " << LogOf(seed).string() << "\n";
   }
 
   int Run() {
@@ -253,7 +251,17 @@ struct Runner {
   }
 };
 
-int ReplayFind(const std::string& file, const std::string& contentDir) {
+// A fault planted for the tests of this runner: the process aborts, as under a sanitizer's
+// report, once the scene object `name` shows.
+PlayCheck AbortWhenShown(const std::string& name) {
+  if (name.empty()) return {};
+  return [name](engine::Engine& engine) -> std::optional<std::string> {
+    if (engine.Find(name)) std::abort();
+    return std::nullopt;
+  };
+}
+
+int ReplayFind(const std::string& file, const std::string& contentDir, const PlayCheck& plantedFault) {
   const std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAll(file);
   if (!bytes) {
     std::cerr << "catfoster_random_play: cannot read " << file << "\n";
@@ -265,7 +273,7 @@ int ReplayFind(const std::string& file, const std::string& contentDir) {
     for (const auto& e : parsed.errors) std::cerr << file << ":" << e.line << ": " << e.message << "\n";
     return 2;
   }
-  const RandomPlayResult result = ReplayWithChecks(*parsed.script, contentDir);
+  const RandomPlayResult result = ReplayWithChecks(*parsed.script, contentDir, plantedFault);
   if (result.failure) {
     std::cout << "replay failed at frame " << result.failureFrame << ": " << *result.failure << "\n";
     return 1;
@@ -293,9 +301,13 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "Folder for the runs' logs and the scripts of failed runs (finds/)");
   app.add_option("--content-dir", runner.contentDir, "Folder of the game's content");
   app.add_option("--replay", replay, "Play a script with the random runs' checks and say whether it fails");
+  std::string abortWhenShown;
+  app.add_option("--abort-when-shown", abortWhenShown, "Abort once this scene object shows (a planted fault, for tests)")
+      ->group("");
   CLI11_PARSE(app, argc, argv);
 
-  if (!replay.empty()) return ReplayFind(replay, runner.contentDir);
+  runner.plantedFault = AbortWhenShown(abortWhenShown);
+  if (!replay.empty()) return ReplayFind(replay, runner.contentDir, runner.plantedFault);
   if (!seed) {
     std::random_device device;
     seed = device() % 1000000;  // short, so that it is easy to say and type again
