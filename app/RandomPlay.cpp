@@ -28,6 +28,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/replay/ReplayBackend.h"
 
 namespace {
@@ -78,6 +79,54 @@ class ScriptStream {
   int fd_ = -1;
 };
 
+// Rules that hold over a stretch of frames: the cat the player chose is the one that goes
+// to the minigame (nothing changes the selection while the screen fades), and a minigame
+// shows that cat, drawn, once it has begun.
+class JourneyWatch {
+ public:
+  std::optional<std::string> Check(engine::Engine& engine) {
+    GameManager* gm = GameManager::Instance();
+    const int scene = engine.ActiveSceneBuildIndex();
+    if (scene != scene_) {
+      scene_ = scene;
+      framesInScene_ = 0;
+    }
+    ++framesInScene_;
+    if (!gm) return std::nullopt;
+    if (gm->IsTransitioning() && scene == SceneBuildData::mainGameSceneBuildIndex) {
+      if (!fading_) chosen_ = gm->selectedCat;
+      fading_ = true;
+      if (gm->selectedCat != chosen_) return std::string("the selected cat changed while the screen faded to a minigame");
+    } else {
+      fading_ = false;
+    }
+    const bool minigame = scene == SceneBuildData::feedingSceneBuildIndex || scene == SceneBuildData::pettingSceneBuildIndex;
+    if (minigame && framesInScene_ == kMinigameSettled) return MinigameCatShown(engine, scene);
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr int kMinigameSettled = 30;  // frames after a minigame's scene loaded
+
+  static std::optional<std::string> MinigameCatShown(engine::Engine& engine, int scene) {
+    const std::string where = scene == SceneBuildData::feedingSceneBuildIndex ? "the feeding game" : "the petting game";
+    bool any = false;
+    for (Cat* cat : engine.FindObjectsOfType<Cat>()) {
+      if (cat->gameObject().IsPersistent()) continue;  // the roster's own cats, parked
+      any = true;
+      const auto* sprite = cat->gameObject().GetComponent<engine::SpriteRenderer>();
+      if (!sprite || !sprite->enabled()) return where + " shows its cat without drawing it";
+    }
+    if (!any) return where + " began without a cat";
+    return std::nullopt;
+  }
+
+  int scene_ = -1;
+  int framesInScene_ = 0;
+  bool fading_ = false;
+  engine::Ref<Cat> chosen_;
+};
+
 // Plays the script through a ReplayBackend, exactly as a replay does; with a generator, it
 // first asks it for each coming frame and adds that to the script. After each frame it
 // makes the checks and ends the run at the first failure.
@@ -112,6 +161,7 @@ class CheckedPlay : public engine::Backend {
     scenesSeen_ |= 1u << std::clamp(engine.ActiveSceneBuildIndex(), 0, 31);
     if (failure_) return;
     failure_ = CheckGameState(!script_.startSave);
+    if (!failure_) failure_ = journey_.Check(engine);
     if (!failure_ && options_.extraCheck) failure_ = options_.extraCheck(engine);
     if (failure_) failureFrame_ = frames_;
   }
@@ -133,6 +183,7 @@ class CheckedPlay : public engine::Backend {
   const RandomPlayOptions& options_;
   long long frames_ = 0;
   unsigned scenesSeen_ = 0;
+  JourneyWatch journey_;
   std::optional<std::string> failure_;
   std::int64_t failureFrame_ = 0;
 };

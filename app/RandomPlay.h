@@ -39,9 +39,11 @@ engine::ReplayScript RandomPlayHeader(std::uint64_t seed, const std::vector<std:
 
 // Plays one run of random input (see RandomInput) on the headless backend, the whole game
 // with its content, set up as `catfoster --replay` sets up a replay, so that the script it
-// answers plays the same run again there. After each frame the game's state is checked;
-// the first check that fails ends the run. When the run ends otherwise, the game quits as
-// a closed app does and the saved game is loaded again, which must give the same game.
+// answers plays the same run again there. After each frame the game's state is checked
+// (CheckGameState; the cat chosen for a minigame is the one that gets there, and is drawn
+// there); the first check that fails ends the run. When the run ends otherwise, the game
+// quits as a closed app does and the saved game is loaded again, which must give the same
+// game.
 RandomPlayResult PlayRandomly(const RandomPlayOptions& options);
 
 // The script of a failed run from what its stream held: ended at `endFrame`, tidied as a

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,7 @@ struct Budget {
   long long framesPerRun = 12000;
   int jobs = 4;
   long long runs = -1;  // < 0: as many as the budget allows
+  double runTimeout = 900;  // seconds of wall time a run may take before it counts as hung
 };
 
 // What a run's process tells the runner, in memory the two share: it survives the run's
@@ -119,7 +121,13 @@ struct Runner {
   PlayCheck plantedFault;
 
   RunSlot* slots = nullptr;
-  std::map<pid_t, std::pair<int, std::uint64_t>> running;  // pid: slot, seed
+  struct Running {
+    int slot;
+    std::uint64_t seed;
+    std::chrono::steady_clock::time_point started;
+    bool killed = false;  // for hanging
+  };
+  std::map<pid_t, Running> running;
   std::vector<bool> slotBusy;
   long long framesPlayed = 0;
   long long runsDone = 0;
@@ -142,7 +150,7 @@ struct Runner {
       std::exit(2);
     }
     if (pid > 0) {
-      running[pid] = {slot, seed};
+      running[pid] = {slot, seed, std::chrono::steady_clock::now()};
       slotBusy[static_cast<std::size_t>(slot)] = true;
       return;
     }
@@ -177,7 +185,9 @@ struct Runner {
   }
 
   void Collect(pid_t pid, int status) {
-    const auto [slot, seed] = running.at(pid);
+    const Running run = running.at(pid);
+    const int slot = run.slot;
+    const std::uint64_t seed = run.seed;
     running.erase(pid);
     slotBusy[static_cast<std::size_t>(slot)] = false;
     RunSlot& s = slots[slot];
@@ -198,6 +208,9 @@ struct Runner {
     if (s.failure[0] != '\0') {
       why = s.failure;
       endFrame = s.failureFrame;
+    } else if (run.killed) {
+      why = "the run hung in frame " + std::to_string(frames) + " (stopped after " +
+            std::to_string(static_cast<long long>(budget.runTimeout)) + " s)";
     } else if (WIFSIGNALED(status)) {
       why = std::string("the run died of signal ") + strsignal(WTERMSIG(status)) + " in frame " + std::to_string(frames);
     } else {
@@ -209,6 +222,15 @@ struct Runner {
     const std::string find = WriteFind(StreamOf(seed), endFrame, seed, why, out / "finds");
     std::cout << "FINDING seed " << seed << " at frame " << endFrame << ": " << why << "\n"
               << report << "  replay: " << find << "\n  log: " << LogOf(seed).string() << "\n";
+  }
+
+  void StopHangingRuns() {
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& [pid, run] : running)
+      if (!run.killed && std::chrono::duration<double>(now - run.started).count() > budget.runTimeout) {
+        ::kill(pid, SIGKILL);
+        run.killed = true;
+      }
   }
 
   int Run() {
@@ -240,8 +262,13 @@ struct Runner {
       }
       if (running.empty()) break;
       int status = 0;
-      const pid_t pid = ::waitpid(-1, &status, 0);
-      if (pid > 0 && running.count(pid)) Collect(pid, status);
+      const pid_t pid = ::waitpid(-1, &status, WNOHANG);
+      if (pid > 0 && running.count(pid)) {
+        Collect(pid, status);
+        continue;
+      }
+      ::usleep(20000);
+      StopHangingRuns();
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "random play: " << framesPlayed << " frames in " << runsDone << " runs (seeds " << firstSeed << "-"
@@ -296,6 +323,8 @@ int main(int argc, char** argv) {
   app.add_option("--frames-per-run", runner.budget.framesPerRun, "The length of a run in frames")->check(CLI::PositiveNumber);
   app.add_option("--jobs", runner.budget.jobs, "Runs side by side")->check(CLI::Range(1, 64));
   app.add_option("--runs", runner.budget.runs, "Play exactly this many runs instead")->check(CLI::NonNegativeNumber);
+  app.add_option("--run-timeout", runner.budget.runTimeout, "Seconds after which a run counts as hung and is stopped")
+      ->check(CLI::PositiveNumber);
   app.add_option("--seed", seed, "The first run's seed; the others follow it (default: a fresh one)");
   app.add_option("--saves", savesDir, "A folder of save files (*.cats) that runs may start from");
   app.add_option("--out", out, "Folder for the runs' logs and the scripts of failed runs (finds/)");

@@ -111,6 +111,18 @@ TEST(RandomPlayTest, ARunWhoseProcessDiesLeavesAScriptThatDiesTheSameWay) {
   EXPECT_NE(unplanted.out.find("replay passes its checks"), std::string::npos) << unplanted.out;
 }
 
+TEST(RandomPlayTest, ARunThatOutlastsItsTimeCountsAsHungAndLeavesItsScript) {
+  TempDir dir;
+  const CommandResult r = RunCommand(std::string(CATFOSTER_RANDOM_PLAY) + " --runs 1 --seed 5 --frames-per-run 100000000" +
+                                     " --run-timeout 1 --out " + dir.path() + " 2>&1");
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_NE(r.out.find("the run hung in frame "), std::string::npos) << r.out;
+  const std::string text = ReadText(dir.File("finds/seed-5.replay"));
+  engine::ReplayScript::ParseResult parsed = engine::ReplayScript::Parse(text);
+  ASSERT_TRUE(parsed.script) << text.substr(0, 300);
+  EXPECT_GT(parsed.script->endFrame, 0);
+}
+
 TEST(RandomPlayTest, ARunGetsToEverySceneAndBack) {
   // Seeds whose runs went through all four scenes; the first that does so is enough, so
   // that a change to a scene's controls does not break this test for a seed's sake alone.
