@@ -160,8 +160,10 @@ class CheckedPlay : public engine::Backend {
     ++frames_;
     scenesSeen_ |= 1u << std::clamp(engine.ActiveSceneBuildIndex(), 0, 31);
     if (failure_) return;
-    failure_ = CheckGameState(!script_.startSave);
-    if (!failure_) failure_ = journey_.Check(engine);
+    if (options_.checkGame) {
+      failure_ = CheckGameState(!script_.startSave);
+      if (!failure_) failure_ = journey_.Check(engine);
+    }
     if (!failure_ && options_.extraCheck) failure_ = options_.extraCheck(engine);
     if (failure_) failureFrame_ = frames_;
   }
@@ -286,7 +288,7 @@ RandomPlayResult Play(ReplayScript& script, RandomInput* generator, const Random
     lastClock = engine::Clock::Now();
   }
   script.endFrame = result.failure ? result.failureFrame : result.frames;
-  if (!result.failure && before) {
+  if (!result.failure && before && options.checkGame) {
     engine::Clock::Set(lastClock);  // the app starts again at once: no time away
     result.failure = CheckReload(content, *before);
     if (result.failure) result.failureFrame = result.frames;

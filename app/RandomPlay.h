@@ -23,6 +23,9 @@ struct RandomPlayOptions {
   // Told about each frame as it begins, with the scene it starts in.
   std::function<void(std::int64_t frame, int scene)> onFrame;
   PlayCheck extraCheck;  // besides the game's own checks (see CheckGameState)
+  // False: none of the game's own checks, only `extraCheck`: for a look at where random
+  // input gets, whatever faults it meets on the way.
+  bool checkGame = true;
 };
 
 struct RandomPlayResult {

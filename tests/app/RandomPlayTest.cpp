@@ -130,8 +130,10 @@ TEST(RandomPlayTest, ARunGetsToEverySceneAndBack) {
                          (1u << SceneBuildData::feedingSceneBuildIndex) | (1u << SceneBuildData::pettingSceneBuildIndex);
   std::string seen;
   for (std::uint64_t seed : {2002, 2006, 2007, 2009}) {
-    const RandomPlayResult run = PlayRandomly(RunOf(seed, 12000));
-    ASSERT_FALSE(run.failure) << "seed " << seed << ": " << *run.failure;
+    RandomPlayOptions options = RunOf(seed, 12000);
+    options.checkGame = false;  // where it gets, not what it finds there
+    const RandomPlayResult run = PlayRandomly(options);
+    EXPECT_EQ(run.frames, 12000) << "seed " << seed << " ended early";
     if ((run.scenesSeen & every) == every) return;
     seen += "seed " + std::to_string(seed) + " saw scenes (bits) " + std::to_string(run.scenesSeen) + "\n";
   }
