@@ -315,8 +315,15 @@ ReplayScript RandomPlayHeader(std::uint64_t seed, const std::vector<std::vector<
 
 std::string FinishStreamedScript(const std::string& streamed, std::int64_t endFrame, const std::string& note) {
   std::string text = streamed + "end " + std::to_string(endFrame) + "\n";
-  if (engine::ReplayScript::ParseResult parsed = engine::ReplayScript::Parse(text); parsed.script)
-    text = parsed.script->Write();
+  if (engine::ReplayScript::ParseResult parsed = engine::ReplayScript::Parse(text); parsed.script) {
+    // The stream gives each frame's time on a line of its own; runs of equal times become one.
+    ReplayScript tidy = std::move(*parsed.script);
+    std::vector<engine::DeltaTimeRun> runs = std::move(tidy.deltaTimes);
+    tidy.deltaTimes.clear();
+    for (const engine::DeltaTimeRun& run : runs)
+      for (std::int64_t frame = run.first; frame <= run.last; ++frame) tidy.AppendDeltaTime(frame, run.dt);
+    text = tidy.Write();
+  }
   std::string comment = note;
   std::replace(comment.begin(), comment.end(), '\n', ' ');
   text.insert(text.find('\n') + 1, "# " + comment + "\n");

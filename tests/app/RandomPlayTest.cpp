@@ -3,6 +3,7 @@
 // the process dies mid-frame), and random input gets to every scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,16 +46,28 @@ TEST(RandomPlayTest, ASeedPlaysTheSameRunEveryTimeAndAnotherSeedAnother) {
 
 TEST(RandomPlayTest, ARunsScriptPlaysTheSameRunAgainAsAReplay) {
   TempDir dir;
-  RandomPlayOptions options = RunOf(5, 1500);
+  RandomPlayOptions options = RunOf(0, 1500);
   options.streamFile = dir.File("run.part");
-  RandomPlayResult run = PlayRandomly(options);
-  ASSERT_FALSE(run.failure) << *run.failure;
+  RandomPlayResult run;
+  // The first of a few seeds whose run holds frames of other lengths, keys, taps and touches.
+  auto hasAll = [](const engine::ReplayScript& s) {
+    auto has = [&](engine::ReplayEvent::Kind k) {
+      return std::any_of(s.events.begin(), s.events.end(), [&](const engine::ReplayEvent& e) { return e.kind == k; });
+    };
+    using Kind = engine::ReplayEvent::Kind;
+    return !s.deltaTimes.empty() && has(Kind::KeyDown) && has(Kind::MouseDown) && has(Kind::TouchBegin);
+  };
+  for (options.seed = 1; options.seed <= 20; ++options.seed) {
+    run = PlayRandomly(options);
+    ASSERT_FALSE(run.failure) << "seed " << options.seed << ": " << *run.failure;
+    if (hasAll(run.script)) break;
+  }
+  ASSERT_TRUE(hasAll(run.script)) << "no run of 1500 frames held every kind of input";
 
   // What was streamed while playing is the whole script, short of its end line.
-  const std::string streamed = ReadText(options.streamFile);
-  engine::ReplayScript::ParseResult parsed = engine::ReplayScript::Parse(streamed + "end 1500\n");
-  ASSERT_TRUE(parsed.script);
-  EXPECT_EQ(parsed.script->Write(), Written(run));
+  std::string finished = FinishStreamedScript(ReadText(options.streamFile), 1500, "note");
+  finished.erase(finished.find("# note\n"), 7);
+  EXPECT_EQ(finished, Written(run));
 
   run.script.endDigest = run.endDigest;
   const std::string file = dir.File("run.replay");
