@@ -68,6 +68,11 @@ ReplayEvent& RandomInput::Add(std::int64_t frame, Kind kind) {
 }
 
 RandomInput::Frame RandomInput::Next(engine::Engine& engine, std::int64_t frame) {
+  // A new scene is new ground: its controls are all worth a try again.
+  if (engine.ActiveSceneBuildIndex() != scene_) {
+    scene_ = engine.ActiveSceneBuildIndex();
+    pressed_.clear();
+  }
   if (frame >= nextAction_) {
     // What a hasty player does next, by how often each comes up.
     const int roll = dice_.Below(0, 100);
@@ -198,7 +203,10 @@ int RandomInput::Stroke(Vector2 from, Vector2 to, std::int64_t at, bool touch) {
 const RandomInput::Target& RandomInput::Novel(const std::vector<Target>& controls) {
   std::vector<double> weights;
   double total = 0;
-  for (const Target& t : controls) total += weights.emplace_back(1.0 / (1 + pressed_[t.name]));
+  for (const Target& t : controls) {
+    const double n = pressed_[t.name];
+    total += weights.emplace_back(1.0 / ((1 + n) * (1 + n)));
+  }
   double roll = dice_.Between(0, 1) * total;
   std::size_t i = 0;
   while (i + 1 < controls.size() && roll >= weights[i]) roll -= weights[i++];

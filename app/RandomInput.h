@@ -55,8 +55,8 @@ class RandomInput {
     bool dropZone = false;  // a collider that takes dropped items
     std::string name;       // the object's, to tell how often it was pressed
   };
-  // A control, with those pressed less often so far more likely: a curious player tries
-  // every button, so that a run gets through the windows to the minigames and back.
+  // A control, those pressed less often since the scene began far more likely: a curious
+  // player tries every button, so that a run gets through the windows to the minigames and back.
   const Target& Novel(const std::vector<Target>& controls);
   std::vector<Target> Controls(engine::Engine& engine);
   std::vector<Target> Colliders(engine::Engine& engine);
@@ -86,5 +86,6 @@ class RandomInput {
   std::map<std::int64_t, std::vector<engine::ReplayEvent>> pending_;
   std::map<std::int64_t, float> pendingDt_;
   int nextTouchId_ = 0;
-  std::map<std::string, int> pressed_;  // presses by control name
+  std::map<std::string, int> pressed_;  // presses by control name, in this visit to the scene
+  int scene_ = -1;
 };

@@ -119,6 +119,8 @@ struct Runner {
   std::vector<std::vector<std::uint8_t>> saves;
   fs::path out;
   PlayCheck plantedFault;
+  bool checkGame = true;
+  bool keepScripts = false;
 
   RunSlot* slots = nullptr;
   struct Running {
@@ -167,6 +169,7 @@ struct Runner {
     options.contentDir = contentDir;
     options.startSaves = saves;
     options.extraCheck = plantedFault;
+    options.checkGame = checkGame;
     options.streamFile = StreamOf(seed).string();
     options.onFrame = [&s](std::int64_t frame, int scene) {
       s.frame = frame;
@@ -198,6 +201,7 @@ struct Runner {
     std::cout << "run seed " << seed << ": " << frames << " frames, scenes " << ScenesText(s.scenes) << "\n";
     if (clean) {
       std::error_code ec;
+      if (keepScripts) WriteFind(StreamOf(seed), frames, seed, "played through", out / "runs");
       fs::remove(StreamOf(seed), ec);
       fs::remove(LogOf(seed), ec);
       return;
@@ -330,12 +334,16 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "Folder for the runs' logs and the scripts of failed runs (finds/)");
   app.add_option("--content-dir", runner.contentDir, "Folder of the game's content");
   app.add_option("--replay", replay, "Play a script with the random runs' checks and say whether it fails");
+  app.add_flag("--keep-scripts", runner.keepScripts, "Keep every run's script in the output folder's runs/, not only the failed ones'");
+  bool noGameChecks = false;
+  app.add_flag("--no-game-checks", noGameChecks, "Only crashes and sanitizer reports count: to see where runs get");
   std::string abortWhenShown;
   app.add_option("--abort-when-shown", abortWhenShown, "Abort once this scene object shows (a planted fault, for tests)")
       ->group("");
   CLI11_PARSE(app, argc, argv);
 
   runner.plantedFault = AbortWhenShown(abortWhenShown);
+  runner.checkGame = !noGameChecks;
   if (!replay.empty()) return ReplayFind(replay, runner.contentDir, runner.plantedFault);
   if (!seed) {
     std::random_device device;
