@@ -16,11 +16,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   --saves "$root/tests/data/save" --out "$build/random-play" >"$build/random-play.log" 2>&1 &
 random_play=$!
 # The fuzz targets first, so that the test runner's summary closes the output.
+fuzz_status=0
 if [ -x "$root/scripts/fuzz.sh" ]; then
-  "$root/scripts/fuzz.sh"
+  "$root/scripts/fuzz.sh" || fuzz_status=$?
 fi
 random_status=0
 wait "$random_play" || random_status=$?
 cat "$build/random-play.log"
-if [ "$random_status" -ne 0 ]; then exit "$random_status"; fi
+if [ "$fuzz_status" -ne 0 ] || [ "$random_status" -ne 0 ]; then exit 1; fi
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
