@@ -238,6 +238,10 @@ struct Runner {
   }
 
   int Run() {
+    // What an earlier run of the runner left is not this run's finding.
+    std::error_code ec;
+    fs::remove_all(out / "runs", ec);
+    fs::remove_all(out / "finds", ec);
     fs::create_directories(out / "runs");
     void* shared = ::mmap(nullptr, sizeof(RunSlot) * static_cast<std::size_t>(budget.jobs), PROT_READ | PROT_WRITE,
                           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
