@@ -12,6 +12,8 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.catDex = std::make_shared<const CatDexData>(ParseCatDex(ReadContentFile(dexFile), dexFile));
   const std::string rehomeFile = dir + "/data/rehome.json";
   b.rehome = ParseRehomeTexts(ReadContentFile(rehomeFile), rehomeFile);
+  const std::string storageFile = dir + "/data/storage.json";
+  b.storage = ParseStorageTexts(ReadContentFile(storageFile), storageFile);
   for (const std::string& file : b.rehome.ownerPortraitFiles) b.ownerPortraits.push_back(Art(dir, file));
   b.neutralOwnerPortrait = Art(dir, b.rehome.neutralOwnerPortraitFile);
   b.discoverPanel = Art(dir, "ui/panel_discover.svg");

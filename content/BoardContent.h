@@ -12,6 +12,7 @@
 struct BoardContent {
   std::shared_ptr<const CatDexData> catDex;
   RehomeTexts rehome;
+  StorageTexts storage;
   std::vector<engine::SpriteRef> ownerPortraits;
   engine::SpriteRef neutralOwnerPortrait;
   // Panels cut to each window's size, and card backs.
@@ -22,6 +23,6 @@ struct BoardContent {
   engine::SpriteRef storeButton, takeOutButton, rehomeButton, rehomedButton;
 };
 
-// Loads content/data/catdex.json, content/data/rehome.json and the pictures they name.
+// Loads content/data/catdex.json, rehome.json and storage.json, and the pictures they name.
 // Throws engine::AssetError naming the broken file.
 BoardContent LoadBoardContent(const std::string& contentDir);

@@ -80,6 +80,16 @@ RehomeTexts ParseRehomeTexts(const std::string& jsonText, const std::string& fil
   return t;
 }
 
+StorageTexts ParseStorageTexts(const std::string& jsonText, const std::string& file) {
+  json j = Parse(jsonText, file);
+  if (!j.contains("roomFull") || !j.at("roomFull").is_string())
+    throw AssetError(file + ": \"roomFull\" must be a text");
+  StorageTexts t;
+  t.roomFull = j.at("roomFull").get<std::string>();
+  if (t.roomFull.empty()) throw AssetError(file + ": \"roomFull\" is empty");
+  return t;
+}
+
 std::string ReadContentFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(file + ": cannot open");

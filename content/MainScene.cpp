@@ -107,4 +107,5 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   BuildPopUp(e, content, windows);
   BuildSideTray(e, content, windows);
   BindSideTrayKey(e, windows);
+  LayerMainSceneInterface(windows);
 }

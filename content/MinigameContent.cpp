@@ -52,6 +52,7 @@ MinigameContent LoadMinigameContent(const std::string& dir) {
   auto sprite = [&](const std::string& rel, float ppu) { return engine::Sprite::Load(dir + "/art/" + rel, ppu); };
   auto clip = [&](const std::string& name) { return engine::AudioClip::Load(dir + "/audio/" + name + ".wav"); };
   MinigameContent m;
+  m.backIcon = sprite("ui/icon_back.svg", 100);
 
   FeedingContent& f = m.feeding;
   f.background = sprite("background/feeding.svg", 120);

@@ -53,6 +53,7 @@ struct PettingContent {
 };
 
 struct MinigameContent {
+  engine::SpriteRef backIcon;  // the way back to the room, in both scenes
   FeedingContent feeding;
   PettingContent petting;
 };

@@ -1,8 +1,14 @@
 #include "content/MinigameScenery.h"
 
 #include "content/GameContent.h"
+#include "content/GameInput.h"
+#include "content/mainscene/WindowKit.h"
 #include "platform/Camera.h"
+#include "platform/input/InputActionTrigger.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/WidgetFactory.h"
 
 void AddMinigameCamera(engine::Engine& e, float y) {
   engine::GameObject& go = e.CreateGameObject("Main Camera");
@@ -32,4 +38,21 @@ engine::GameObject& AddMinigameBlackout(engine::Engine& e, float y) {
   sr.sortByY = false;
   sr.drawOverInterface = true;
   return go;
+}
+
+engine::input::PlayerInput& AddMinigameInput(engine::Engine& e) {
+  engine::ui::EventSystem& events = engine::ui::WidgetFactory::CreateEventSystem(e);
+  engine::input::PlayerInput& input = GameInput::AddPlayerInput(e);
+  GameInput::DriveNavigation(events, input);
+  return input;
+}
+
+void AddMinigameWayOut(engine::GameObject& canvas, const GameContent& content, engine::input::PlayerInput& input,
+                       std::function<void()> leave) {
+  engine::ui::Button& back = WindowKit::IconButton(canvas, "BackButton", content.minigames.backIcon, content.ui,
+                                                   {{0, 1}, {80, -80}, {112, 112}});
+  back.onClick.AddListener(leave);
+  auto& key = input.gameObject().AddComponent<engine::input::InputActionTrigger>();
+  key.action = engine::input::InputActionReference(input.actions, GameInput::kCloseWindow);
+  key.performed = std::move(leave);
 }

@@ -329,6 +329,9 @@ void GameManager::StartTransition(int buildIndex) {
 
 engine::Task GameManager::Transition(int buildIndex) {
   Engine& engine = Engine::Current();
+  // From here until the minigame has loaded the room takes no input: a tap during the fade
+  // would select, store or swap the cat the player chose, or bring back what was hidden.
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();
   SaveData();
   isBlackingOut = true;
   blackout = engine.FindWithTag("Blackout");
@@ -340,6 +343,10 @@ engine::Task GameManager::Transition(int buildIndex) {
   DeleteClearList();
   co_await engine::WaitSeconds{1};
   isMinigameActive = true;
+  // From here the stats stand still until the return, so these are the ones the game began with.
+  statsAtMinigameStart_.reset();
+  if (Cat* cat = selectedCat.get())
+    statsAtMinigameStart_ = StatsAtMinigameStart{Ref<Cat>(cat), cat->Fullness(), cat->Relationship(), cat->Entertainment()};
   SaveActiveCatPositions();
   MoveAllActiveCats(false);
   blackoutTVal = 0;
@@ -348,14 +355,45 @@ engine::Task GameManager::Transition(int buildIndex) {
 }
 
 void GameManager::LoadMainScene() {
+  statsAtMinigameStart_.reset();
   SaveData();
   isMinigameActive = false;
   MoveAllActiveCats(true);
-  // The main scene comes back with no cat selected, so none may stay paused in its selected
-  // pose: it would stand frozen until tapped twice.
-  for (auto& go : activeCats)
-    if (CatAI* ai = go ? go->GetComponent<CatAI>() : nullptr; ai && ai->isSelected) ai->deselectCat();
+  ReleaseSelectedPoses();
   Engine::Current().LoadScene(SceneBuildData::mainGameSceneBuildIndex);
+}
+
+void GameManager::LeaveMinigame() {
+  if (statsAtMinigameStart_) {
+    const StatsAtMinigameStart& start = *statsAtMinigameStart_;
+    if (Cat* cat = start.cat.get()) {
+      cat->_fullness = start.fullness;
+      cat->_relationship = start.relationship;
+      cat->_entertainment = start.entertainment;
+      cat->OnRelationshipUpdated.Raise(start.relationship);
+      cat->OnHungerUpdated.Raise(start.fullness);
+      cat->OnEntertainmentUpdated.Raise(start.entertainment);
+    }
+  }
+  LoadMainScene();
+}
+
+// The main scene comes back with no cat selected, so none may stay paused in its selected
+// pose, a stored cat included (the pop-up can send one into a minigame): once it roams again
+// it would stand frozen until tapped twice.
+void GameManager::ReleaseSelectedPoses() {
+  for (auto& go : cats)
+    if (CatAI* ai = go ? go->GetComponent<CatAI>() : nullptr; ai && ai->isSelected) ai->deselectCat();
+}
+
+GameObject* GameManager::CopySelectedCatForMinigame(engine::Vector3 position) {
+  Cat* selected = selectedCat.get();
+  if (!selected) return nullptr;
+  GameObject& copy = Engine::Current().Instantiate(selected->gameObject(), position);
+  copy.name = kMinigameCatName;
+  // A stored cat is copied as it waits, with its sprite, animator and colliders off.
+  SetCatParked(copy, false);
+  return &copy;
 }
 
 void GameManager::MoveAllActiveCats(bool isReturningToMainScene) {

@@ -93,7 +93,16 @@ class GameManager : public engine::Behaviour<GameManager> {
   void LoadFeedingMiniGame();
   void LoadEntertainmentMiniGame();
   void LoadMainScene();
+  // The way back for a player who leaves a minigame before its end: the selected cat's stats
+  // go back to what they were when the minigame began (nothing gained, nothing lost), then
+  // the return as usual.
+  void LeaveMinigame();
   bool IsTransitioning() const { return isTransitioning_; }
+  // A copy of the selected cat for a minigame scene, at `position` and belonging to that
+  // scene, drawn and animated as a roaming cat is even when the cat waits in storage; none
+  // when no cat is selected.
+  engine::GameObject* CopySelectedCatForMinigame(engine::Vector3 position);
+  static constexpr const char* kMinigameCatName = "MinigameCat";  // the copy's name, for replays and tests
 
   // How many saves this instance has written (for the log and for tests).
   int SaveCount() const { return saveCount_; }
@@ -131,6 +140,16 @@ class GameManager : public engine::Behaviour<GameManager> {
   void ClearActiveCatPositions() { activeCatPositions.clear(); }
   void DeleteClearList();
   void HideMainSceneWindows();
+  void ReleaseSelectedPoses();
+
+  // The selected cat's stats as the running minigame began, for a player who leaves it.
+  struct StatsAtMinigameStart {
+    engine::Ref<Cat> cat;
+    int fullness = 0;
+    int relationship = 0;
+    int entertainment = 0;
+  };
+  std::optional<StatsAtMinigameStart> statsAtMinigameStart_;
 
   static inline engine::Ref<GameManager> _instance;
   int saveCount_ = 0;

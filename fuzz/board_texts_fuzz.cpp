@@ -1,5 +1,5 @@
-// Arbitrary text into the parsers of the boards' authored texts (the cat dex and the rehome
-// board's words). Each input ends in texts that hold what the boards rely on, or in an
+// Arbitrary text into the parsers of the boards' authored texts (the cat dex, the rehome
+// board's words and the storage cards' notice). Each input ends in texts that hold what the boards rely on, or in an
 // asset error that names the file; nothing else may come out.
 //
 // The fuzz targets link only the engine layer, so the parser's source is compiled in here.
@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(t.traitRequestText.size() == static_cast<std::size_t>(kTraitCount));
   } catch (const engine::AssetError& e) {
     Require(std::string(e.what()).starts_with("rehome.json: "));
+  }
+  try {
+    StorageTexts t = ParseStorageTexts(text, "storage.json");
+    Require(!t.roomFull.empty());
+  } catch (const engine::AssetError& e) {
+    Require(std::string(e.what()).starts_with("storage.json: "));
   }
   return 0;
 }

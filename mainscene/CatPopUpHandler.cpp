@@ -202,6 +202,11 @@ void CatPopUpHandler::CloseOpenDialogueBoxes() {
     if (Showing(box)) Hide(box);
 }
 
+void CatPopUpHandler::CloseEveryBox() {
+  CloseOpenDialogueBoxes();
+  if (Showing(uniqueCatDialogueBox)) Hide(uniqueCatDialogueBox);
+}
+
 void CatPopUpHandler::RehomeSelectedCat() {
   if (!currentCat) return;
   if (catData && catData->IsUniqueCatType(currentCat->GetCatType())) {
@@ -213,7 +218,7 @@ void CatPopUpHandler::RehomeSelectedCat() {
   CloseOpenDialogueBoxes();
   if (selectionManager) selectionManager->DeselectCat();
   HideWindow(gameObject());
-  if (catRehomeDisplay) ShowWindow(*catRehomeDisplay);
+  if (catRehomeDisplay) OpenRoomWindow(*catRehomeDisplay);
   if (rehomeManager) rehomeManager->GenerateAllOwners();
 }
 

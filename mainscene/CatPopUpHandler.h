@@ -65,6 +65,8 @@ class CatPopUpHandler : public engine::Behaviour<CatPopUpHandler> {
   void CloseFullnessDialogueBox();
   void CloseEntertainmentDialogueBox();
   void CloseOpenDialogueBoxes();
+  // Every box on the pop-up, the special-cat box too, without a sound: a window is opening.
+  void CloseEveryBox();
   void RehomeSelectedCat();
   void StoreCat();
 

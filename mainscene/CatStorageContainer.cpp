@@ -19,6 +19,7 @@ void CatStorageContainer::VisitRefs(engine::RefVisitor& v) {
   v(catPortraitImg);
   v(storageButton);
   v(storageButtonLabel);
+  v(noticeField);
   v(associatedCatGO);
   v(associatedCat);
 }
@@ -65,7 +66,10 @@ void CatStorageContainer::OnEnable() {
   UpdateRelationshipDisplay(cat->Relationship());
 }
 
-void CatStorageContainer::OnDisable() { Unsubscribe(); }
+void CatStorageContainer::OnDisable() {
+  Unsubscribe();
+  HideNotice();  // its sequence stops with the card; the notice must not stay for good
+}
 
 void CatStorageContainer::UpdateRelationshipDisplay(int relationship) {
   Cat* cat = associatedCat.get();
@@ -100,6 +104,7 @@ void CatStorageContainer::UpdateButtonDisplay() {
   if (auto* face = button->gameObject().GetComponent<engine::ui::Image>())
     face->sprite = roams ? storeCatSprite : takeOutCatSprite;
   if (auto* label = storageButtonLabel.get()) label->text = roams ? "Store" : "Take out";
+  HideNotice();
 }
 
 void CatStorageContainer::StorageButtonClicked() {
@@ -115,7 +120,28 @@ void CatStorageContainer::StorageButtonClicked() {
     if (sfx) sfx->PlaySelectSound();
     gm->MakeCatActive(*catGO, true);
   } else {
-    return;  // the room is full: nothing changes
+    // The room is full: nothing changes, and the card says why.
+    if (sfx) sfx->PlayMeow2Sound();
+    ShowNotice(roomFullText);
+    return;
   }
   UpdateButtonDisplay();
+}
+
+void CatStorageContainer::ShowNotice(const std::string& text) {
+  engine::ui::Text* notice = noticeField.get();
+  if (!notice) return;
+  notice->text = text;
+  notice->gameObject().SetActive(true);
+  StopAllCoroutines();  // a second refusal shows the notice for the full time again
+  StartCoroutine(HideNoticeLater());
+}
+
+void CatStorageContainer::HideNotice() {
+  if (engine::ui::Text* notice = noticeField.get()) notice->gameObject().SetActive(false);
+}
+
+engine::Task CatStorageContainer::HideNoticeLater() {
+  co_await engine::WaitSeconds{noticeSeconds};
+  HideNotice();
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "core/CatData.h"
 #include "core/CatDexData.h"
 #include "platform/GameObject.h"
+#include "platform/Task.h"
 #include "platform/render/Sprite.h"
 
 namespace engine::ui {
@@ -16,7 +18,8 @@ class Cat;
 
 // One storage card: a cat's portrait, name, traits, relationship picture and cat dex text,
 // and one button that stores the cat when it roams or takes it out when it is stored. The
-// card follows the cat's relationship while it is shown.
+// card follows the cat's relationship while it is shown. A take-out the full room refuses
+// says so on the card, with the refusal sound.
 class CatStorageContainer : public engine::Behaviour<CatStorageContainer> {
  public:
   std::shared_ptr<const CatData> catData;
@@ -32,6 +35,10 @@ class CatStorageContainer : public engine::Behaviour<CatStorageContainer> {
   engine::SpriteRef takeOutCatSprite;
   // Label on the button, when the card has one: says what a press does.
   engine::Ref<engine::ui::Text> storageButtonLabel;
+  // The notice a refused take-out shows for a while (the room is full), when the card has one.
+  engine::Ref<engine::ui::Text> noticeField;
+  std::string roomFullText = "The room is full";
+  float noticeSeconds = 2.5f;
   engine::Ref<engine::GameObject> associatedCatGO;
   engine::Ref<Cat> associatedCat;
 
@@ -50,5 +57,8 @@ class CatStorageContainer : public engine::Behaviour<CatStorageContainer> {
   void UpdateRelationshipText(int relationship);
   void Subscribe();
   void Unsubscribe();
+  void ShowNotice(const std::string& text);
+  void HideNotice();
+  engine::Task HideNoticeLater();
   bool subscribed_ = false;
 };

@@ -105,6 +105,15 @@ void SelectionManager::DeselectCat() {
   if (catPopUpDisplay) HideWindow(*catPopUpDisplay);
 }
 
+void SelectionManager::GiveWayToWindow() {
+  if (popupHandler) popupHandler->CloseEveryBox();
+  DeselectCat();
+  if (isTutorialDisplaying) {
+    if (tutorialTextDisplay) HideWindow(*tutorialTextDisplay);
+    isTutorialDisplaying = false;
+  }
+}
+
 void SelectionManager::ToggleTutorialActive() {
   SFXPlayer* sfx = SFXPlayer::Instance();
   if (isTutorialDisplaying) {
@@ -112,6 +121,7 @@ void SelectionManager::ToggleTutorialActive() {
     isTutorialDisplaying = false;
     if (sfx) sfx->PlayCloseSound();
   } else {
+    GiveWayToWindow();
     isTutorialDisplaying = true;
     if (tutorialTextDisplay) ShowWindow(*tutorialTextDisplay, [self = engine::Ref<SelectionManager>(this)] {
         if (self && self->isTutorialDisplaying) self->ToggleTutorialActive();

@@ -32,6 +32,10 @@ class SelectionManager : public engine::Behaviour<SelectionManager> {
   void SelectCat(Cat& newCat);
   void DeselectCat();
   void ToggleTutorialActive();
+  // A window is opening over the room: the pop-up closes with every box on it and the
+  // selected cat is released, as a tap on the room would release it; the tutorial text
+  // closes too. One window shows at a time.
+  void GiveWayToWindow();
 
  private:
   void HandleInput();

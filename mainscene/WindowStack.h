@@ -21,3 +21,8 @@ inline void HideWindow(engine::GameObject& window) {
 }
 
 inline bool WindowShowing(const engine::GameObject& window) { return window.activeSelf(); }
+
+// Opens one of the windows that cover the room (a board, a list, a page, the tutorial
+// text). Whatever showed over the room gives way first: the pop-up and its boxes close and
+// the selected cat is released (SelectionManager::GiveWayToWindow).
+void OpenRoomWindow(engine::GameObject& window, std::function<void()> onClose = {});

@@ -7,6 +7,7 @@
 #include "minigames/Food.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 void SetLayerRecursively(engine::GameObject& go, int layer) {
@@ -23,7 +24,21 @@ bool SamePlace(engine::Vector3 a, engine::Vector3 b) {
 
 void Draggable::Awake() { returnPosition = gameObject().transform().position(); }
 
-void Draggable::SetLayer(int layer) { SetLayerRecursively(gameObject(), layer); }
+void Draggable::SetLayer(int layer) {
+  SetLayerRecursively(gameObject(), layer);
+  UpdateDrawLift();
+}
+
+// Every item of a kind shares one sorting order, and the layer plays no part in drawing, so
+// without a lift a carried item would pass under the items created after it.
+void Draggable::UpdateDrawLift() {
+  const bool moving = _isDragging || movementDestination.has_value();
+  if (moving == lifted_) return;
+  lifted_ = moving;
+  const int change = moving ? carriedOrderLift : -carriedOrderLift;
+  for (engine::SpriteRenderer* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    sprite->sortingOrder += change;
+}
 
 void Draggable::FixedUpdate() {
   if (!movementDestination) return;
@@ -36,6 +51,7 @@ void Draggable::FixedUpdate() {
   if (SamePlace(position, *movementDestination)) {
     gameObject().layer = Layer::Default;
     movementDestination.reset();
+    UpdateDrawLift();
     return;
   }
   const float f = std::clamp(movementTime * engine::Time::fixedDeltaTime(), 0.0f, 1.0f);
@@ -43,6 +59,11 @@ void Draggable::FixedUpdate() {
 }
 
 void Draggable::OnTriggerEnter2D(engine::Collider2D& other) {
+  Contact(other);
+  UpdateDrawLift();  // a glide has begun
+}
+
+void Draggable::Contact(engine::Collider2D& other) {
   if (other.gameObject().tag != validDropTagName) {
     movementDestination = returnPosition;
     return;

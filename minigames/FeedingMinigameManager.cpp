@@ -42,6 +42,8 @@ void FeedingMinigameManager::Start() {
 }
 
 void FeedingMinigameManager::CorrectFoodDelivered(FoodType draggedFoodType) {
+  if (isLeaving) return;  // a food let go as the player left feeds nobody
+  endingQuiet_ = engine::Input::CloseGate();
   DisableDragControls();
   if (ExpressionAudioPlayer* audio = expressionAudioPlayer.get()) {
     audio->PlayHappySound();
@@ -59,6 +61,7 @@ void FeedingMinigameManager::CorrectFoodDelivered(FoodType draggedFoodType) {
 }
 
 void FeedingMinigameManager::IncorrectFoodDelivered(FoodType draggedFoodType) {
+  if (isLeaving) return;
   DisableDragControls();
   if (ExpressionAudioPlayer* audio = expressionAudioPlayer.get()) audio->PlayMadSound();
   isCatMad = true;
@@ -94,6 +97,16 @@ void FeedingMinigameManager::Update() {
   if (isBlackingOut) blackoutTVal += dt * blackoutSpeed;
 }
 
+void FeedingMinigameManager::LeaveMinigame() {
+  if (isLeaving || isBlackingOut) return;
+  isLeaving = true;
+  StopAllCoroutines();  // an ending under way (the check mark, the wait before its fade) gives way
+  isCatMad = false;
+  isCatHappy = false;
+  DisableDragControls();
+  StartCoroutine(Leave());
+}
+
 engine::Task FeedingMinigameManager::EnableGreenCheck() {
   co_await engine::WaitSeconds{0.75f};
   if (engine::GameObject* icon = successIcon.get()) icon->SetActive(true);
@@ -107,4 +120,14 @@ engine::Task FeedingMinigameManager::Transition() {
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   co_await engine::WaitSeconds{1};
   ReturnToMainScene();
+}
+
+engine::Task FeedingMinigameManager::Leave() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
+  isBlackingOut = true;
+  BlackoutFade fade;
+  fade.Begin(blackout.get());
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
+  co_await engine::WaitSeconds{1};
+  LeaveToMainScene();
 }

@@ -3,6 +3,7 @@
 
 #include "core/FoodType.h"
 #include "platform/GameObject.h"
+#include "platform/InputGate.h"
 #include "platform/Task.h"
 
 class ExpressionAudioPlayer;
@@ -10,7 +11,9 @@ class FoodDeposit;
 
 // The feeding game: the cat thinks of one of the foods on the table; the wanted food
 // dropped on the cat feeds the selected cat, shows the check mark and fades back to the main
-// scene, while any other food makes the cat refuse it for a while and glides home.
+// scene, while any other food makes the cat refuse it for a while and glides home. The
+// player may leave at any time before the fade back begins: the game then fades back too,
+// and the cat keeps nothing it was given.
 class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> {
  public:
   // Authored
@@ -26,6 +29,7 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
   bool isCatMad = false;
   bool isCatHappy = false;
   bool isBlackingOut = false;
+  bool isLeaving = false;  // the player left; the screen fades back
   float timeElapsed = 0;
   float blackoutTVal = 0;
   int wantedFoodItemIndex = 0;
@@ -38,6 +42,8 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
   void DisableDragControls();
   void EnableDragControls();
   void TransitionToMainScene() { StartCoroutine(Transition()); }
+  // The back control and the leave key. Does nothing once a fade back is under way.
+  void LeaveMinigame();
 
   void Awake() override;
   void Start() override;
@@ -47,6 +53,9 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
  private:
   engine::Task EnableGreenCheck();
   engine::Task Transition();
+  engine::Task Leave();
 
   static inline engine::Ref<FeedingMinigameManager> _instance;
+  // From the right food to the room the game takes no input (it goes with the scene).
+  engine::InputGate::Hold endingQuiet_;
 };

@@ -10,3 +10,10 @@ void ReturnToMainScene() {
   else
     engine::Engine::Current().LoadScene(SceneBuildData::mainGameSceneBuildIndex);
 }
+
+void LeaveToMainScene() {
+  if (GameManager* gm = GameManager::Instance())
+    gm->LeaveMinigame();
+  else
+    engine::Engine::Current().LoadScene(SceneBuildData::mainGameSceneBuildIndex);
+}

@@ -4,3 +4,6 @@
 // roaming cats back; a game started in a minigame scene from the command line has no game
 // manager yet, and the main scene then makes one.
 void ReturnToMainScene();
+// The same for a player who leaves before the minigame's end: whatever the game gave the
+// selected cat is taken back first.
+void LeaveToMainScene();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/BlackoutFade.h"
-#include "core/Cat.h"
 #include "core/GameManager.h"
 #include "mainscene/CatAI.h"
 #include "minigames/MinigameExit.h"
@@ -74,9 +73,9 @@ void PettingGameManager::Start() {
 // (the scene was started on its own, or the cat has been rehomed) the game plays without it.
 void PettingGameManager::MakeCatCopy() {
   GameManager* gm = GameManager::Instance();
-  Cat* selected = gm ? gm->GetSelectedCat() : nullptr;
-  if (!selected) return;
-  engine::GameObject& copy = engine::Engine::Current().Instantiate(selected->gameObject(), {0, 0, 0});
+  engine::GameObject* made = gm ? gm->CopySelectedCatForMinigame({0, 0, 0}) : nullptr;
+  if (!made) return;
+  engine::GameObject& copy = *made;
   cat = copy;
   catAI = copy.GetComponent<CatAI>();
   if (CatAI* ai = catAI.get()) ai->selectCat();
@@ -102,6 +101,7 @@ void PettingGameManager::SpawnCircle() {
 }
 
 void PettingGameManager::CircleClicked() {
+  if (isLeaving) return;
   Play(pettingSFX);
   AwardPoints();
   if (CheckForWin()) return;
@@ -128,6 +128,7 @@ bool PettingGameManager::CheckForWin() {
 }
 
 void PettingGameManager::CircleExpired() {
+  if (isLeaving) return;
   const auto slot = static_cast<std::size_t>(strikes);
   if (slot < happyCatIcons.size()) SetActive(happyCatIcons[slot], false);
   if (slot < madCatIcons.size()) SetActive(madCatIcons[slot], true);
@@ -142,9 +143,22 @@ void PettingGameManager::CircleExpired() {
   if (cat) StartCoroutine(MoveCatOffScreen(cat, {-13, 0, 0}, 2));
 }
 
+void PettingGameManager::LeaveMinigame() {
+  if (isLeaving || isBlackingOut) return;
+  isLeaving = true;
+  StopAllCoroutines();  // a win or a loss under way, and the cat's walk off, give way
+  for (TargetCircleScript* circle : engine::Engine::Current().FindObjectsOfType<TargetCircleScript>())
+    engine::Engine::Current().Destroy(circle->gameObject());
+  StartCoroutine(Leave());
+}
+
 engine::Task PettingGameManager::WinTransition() {
-  SetActive(passIcon, true);
-  Play(successSFX);
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
+  // The pass icon says the cat loved it: with no cat on the lawn there is nobody to say it of.
+  if (cat) {
+    SetActive(passIcon, true);
+    Play(successSFX);
+  }
   co_await engine::WaitSeconds{2};
   isBlackingOut = true;
   BlackoutFade fade;
@@ -155,6 +169,7 @@ engine::Task PettingGameManager::WinTransition() {
 }
 
 engine::Task PettingGameManager::LoseTransition() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   Play(failureSFX);
   SetActive(failIcon, true);
   co_await engine::WaitSeconds{2};
@@ -164,6 +179,16 @@ engine::Task PettingGameManager::LoseTransition() {
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   co_await engine::WaitSeconds{1};
   ReturnToMainScene();
+}
+
+engine::Task PettingGameManager::Leave() {
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
+  isBlackingOut = true;
+  BlackoutFade fade;
+  fade.Begin(blackout.get());
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
+  co_await engine::WaitSeconds{1};
+  LeaveToMainScene();
 }
 
 engine::Task PettingGameManager::MoveCatOffScreen(engine::Ref<engine::GameObject> target, engine::Vector3 position,

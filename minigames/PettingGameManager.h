@@ -18,7 +18,8 @@ class Text;
 // The petting game: a large copy of the selected cat, and one target circle at a time at a
 // random place in the spawn areas. Pressing circles in time scores up to the win, which
 // entertains the selected cat; the third circle missed loses and the cat walks off. Either
-// way the screen fades back to the main scene.
+// way the screen fades back to the main scene. The player may leave at any time before the
+// fade back begins: the screen then fades back at once, and the cat keeps nothing it won.
 class PettingGameManager : public engine::Behaviour<PettingGameManager> {
  public:
   // Authored
@@ -40,12 +41,15 @@ class PettingGameManager : public engine::Behaviour<PettingGameManager> {
   engine::Ref<engine::GameObject> cat;
   engine::Ref<CatAI> catAI;
   bool isBlackingOut = false;
+  bool isLeaving = false;  // the player left; the screen fades back
   float blackoutTVal = 0;
   float score = 0;
   int strikes = 0;
 
   void CircleClicked();
   void CircleExpired();
+  // The back control and the leave key. Does nothing once a fade back is under way.
+  void LeaveMinigame();
 
   void Start() override;
   void Update() override;
@@ -58,6 +62,7 @@ class PettingGameManager : public engine::Behaviour<PettingGameManager> {
   bool CheckForWin();
   engine::Task WinTransition();
   engine::Task LoseTransition();
+  engine::Task Leave();
   engine::Task MoveCatOffScreen(engine::Ref<engine::GameObject> target, engine::Vector3 position, float time);
   void MakeCatCopy();
 };

@@ -201,12 +201,13 @@ void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builde
 void Engine::LoadScene(int buildIndex) {
   if (!HasScene(buildIndex)) throw std::out_of_range("no scene registered at build index " + std::to_string(buildIndex));
   pendingScene_ = buildIndex;
+  if (!pendingSceneQuiet_.IsHolding()) pendingSceneQuiet_ = input_.gate().Close();
 }
 
 void Engine::LoadSceneNow(int buildIndex) {
   if (!HasScene(buildIndex)) throw std::out_of_range("no scene registered at build index " + std::to_string(buildIndex));
   if (stepping_ || destroying_ || buildDepth_ > 0) {
-    pendingScene_ = buildIndex;
+    LoadScene(buildIndex);
     return;
   }
   DoSceneLoad(buildIndex);
@@ -214,6 +215,7 @@ void Engine::LoadSceneNow(int buildIndex) {
 
 void Engine::DoSceneLoad(int buildIndex) {
   pendingScene_ = -1;
+  pendingSceneQuiet_.Release();
   std::vector<GameObject*> doomed;
   for (auto& go : objects_)
     if (!go->transform().parent() && !go->persistent_) doomed.push_back(go.get());

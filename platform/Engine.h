@@ -101,7 +101,9 @@ class Engine {
   // --- scenes ---
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
   bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
-  void LoadScene(int buildIndex);      // deferred to the end of the frame
+  // Deferred to the end of the frame. From the call until the load, the input gate is
+  // closed: the scene being left takes no more input.
+  void LoadScene(int buildIndex);
   // For start-up and tests, outside a frame. Called while a frame, a build or a destroy pass
   // runs, it is deferred like LoadScene: those are walking the objects a load frees.
   void LoadSceneNow(int buildIndex);
@@ -200,6 +202,7 @@ class Engine {
   std::map<int, Scene> scenes_;
   int activeScene_ = -1;
   int pendingScene_ = -1;
+  InputGate::Hold pendingSceneQuiet_;  // keeps the input shut while pendingScene_ waits
 
   struct RunningTask {
     Component* owner;

@@ -22,6 +22,7 @@ bool Input::GetKey(const std::string& k) { return In().KeyHeld(k); }
 bool Input::GetKeyUp(const std::string& k) { return In().KeyUp(k); }
 std::string Input::inputString() { return In().Text(); }
 Vector2 Input::mouseScrollDelta() { return In().Scroll(); }
+InputGate::Hold Input::CloseGate() { return Engine::Current().input().gate().Close(); }
 
 void Input::BeginFrame() {
   for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;

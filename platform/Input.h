@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/InputGate.h"
 #include "platform/Math.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ class InputObserver {
 
 // The input state of the current frame. A backend writes it at the start of each frame;
 // game code reads it. Screen positions are in pixels with the origin at the bottom left.
+// While the gate is closed (see InputGate) every read below but the pointer's position
+// answers as if the player did nothing; the backend side sees the input as it was written.
 // Keys are named in lower case: "a".."z", "0".."9", "space", "escape", "enter", "tab",
 // "backspace", "left", "right", "up", "down", "f1".."f12", "left shift", ...
 class Input {
@@ -49,6 +52,8 @@ class Input {
   static std::string inputString();  // text typed this frame
   // Mouse wheel movement this frame, in wheel steps: y > 0 scrolls up (away from the user).
   static Vector2 mouseScrollDelta();
+  // Closes the current engine's gate until the hold is released or destroyed.
+  [[nodiscard]] static InputGate::Hold CloseGate();
 
   // --- backend side ---
   void BeginFrame();  // clears the per-frame edges, keeps what is held
@@ -61,23 +66,34 @@ class Input {
   // At most one observer; null removes it. The engine reports its app events to it too.
   void SetObserver(InputObserver* observer) { observer_ = observer; }
   InputObserver* Observer() const { return observer_; }
+  // The touches as the backend wrote them, whatever the gate says (for recordings).
+  const std::vector<Touch>& WrittenTouches() const { return touches_; }
 
-  bool MouseDown(int b) const { return b >= 0 && b < 3 && down_[b]; }
-  bool MouseHeld(int b) const { return b >= 0 && b < 3 && held_[b]; }
-  bool MouseUp(int b) const { return b >= 0 && b < 3 && up_[b]; }
+  InputGate& gate() { return gate_; }
+  bool Gated() const { return gate_.IsClosed(); }
+
+  // --- what the game reads, through the gate ---
+  bool MouseDown(int b) const { return !Gated() && b >= 0 && b < 3 && down_[b]; }
+  bool MouseHeld(int b) const { return !Gated() && b >= 0 && b < 3 && held_[b]; }
+  bool MouseUp(int b) const { return !Gated() && b >= 0 && b < 3 && up_[b]; }
   Vector2 Mouse() const { return mouse_; }
-  const std::vector<Touch>& Touches() const { return touches_; }
-  bool KeyDown(const std::string& k) const { return keysDown_.count(k) != 0; }
-  bool KeyHeld(const std::string& k) const { return keysHeld_.count(k) != 0; }
-  bool KeyUp(const std::string& k) const { return keysUp_.count(k) != 0; }
-  const std::set<std::string>& KeysDownThisFrame() const { return keysDown_; }
+  const std::vector<Touch>& Touches() const { return Gated() ? kNoTouches : touches_; }
+  bool KeyDown(const std::string& k) const { return !Gated() && keysDown_.count(k) != 0; }
+  bool KeyHeld(const std::string& k) const { return !Gated() && keysHeld_.count(k) != 0; }
+  bool KeyUp(const std::string& k) const { return !Gated() && keysUp_.count(k) != 0; }
+  const std::set<std::string>& KeysDownThisFrame() const { return Gated() ? kNoKeySet : keysDown_; }
   // The keys that went down this frame in the order they arrived, a key pressed again
   // after letting go as often as it went down: two keys typed within one frame both count.
-  const std::vector<std::string>& KeyPressesThisFrame() const { return keyPresses_; }
-  const std::string& Text() const { return text_; }
-  Vector2 Scroll() const { return scroll_; }
+  const std::vector<std::string>& KeyPressesThisFrame() const { return Gated() ? kNoKeyList : keyPresses_; }
+  const std::string& Text() const { return Gated() ? kNoText : text_; }
+  Vector2 Scroll() const { return Gated() ? Vector2{} : scroll_; }
 
  private:
+  static inline const std::vector<Touch> kNoTouches;
+  static inline const std::set<std::string> kNoKeySet;
+  static inline const std::vector<std::string> kNoKeyList;
+  static inline const std::string kNoText;
+
   Vector2 mouse_;
   bool down_[3] = {}, held_[3] = {}, up_[3] = {};
   std::vector<Touch> touches_;
@@ -86,6 +102,7 @@ class Input {
   std::string text_;
   Vector2 scroll_;
   InputObserver* observer_ = nullptr;
+  InputGate gate_;
 };
 
 }  // namespace engine

@@ -2456,6 +2456,16 @@ def write_window_icons():
     svg.add(circle(64, 92, 8, **outlined("#FFFFFF", dark, 3.5)))
     svg.save("ui/icon_help.svg")
 
+    # back: a hooked arrow turning home to the left (a minigame's way back to the room)
+    svg = Svg(128, 128)
+    svg.add(icon_badge(svg, "#F3C987"))
+    hook = "M86,92 L86,66 Q86,46 66,46 L44,46"
+    tip = "M58,30 L40,46 L58,62"
+    for w, colr in ((19, dark), (11, "#FFFFFF")):
+        svg.add(path(hook, **stroke_only(colr, w)))
+        svg.add(path(tip, **stroke_only(colr, w)))
+    svg.save("ui/icon_back.svg")
+
     # fullness: a bowl of food
     svg = Svg(128, 128)
     svg.add(icon_badge(svg, "#F6B85A"))

@@ -1,6 +1,5 @@
 #include "content/feeding/FeedingCatStand.h"
 
-#include "core/Cat.h"
 #include "core/GameManager.h"
 #include "mainscene/CatAI.h"
 #include "platform/Engine.h"
@@ -10,10 +9,15 @@
 
 void FeedingCatStand::Start() {
   GameManager* gm = GameManager::Instance();
-  Cat* selected = gm ? gm->GetSelectedCat() : nullptr;
-  if (!selected) return;
+  engine::GameObject* seated = gm ? gm->CopySelectedCatForMinigame(feet) : nullptr;
+  if (!seated) {
+    // Nobody sits on the cushion: nobody dreams of a food, and no food is taken.
+    if (engine::Animator* thought = bubble.get()) thought->gameObject().SetActive(false);
+    if (engine::GameObject* target = dropTarget.get()) target->SetActive(false);
+    return;
+  }
   engine::Engine& engine = engine::Engine::Current();
-  engine::GameObject& copy = engine.Instantiate(selected->gameObject(), feet);
+  engine::GameObject& copy = *seated;
   copy.transform().localScale = {scale, scale, 1};
   // The drop target is the area around the cat; the copy's own body must not catch foods.
   for (auto& c : copy.components())
@@ -42,5 +46,6 @@ void FeedingCatStand::Update() {
 
 void FeedingCatStand::VisitRefs(engine::RefVisitor& v) {
   v(bubble);
+  v(dropTarget);
   v(cat);
 }

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int kFoodOrder = 20;  // over the cat and its bubble, under the check mark
+constexpr int kCarriedFoodLift = 10;  // a food on the move passes over the resting ones, still under the check mark
 
 engine::GameObject& AddFood(engine::Engine& e, const FeedingContent& f, const FeedingLayout::FoodSpot& spot) {
   engine::GameObject& go = e.CreateGameObject("Food");
@@ -41,14 +42,14 @@ engine::GameObject& AddFood(engine::Engine& e, const FeedingContent& f, const Fe
   collider.isTrigger = true;
   auto& draggable = go.AddComponent<Draggable>();
   draggable.collider = collider;
+  draggable.carriedOrderLift = kCarriedFoodLift;
   go.AddComponent<Food>().foodType = spot.type;
   return go;
 }
 
 // A cream banner along the top with what to do.
-void AddHint(engine::Engine& e, const GameContent& content) {
-  auto& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Canvas");
-  auto& banner = engine::ui::WidgetFactory::CreateImage(canvas.gameObject(), "Hint Banner", {1, 1, 1, 1},
+void AddHint(engine::GameObject& canvas, const GameContent& content) {
+  auto& banner = engine::ui::WidgetFactory::CreateImage(canvas, "Hint Banner", {1, 1, 1, 1},
                                                         content.minigames.petting.panel);
   banner.raycastTarget = false;
   banner.gameObject().GetComponent<engine::ui::RectTransform>()->PlaceAt({0.5f, 1}, {0, -64}, {1320, 104});
@@ -70,9 +71,13 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
   AddMinigameCamera(e, 0);
   AddMinigameBackground(e, f.background, 0);
   AddMusicPlayerObject(e, content);
-  AddHint(e, content);
+  engine::GameObject& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Canvas").gameObject();
+  AddHint(canvas, content);
 
   auto& manager = e.CreateGameObject("Feeding Minigame Manager").AddComponent<FeedingMinigameManager>();
+  AddMinigameWayOut(canvas, content, AddMinigameInput(e), [m = engine::Ref<FeedingMinigameManager>(&manager)] {
+    if (m) m->LeaveMinigame();
+  });
   e.CreateGameObject("Drag Controller").AddComponent<DragController>();
 
   for (const auto& spot : layout.foods) manager.foodObjects.emplace_back(AddFood(e, f, spot));
@@ -102,6 +107,7 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
 
   auto& stand = e.CreateGameObject("Cat Stand").AddComponent<FeedingCatStand>();
   stand.bubble = animator;
+  stand.dropTarget = dropTarget;
   stand.feet = {layout.catFeet.x, layout.catFeet.y, 0};
   stand.scale = layout.catScale;
 

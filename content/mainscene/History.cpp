@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/WindowKit.h"
 #include "mainscene/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
 #include "platform/ui/Button.h"
@@ -67,11 +68,12 @@ void AddHistoryButton(const GameContent& content, MainSceneWindows& windows) {
   if (!windows.idPage || !windows.history) return;
   const BoardContent& art = content.boards;
   ui::Button& button =
-      FaceButton(*windows.idPage, "HistoryButton", "Rehome history", art.button, art, {0.5f, 0}, {0, 38}, {230, 46});
+      FaceButton(WindowKit::PanelOf(*windows.idPage), "HistoryButton", "Rehome history", art.button, art, {0.5f, 0},
+                 {0, 38}, {230, 46});
   button.onClick.AddListener([page = engine::Ref<GameObject>(windows.idPage), history = engine::Ref<GameObject>(windows.history)] {
     if (!page || !history) return;
     if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlaySelectSound();
     HideWindow(*page);
-    ShowWindow(*history);
+    OpenRoomWindow(*history);
   });
 }

@@ -36,20 +36,21 @@ Text& CounterRow(GameObject& page, const char* name, engine::SpriteRef icon, con
 
 void BuildIDPage(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const InterfaceArt& art = content.ui;
-  GameObject& page = WindowKit::Picture(windows.canvas->gameObject(), "IDPage", art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 480}})
+  GameObject& page = WindowKit::DimmedPanel(windows.canvas->gameObject(), "IDPage", art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 480}})
                          .gameObject();
+  GameObject& window = *page.transform().parent();
   Text& title = WindowKit::Label(page, "Title", "My Foster ID", 38, {{0.5f, 1}, {0, -30}, {400, 52}, {0.5f, 1}});
   title.bold = true;
   auto& handler = page.AddComponent<IDHandler>();
   handler.normalText = CounterRow(page, "NormalCats", content.ui.iconHeart, "Cats found", 108);
   handler.specialText = CounterRow(page, "SpecialCats", content.ui.iconStar, "Special cats found", 198);
   handler.rehomeText = CounterRow(page, "RehomedCats", content.ui.iconRehome, "Cats rehomed", 288);
-  WindowKit::CloseButton(page, art).onClick.AddListener([p = engine::Ref<GameObject>(page)] {
-    if (!p) return;
-    HideWindow(*p);
+  WindowKit::CloseButton(page, art).onClick.AddListener([w = engine::Ref<GameObject>(window)] {
+    if (!w) return;
+    HideWindow(*w);
     if (auto* sfx = SFXPlayer::Instance()) sfx->PlayCloseSound();
   });
-  page.SetActive(false);
-  windows.idPage = &page;
+  window.SetActive(false);
+  windows.idPage = &window;
   windows.idHandler = &handler;
 }

@@ -24,3 +24,13 @@ void BuildInterface(engine::Engine& e, const GameContent&, MainSceneWindows& win
   floor.transform().localPosition = {0, 0, kBackgroundColliderZ};
   floor.AddComponent<engine::BoxCollider2D>().size = {40, 24};  // wider than any view
 }
+
+void LayerMainSceneInterface(MainSceneWindows& windows) {
+  if (!windows.canvas) return;
+  engine::GameObject& canvas = windows.canvas->gameObject();
+  // Later children draw over earlier ones and take the taps first: each is moved to the top.
+  for (engine::GameObject* layer : {windows.popUp, windows.discover, windows.storage, windows.rehomeBoard,
+                                    windows.history, windows.idPage, windows.settings, windows.tutorialText,
+                                    windows.sideTray})
+    if (layer && layer->transform().parent() == &canvas) layer->transform().SetParent(&canvas, false);
+}

@@ -9,3 +9,8 @@ class Engine;
 // the event system, the panel stack (Esc closes the topmost window) and the room's
 // background collider, which a tap hits when it misses every cat (it clears the selection).
 void BuildInterface(engine::Engine& engine, const GameContent& content, MainSceneWindows& windows);
+
+// Stacks the canvas from the room up, once every window is built: the room's own controls
+// (the help button), the pop-up and its boxes, then the windows that cover the room (their
+// dim screens over all of it), then the side tray, which switches between the windows.
+void LayerMainSceneInterface(MainSceneWindows& windows);

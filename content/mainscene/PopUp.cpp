@@ -30,7 +30,7 @@ using Place = WindowKit::Place;
 namespace {
 
 constexpr Vector2 kPopUpSize{420, 660};
-constexpr Vector2 kBoxSize{360, 206};
+constexpr Vector2 kBoxSize{360, 176};
 
 // A place measured from the top centre of the parent (y grows downward).
 Place FromTop(float x, float y, Vector2 size) { return {{0.5f, 1}, {x, -y}, size, {0.5f, 1}}; }
@@ -46,13 +46,13 @@ StatBox MakeBox(GameObject& popUp, const InterfaceArt& art, const std::string& n
                 const std::string& title, const std::string& body) {
   Image& panel = WindowKit::Picture(popUp, name, art.panelBox, {{0, 1}, {-10, -top}, kBoxSize, {1, 1}});
   GameObject& box = panel.gameObject();
-  Text& heading = WindowKit::Label(box, "Title", title, 28, FromTop(-22, 20, {250, 40}));
+  Text& heading = WindowKit::Label(box, "Title", title, 28, FromTop(-22, 16, {250, 40}));
   heading.bold = true;
   heading.alignment = engine::TextAlign::Left;
-  Text& stat = WindowKit::Label(box, "Stat", "", 34, FromTop(0, 62, {320, 44}));
+  Text& stat = WindowKit::Label(box, "Stat", "", 34, FromTop(0, 54, {320, 44}));
   stat.bold = true;
   stat.color = {0.85f, 0.45f, 0.2f, 1};
-  Text& text = WindowKit::Label(box, "Text", body, 21, FromTop(0, 110, {316, 76}));
+  Text& text = WindowKit::Label(box, "Text", body, 21, FromTop(0, 98, {316, 64}));
   text.color = WindowKit::kSoftInk;
   Button& close = WindowKit::CloseButton(box, art);
   box.SetActive(false);
@@ -121,16 +121,21 @@ void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows&
   Text& hint = WindowKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
   hint.color = WindowKit::kSoftInk;
 
-  // The stat boxes sit beside the pop-up, level with the stat they explain.
-  StatBox bondProgress = MakeBox(popUp, art, "RelationshipBox", 70, "Bond",
+  // The stat boxes sit beside the pop-up in a column, one place per stat, in the order of
+  // the stats, so all three can show at once without covering each other.
+  constexpr float kBoxGap = 10;
+  constexpr float kBondBoxTop = 0;
+  constexpr float kFullnessBoxTop = kBondBoxTop + kBoxSize.y + kBoxGap;
+  constexpr float kFunBoxTop = kFullnessBoxTop + kBoxSize.y + kBoxGap;
+  StatBox bondProgress = MakeBox(popUp, art, "RelationshipBox", kBondBoxTop, "Bond",
                                  "Feed and play with your cat to grow closer.");
-  StatBox bondMax = MakeBox(popUp, art, "MaxRelationshipBox", 70, "Best friends!",
+  StatBox bondMax = MakeBox(popUp, art, "MaxRelationshipBox", kBondBoxTop, "Best friends!",
                             "Your bond is as strong as it gets. Hear that purr?");
-  StatBox feedProgress = MakeBox(popUp, art, "FullnessBox", 250, "Fullness",
+  StatBox feedProgress = MakeBox(popUp, art, "FullnessBox", kFullnessBoxTop, "Fullness",
                                  "Feed your cat to fill its tummy. It gets hungry over time.");
-  StatBox feedMax = MakeBox(popUp, art, "MaxFullnessBox", 250, "Full tummy",
+  StatBox feedMax = MakeBox(popUp, art, "MaxFullnessBox", kFullnessBoxTop, "Full tummy",
                             "Your cat could not eat another bite.");
-  StatBox fun = MakeBox(popUp, art, "EntertainmentBox", 338, "Fun",
+  StatBox fun = MakeBox(popUp, art, "EntertainmentBox", kFunBoxTop, "Fun",
                         "Play with your cat to keep it entertained.");
 
   // Special cats stay: this box says so when the rehome button is pressed for one.

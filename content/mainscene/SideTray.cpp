@@ -100,13 +100,14 @@ void BuildSideTray(engine::Engine&, const GameContent& content, MainSceneWindows
                              windows.history})
     if (window) menu.displayWindows.emplace_back(window);
 
-  // Each button shows its window (when the scene has one) and puts the others away.
+  // Each button shows its window (when the scene has one) and puts the others away; the
+  // pop-up gives way to it, releasing its cat.
   auto showOnly = [&menu](GameObject* chosen) {
     return [self = Ref<SliderMenu>(menu), chosen = Ref<GameObject>(chosen)] {
       if (!self) return;
       for (auto& window : self->displayWindows)
         if (window && window != chosen && window->activeSelf()) HideWindow(*window);
-      if (chosen) ShowWindow(*chosen);
+      if (chosen) OpenRoomWindow(*chosen);
       self->FollowChosenWindow(chosen.get());
     };
   };

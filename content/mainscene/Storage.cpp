@@ -18,6 +18,7 @@ using namespace boardparts;
 namespace {
 
 constexpr float kCardHeight = 150;
+const engine::Color kNoticeInk{0.74f, 0.22f, 0.2f, 1};
 
 // One card, left to right: portrait, name and traits, the cat dex text, the relationship
 // picture and the store / take-out button.
@@ -59,6 +60,13 @@ engine::Prefab StorageCard(const GameContent& content) {
     c.storageButtonLabel = button.gameObject().transform().children().front()->GetComponent<ui::Text>();
     c.storeCatSprite = art.storeButton;
     c.takeOutCatSprite = art.takeOutButton;
+    // Under the button: why a take-out did nothing.
+    ui::Text& notice = Label(card, "RoomFullNotice", "", 18, {1, 0}, {-104, 8}, {200, 36}, {0.5f, 0});
+    notice.bold = true;
+    notice.color = kNoticeInk;
+    notice.gameObject().SetActive(false);
+    c.noticeField = notice;
+    c.roomFullText = art.storage.roomFull;
     engine::Ref<CatStorageContainer> target(c);
     button.onClick.AddListener([target] {
       if (CatStorageContainer* t = target.get()) t->StorageButtonClicked();

@@ -31,8 +31,9 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   engine::ui::Button& help = WindowKit::IconButton(canvas, "TutorialButton", art.iconHelp, art, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
   help.gameObject().tag = "TutorialButton";
 
-  GameObject& panel = WindowKit::Picture(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
+  GameObject& panel = WindowKit::DimmedPanel(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
                           .gameObject();
+  GameObject& window = *panel.transform().parent();
   Text& title = WindowKit::Label(panel, "Title", "How to foster", 38, {{0.5f, 1}, {0, -30}, {500, 52}, {0.5f, 1}});
   title.bold = true;
   Text& body = WindowKit::Label(panel, "Text", kTutorialText, 23, {{0.5f, 1}, {0, -92}, {620, 320}, {0.5f, 1}});
@@ -41,8 +42,8 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   body.color = WindowKit::kSoftInk;
   WindowKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}}, 28);
   WindowKit::CloseButton(panel, art);
-  panel.SetActive(false);
+  window.SetActive(false);
 
   windows.tutorialButton = &help.gameObject();
-  windows.tutorialText = &panel;
+  windows.tutorialText = &window;
 }

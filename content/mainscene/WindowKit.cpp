@@ -23,6 +23,20 @@ engine::ui::Image& WindowKit::Picture(GameObject& parent, const std::string& nam
   return image;
 }
 
+engine::ui::Image& WindowKit::DimmedPanel(GameObject& canvas, const std::string& name, engine::SpriteRef sprite,
+                                          const Place& place) {
+  GameObject& window = canvas.engine().CreateGameObject(name, &canvas);
+  window.AddComponent<engine::ui::RectTransform>().StretchToParent();
+  window.AddComponent<engine::ui::Image>().color = kDim;
+  return Picture(window, "Panel", std::move(sprite), place);
+}
+
+GameObject& WindowKit::PanelOf(GameObject& window) {
+  for (GameObject* child : window.transform().children())
+    if (child->name == "Panel") return *child;
+  return window;
+}
+
 engine::ui::Text& WindowKit::Label(GameObject& parent, const std::string& name, const std::string& text,
                                    float fontSize, const Place& place) {
   auto& label = Rect(parent, name, place).AddComponent<engine::ui::Text>();

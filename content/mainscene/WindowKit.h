@@ -20,6 +20,7 @@ struct WindowKit {
   static inline const engine::Color kInk{0.29f, 0.20f, 0.14f, 1};
   static inline const engine::Color kSoftInk{0.45f, 0.34f, 0.25f, 1};
   static inline const engine::Color kOnButton{1, 1, 1, 1};
+  static inline const engine::Color kDim{0.16f, 0.1f, 0.06f, 0.45f};  // a window's screen over the room
 
   struct Place {
     engine::Vector2 anchor{0.5f, 0.5f};
@@ -43,6 +44,13 @@ struct WindowKit {
                                         const InterfaceArt& art, const Place& place);
   // The frame that shows around `focusable` while it has the keyboard's focus.
   static void AddFocusFrame(engine::GameObject& focusable, const InterfaceArt& art);
+  // A window that covers the room: a full-screen dim screen named `name` (the object to
+  // open and close), which catches every tap so none reaches the room, and on it a panel
+  // named "Panel" at `place`, which the window's parts go on.
+  static engine::ui::Image& DimmedPanel(engine::GameObject& canvas, const std::string& name, engine::SpriteRef sprite,
+                                        const Place& place);
+  // The panel of a window made by DimmedPanel (the window itself for one made otherwise).
+  static engine::GameObject& PanelOf(engine::GameObject& window);
   // A close badge in the top-right corner of a panel.
   static engine::ui::Button& CloseButton(engine::GameObject& panel, const InterfaceArt& art);
 };

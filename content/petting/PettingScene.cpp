@@ -68,11 +68,13 @@ engine::AudioSource& AddSound(engine::GameObject& go, engine::AudioClipRef clip)
   return source;
 }
 
-// A big icon in the middle with its caption, hidden until the game ends.
+// A big icon in the middle with its caption, hidden until the game ends. The caption sits on
+// a cream panel of its own, so it reads the same over any cat and any lawn.
 engine::GameObject& AddResultIcon(engine::GameObject& canvas, const std::string& name, engine::SpriteRef sprite,
-                                  const std::string& caption) {
+                                  engine::SpriteRef panel, const std::string& caption) {
   Image& icon = PlaceImage(canvas, name, std::move(sprite), {0.5f, 0.5f}, {0, 60}, {400, 400});
-  PlaceText(icon.gameObject(), "Caption", caption, 64, {0.5f, 0}, {0, -60}, {900, 100}).color = {1, 1, 1, 1};
+  Image& backing = PlaceImage(icon.gameObject(), "Caption Panel", std::move(panel), {0.5f, 0}, {0, -70}, {1000, 130});
+  PlaceText(backing.gameObject(), "Caption", caption, 60, {0.5f, 0.5f}, {0, 0}, {920, 100});
   icon.gameObject().SetActive(false);
   return icon.gameObject();
 }
@@ -107,8 +109,9 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
 
   auto& canvas = WidgetFactory::CreateCanvas(e, "Canvas");
   engine::GameObject& ui = canvas.gameObject();
-  PlaceImage(ui, "Score Panel", p.panel, {0, 1}, {230, -80}, {380, 110});
-  manager.scoreText = PlaceText(ui, "Score", "Score: 0", 50, {0, 1}, {230, -80}, {340, 90});
+  // Right of the back badge in the corner.
+  PlaceImage(ui, "Score Panel", p.panel, {0, 1}, {345, -80}, {340, 110});
+  manager.scoreText = PlaceText(ui, "Score", "Score: 0", 50, {0, 1}, {345, -80}, {310, 90});
 
   engine::GameObject& bar = PlaceImage(ui, "Progress Bar", p.barTrack, {0.5f, 1}, {20, -80}, {700, 70}).gameObject();
   Image& fill = PlaceImage(bar, "Fill", p.barFill, {0.5f, 0.5f}, {0, 0}, {700, 70});
@@ -128,7 +131,10 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
   }
   PlaceText(ui, "Hint", "Tap the paw pads before their rings close!", 40, {0.5f, 0}, {0, 60}, {1400, 70});
 
-  manager.passIcon = AddResultIcon(ui, "Pass Icon", p.pass, "Purrfect! Your cat loved it!");
-  manager.failIcon = AddResultIcon(ui, "Fail Icon", p.fail, "Oh no, your cat wandered off...");
+  manager.passIcon = AddResultIcon(ui, "Pass Icon", p.pass, p.panel, "Purrfect! Your cat loved it!");
+  manager.failIcon = AddResultIcon(ui, "Fail Icon", p.fail, p.panel, "Oh no, your cat wandered off...");
+  AddMinigameWayOut(ui, content, AddMinigameInput(e), [m = engine::Ref<PettingGameManager>(&manager)] {
+    if (m) m->LeaveMinigame();
+  });
   manager.blackout = AddMinigameBlackout(e, layout.cameraY);
 }

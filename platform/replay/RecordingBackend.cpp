@@ -67,7 +67,7 @@ void RecordingBackend::BeginFrame(Engine& engine) {
 }
 
 void RecordingBackend::RecordTouches(const Input& input) {
-  for (const Touch& t : input.Touches()) {
+  for (const Touch& t : input.WrittenTouches()) {
     Kind kind;
     switch (t.phase) {
       case TouchPhase::Began: kind = Kind::TouchBegin; break;

@@ -4,12 +4,23 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/replay/ReferenceFrame.h"
 
 namespace engine {
 
 namespace {
 using Kind = ReplayEvent::Kind;
+
+// Active, and drawn where it is a sprite: an object whose sprite renderers are all off (a
+// stored cat, or a copy of one) is not showing.
+bool Showing(const Engine& engine, const std::string& name) {
+  const GameObject* go = engine.Find(name);
+  if (!go) return false;
+  const std::vector<SpriteRenderer*> sprites = go->GetComponentsInChildren<SpriteRenderer>(true);
+  return sprites.empty() ||
+         std::any_of(sprites.begin(), sprites.end(), [](const SpriteRenderer* s) { return s->isActiveAndEnabled(); });
+}
 }  // namespace
 
 ReplayBackend::ReplayBackend(Backend& inner, const ReplayScript& script, ReplayProbe& probe)
@@ -131,7 +142,7 @@ void ReplayBackend::Check(Engine& engine, const ReplayEvent& e) {
       break;
     }
     case Kind::ExpectShown: {
-      const bool shown = engine.Find(e.text) != nullptr;
+      const bool shown = Showing(engine, e.text);
       if (shown != e.flag)
         failure_ = at + "\"" + e.text + "\" is " + (shown ? "shown" : "not shown") + ", expected " +
                    (e.flag ? "shown" : "not shown") + " (line " + std::to_string(e.line) + ")";

@@ -140,9 +140,7 @@ void Dropdown::Show() {
     item.AddComponent<Image>().color = i == value() ? chosenItemColor : itemColor;
     auto& button = item.AddComponent<Button>();
     button.navigation.mode = Navigation::Mode::Explicit;
-    button.onClick.AddListener([self = Ref<Dropdown>(this), i] {
-      if (self) self->Choose(i);
-    });
+    button.onClick.AddListener(*this, [this, i] { Choose(i); });
     item.AddComponent<DropdownItem>().owner = Ref<Dropdown>(this);
     GameObject& label = engine.CreateGameObject("Label", &item);
     AddRect(label).StretchToParent(24, 12, 0, 0);

@@ -96,9 +96,27 @@ void EventSystem::Process() {
   processedFrame_ = frame;
   UISystem::Of(gameObject().engine()).UpdateLayout();
   overThisFrame_.clear();
+  if (Gated()) {
+    LetGoOfPointers();
+    return;
+  }
   ProcessMouse();
   ProcessTouches();
   if (sendNavigationEvents) ProcessKeys();
+}
+
+bool EventSystem::Gated() const { return gameObject().engine().input().Gated(); }
+
+// A press that was under way when the input shut ends without a click, and nothing stays
+// hovered: a button pressed before a scene change began cannot fire once it has.
+void EventSystem::LetGoOfPointers() {
+  for (auto it = pointers_.begin(); it != pointers_.end();) {
+    PointerEventData& p = it->second;
+    p.eligibleForClick = false;
+    if (p.pointerPress || p.pointerDrag) Release(p, nullptr);
+    UpdateHover(p, nullptr);
+    it = it->first == PointerEventData::kMouse ? std::next(it) : pointers_.erase(it);
+  }
 }
 
 // ---------------- pointers ----------------
@@ -211,6 +229,7 @@ void EventSystem::ProcessTouches() {
   const Input& in = gameObject().engine().input();
   std::unordered_set<int> present;
   for (const Touch& t : in.Touches()) {
+    if (Gated()) break;  // a touch before this one began a scene change
     present.insert(t.fingerId);
     bool fresh = !pointers_.count(t.fingerId);
     PointerEventData& p = pointers_[t.fingerId];
@@ -325,6 +344,7 @@ void EventSystem::ProcessKeys() {
   // Every key of the frame acts, in the order it came: a window one key opens is where
   // the next key already moves.
   for (const std::string& key : in.KeyPressesThisFrame()) {
+    if (Gated()) break;  // a key before this one began a scene change
     if (key == "tab") {
       TabFocus(!(in.KeyHeld("left shift") || in.KeyHeld("right shift")));
     } else if (auto command = CommandFor(key)) {

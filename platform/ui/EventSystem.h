@@ -29,6 +29,8 @@ namespace engine::ui {
 // firstSelectedGameObject, or else the first selectable. While a window is open on the
 // scene's panel stack the focus stays within the topmost one (FocusScope); a window that
 // opens while the player is on the keyboard takes the focus to its first control.
+// While the engine's input gate is closed (a scene change is under way, see InputGate) no
+// pointer or key acts, and a press begun before ends without a click.
 class EventSystem : public Behaviour<EventSystem> {
  public:
   enum class NavigationCommand { Left, Up, Right, Down, Submit, Cancel };
@@ -72,6 +74,9 @@ class EventSystem : public Behaviour<EventSystem> {
   void ProcessMouse();
   void ProcessTouches();
   void ProcessKeys();
+  // The input gate is closed (a scene change is under way): no pointer or key acts.
+  bool Gated() const;
+  void LetGoOfPointers();
   void UpdateHover(PointerEventData& p, GameObject* hovered);
   void Press(PointerEventData& p, GameObject* hit);
   void Drag(PointerEventData& p);

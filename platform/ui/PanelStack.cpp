@@ -13,7 +13,9 @@ PanelStack* PanelStack::current() {
 }
 
 void PanelStack::Prune() {
-  std::erase_if(stack_, [](const Entry& e) { return !e.panel || !e.panel->activeSelf(); });
+  // A destroyed window is gone from the Destroy call on, though its memory lives to the end
+  // of the frame: its close routine must not run.
+  std::erase_if(stack_, [](const Entry& e) { return !e.panel || e.panel->IsDestroyed() || !e.panel->activeSelf(); });
 }
 
 void PanelStack::Open(GameObject& panel, std::function<void()> onClose) {

@@ -128,13 +128,18 @@ void Selectable::RefreshVisuals() {
   } else if (transition == Transition::SpriteSwap) {
     auto* image = dynamic_cast<Image*>(g);
     if (!image) return;
+    if (!face_) face_ = image->sprite;
     SpriteRef swap;
     switch (state) {
       case SelectionState::Normal: break;
       case SelectionState::Highlighted: swap = spriteState.highlightedSprite; break;
       case SelectionState::Pressed: swap = spriteState.pressedSprite; break;
       case SelectionState::Selected: swap = spriteState.selectedSprite; break;
-      case SelectionState::Disabled: swap = spriteState.disabledSprite; break;
+      case SelectionState::Disabled:
+        // The disabled sprite is the face greyed out. A picture of the button's own, set on
+        // its image since (an accepted offer's mark), stays in view.
+        if (image->sprite == face_) swap = spriteState.disabledSprite;
+        break;
     }
     image->overrideSprite = swap;
   }

@@ -23,7 +23,9 @@ struct ColorBlock {
 };
 
 // Sprites shown in each state by the SpriteSwap transition; the normal state shows the
-// image's own sprite, and an unset sprite falls back to it.
+// image's own sprite, and an unset sprite falls back to it. The disabled sprite stands for
+// the button's face (the first sprite it showed): once game code gives the image a picture
+// of its own, a disabled button shows that picture.
 struct SpriteState {
   SpriteRef highlightedSprite;
   SpriteRef pressedSprite;
@@ -103,6 +105,7 @@ class Selectable : public Component,
   bool isPointerInside_ = false;
   bool isPointerDown_ = false;
   bool hasSelection_ = false;
+  SpriteRef face_;  // the image's sprite when the sprite swap first saw it
 };
 
 }  // namespace engine::ui

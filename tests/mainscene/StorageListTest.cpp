@@ -53,7 +53,15 @@ TEST_F(StorageListTest, TakingOutWaitsForRoomAndStoringIsNeverRefused) {
   EXPECT_FALSE(CatAt(3).IsCatActive());
   EXPECT_EQ(TextOf(Card(3), "Label"), "Take out");
   EXPECT_EQ(Face(3), art.takeOutButton);
-  EXPECT_TRUE(TakePlayed().empty()) << "a refused take-out is silent";
+  EXPECT_EQ(TakePlayed(), std::vector<std::string>{"meow2"}) << "a refused take-out sounds refused";
+  ASSERT_TRUE(Descendant(Card(3), "RoomFullNotice")->activeInHierarchy()) << "and the card says why";
+  EXPECT_EQ(TextOf(Card(3), "RoomFullNotice"), art.storage.roomFull);
+  EXPECT_FALSE(Descendant(Card(0), "RoomFullNotice")->activeInHierarchy()) << "only on the card pressed";
+  RunFrames(60 * 3);
+  EXPECT_FALSE(Descendant(Card(3), "RoomFullNotice")->activeInHierarchy()) << "the notice goes after a while";
+  Tap(Card(3), "StorageButton");
+  EXPECT_TRUE(Descendant(Card(3), "RoomFullNotice")->activeInHierarchy()) << "and comes back with every refusal";
+  TakePlayed();
 
   DragList(-200);                 // back to the top
   Tap(Card(0), "StorageButton");  // store Loaf
@@ -64,6 +72,7 @@ TEST_F(StorageListTest, TakingOutWaitsForRoomAndStoringIsNeverRefused) {
 
   DragList(200);
   Tap(Card(3), "StorageButton");  // now there is room
+  EXPECT_FALSE(Descendant(Card(3), "RoomFullNotice")->activeInHierarchy()) << "no notice once it worked";
   EXPECT_TRUE(CatAt(3).IsCatActive());
   EXPECT_EQ(TextOf(Card(3), "Label"), "Store");
   EXPECT_EQ(Face(3), art.storeButton);

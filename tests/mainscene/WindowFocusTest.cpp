@@ -79,7 +79,7 @@ TEST_F(WindowFocusTest, TheTrayAndTheDiscoverBoardPlayWithTheKeyboardAlone) {
   EXPECT_NE(Shown("DiscoverBoard"), nullptr) << "the board opens again from the tray";
 }
 
-TEST_F(WindowFocusTest, TheFocusStaysInThePopUpAndThenInTheBoardOverIt) {
+TEST_F(WindowFocusTest, TheFocusStaysInThePopUpAndThenInTheListThatReplacesIt) {
   PlaceCat(CatAt(0), kOpenFloor);
   TapCat(CatAt(0));
   ASSERT_NE(Shown("PopUp"), nullptr);
@@ -91,15 +91,14 @@ TEST_F(WindowFocusTest, TheFocusStaysInThePopUpAndThenInTheBoardOverIt) {
   Frames(30);
   Tap("StorageButton");
   ASSERT_NE(Shown("StorageList"), nullptr);
-  ASSERT_NE(Shown("PopUp"), nullptr) << "the list opens over the pop-up";
+  ASSERT_EQ(Shown("PopUp"), nullptr) << "the pop-up gives way to the list";
   PressKey("down");
   EXPECT_TRUE(FocusWithin("StorageList")) << FocusedName();
   WanderAndStayWithin("StorageList");
 
   PressKey("escape");
   ASSERT_EQ(Shown("StorageList"), nullptr);
-  ASSERT_NE(Shown("PopUp"), nullptr);
-  EXPECT_TRUE(FocusWithin("PopUp")) << "back to the pop-up, now on top: " << FocusedName();
+  EXPECT_EQ(Shown("PopUp"), nullptr) << "the pop-up closed for good with the cat released";
 }
 
 // How a player on the keyboard reaches a window, and its name.

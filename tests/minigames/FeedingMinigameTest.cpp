@@ -14,6 +14,8 @@
 #include "minigames/Draggable.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "platform/render/Animator.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/support/MinigameFixture.h"
 
@@ -38,6 +40,8 @@ class FeedingTest : public MinigameFixture {
  protected:
   FeedingMinigameManager& feeding() { return *FeedingMinigameManager::Instance(); }
   GameObject& dropTarget() { return *engine::FindWithTag("ValidDrop"); }
+  // Where the cat would sit: the drop target's place, shown or not.
+  GameObject& EmptyCushion() { return *engine.Find("Cat Stand")->GetComponent<FeedingCatStand>()->dropTarget; }
   std::string BubbleState() { return engine.Find("Thought Bubble")->GetComponent<engine::Animator>()->CurrentStateName(); }
   GameObject& WrongFood() {
     for (FoodType t : {FoodType::Shrimp, FoodType::Beef, FoodType::Chicken})
@@ -174,21 +178,32 @@ TEST_F(FeedingTest, AFingerFeedsTheCatAndOnlyTheLastFingerLiftedEndsTheDrag) {
   ASSERT_GT(RunUntil([&] { return feeding().isCatHappy; }, {1.0f / 60}, 1), 0);
 }
 
-TEST_F(FeedingTest, WithNoSelectedCatTheGamePlaysWithoutTheCatAndReturnsToTheMainScene) {
+// With nobody on the cushion, no food is taken and nothing shows a success: every food,
+// the wanted one included, stays where it is let go; the back badge is the way out.
+TEST_F(FeedingTest, WithNoSelectedCatNoFoodIsTakenAndTheBackBadgeLeadsToTheMainScene) {
   // As `--scene 2` starts it: no game manager and no cat yet.
   engine.LoadSceneNow(SceneBuildData::feedingSceneBuildIndex);
   Frames(1);
   ASSERT_EQ(GameManager::Instance(), nullptr);
   EXPECT_FALSE(engine.Find("Cat Stand")->GetComponent<FeedingCatStand>()->cat) << "the cushion stays empty";
-  DragOntoCat(*FoodItem(feeding().wantedFoodType));
-  EXPECT_TRUE(feeding().isCatHappy);
-  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 10), 0);
+  EXPECT_EQ(Shown("Thought Bubble"), nullptr) << "nobody dreams of a food";
+  for (FoodType t : {FoodType::Shrimp, FoodType::Beef, FoodType::Chicken}) {
+    backend.DragScreen(ScreenOf(*FoodItem(t)), ScreenOf(EmptyCushion()), 12);
+    Frames(20);
+  }
+  Frames(60);
+  EXPECT_FALSE(feeding().isCatHappy);
+  EXPECT_FALSE(feeding().isCatMad);
+  EXPECT_EQ(Shown("Success Icon"), nullptr);
+  EXPECT_NE(FoodItem(feeding().wantedFoodType), nullptr) << "the wanted food was not eaten";
+  Tap("BackButton");
+  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3), 0);
   Frames(1);
   ASSERT_NE(GameManager::Instance(), nullptr) << "the main scene starts the game as usual";
   EXPECT_EQ(CatAt(0).Fullness(), 100);
 }
 
-TEST_F(FeedingTest, AfterTheSelectedCatWasRehomedTheGameRaisesNoStat) {
+TEST_F(FeedingTest, AfterTheSelectedCatWasRehomedNoFoodIsTakenAndNoStatRises) {
   GameManager& gm = StartMainScene();
   gm.CreateCat(CatType::normCat1, "Pip", Trait::Calm, Trait::Shy, 20, 40, 40, true);
   Cat& pip = *gm.cats.back()->GetComponent<Cat>();
@@ -198,11 +213,70 @@ TEST_F(FeedingTest, AfterTheSelectedCatWasRehomedTheGameRaisesNoStat) {
   ASSERT_GT(RunUntilScene(SceneBuildData::feedingSceneBuildIndex), 0);
   Frames(1);
   const int loafFullness = CatAt(0).Fullness();
-  DragOntoCat(*FoodItem(feeding().wantedFoodType));
-  EXPECT_TRUE(feeding().isCatHappy);
+  const int loafRelationship = CatAt(0).Relationship();
+  backend.DragScreen(ScreenOf(*FoodItem(feeding().wantedFoodType)), ScreenOf(EmptyCushion()), 12);
+  Frames(40);
+  EXPECT_FALSE(feeding().isCatHappy);
+  Frames(60);
+  EXPECT_EQ(Shown("Success Icon"), nullptr);
   EXPECT_EQ(CatAt(0).Fullness(), loafFullness);
-  EXPECT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 10), 0);
+  EXPECT_EQ(CatAt(0).Relationship(), loafRelationship);
+  PressKey("escape");
+  EXPECT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3), 0);
 }
+
+// A carried food passes over every other food (they share one sorting order, and the
+// dragging layer plays no part in drawing), and once it rests it is back in line.
+class CarriedFoodTest : public FeedingTest, public ::testing::WithParamInterface<FoodType> {
+ protected:
+  // Where each food comes in this frame's drawing, by its sprite.
+  int DrawPosition(FoodType type) {
+    engine::DrawList list;
+    engine::Renderer::Gather(engine, list);
+    const engine::SpriteRef& sprite = Content()->minigames.feeding.foods.at(type);
+    for (std::size_t i = 0; i < list.world.size(); ++i)
+      if (list.world[i].quad.sprite == sprite) return static_cast<int>(i);
+    return -1;
+  }
+  bool DrawnAboveTheOthers(FoodType carried) {
+    for (FoodType t : {FoodType::Shrimp, FoodType::Beef, FoodType::Chicken})
+      if (t != carried && DrawPosition(carried) < DrawPosition(t)) return false;
+    return true;
+  }
+};
+
+TEST_P(CarriedFoodTest, IsDrawnAboveEveryOtherFoodUntilItRestsAgain) {
+  EnterMinigame(SceneBuildData::feedingSceneBuildIndex);
+  const FoodType carried = GetParam();
+  GameObject& food = *FoodItem(carried);
+  const int restingOrder = food.GetComponent<engine::SpriteRenderer>()->sortingOrder;
+  // Across the counter, over the other foods, held there.
+  const Vector2 from = ScreenOf(food);
+  const Vector2 over = ScreenOf(*FoodItem(carried == FoodType::Beef ? FoodType::Chicken : FoodType::Beef));
+  for (int i = 0; i <= 10; ++i)
+    backend.At(i, [p = from + (over - from) * (static_cast<float>(i) / 10)](engine::Engine& e) {
+      e.input().SetMousePosition(p);
+      e.input().SetMouseButton(0, true);
+    });
+  Frames(12);
+  ASSERT_TRUE(food.GetComponent<Draggable>()->IsDragging());
+  EXPECT_TRUE(DrawnAboveTheOthers(carried));
+  EXPECT_LT(food.GetComponent<engine::SpriteRenderer>()->sortingOrder,
+            feeding().successIcon->GetComponent<engine::SpriteRenderer>()->sortingOrder)
+      << "still under the check mark";
+
+  // Let go over open floor, clear of the cat: it rests there in line with the others.
+  const Vector2 floor = from + Vector2{60, 260};
+  backend.At(0, [floor](engine::Engine& e) { e.input().SetMousePosition(floor); });
+  backend.At(2, [](engine::Engine& e) { e.input().SetMouseButton(0, false); });
+  Frames(10);
+  EXPECT_FALSE(food.GetComponent<Draggable>()->IsDragging());
+  EXPECT_EQ(food.GetComponent<engine::SpriteRenderer>()->sortingOrder, restingOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFood, CarriedFoodTest,
+                         ::testing::Values(FoodType::Shrimp, FoodType::Beef, FoodType::Chicken),
+                         [](const auto& info) { return std::string(Suffix(info.param)); });
 
 // The first picture of the scene is whole: the wanted food already in the bubble, every food
 // on its plate and the screen not black.

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Cat.h"
 #include "mainscene/CatAI.h"
 #include "minigames/PettingGameManager.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "tests/support/MinigameFixture.h"
 
@@ -140,16 +144,21 @@ TEST_F(PettingTest, TheRingClosesOverTheCirclesTime) {
   EXPECT_NEAR(renderer.MakeQuad().ringArcDegrees, 180.0f, 6.0f) << "half the ring is left";
 }
 
-TEST_F(PettingTest, WithNoSelectedCatTheGamePlaysWithoutTheCatAndReturnsToTheMainScene) {
+// The circles play without a cat, but the win shows no "your cat loved it" for nobody.
+TEST_F(PettingTest, WithNoSelectedCatTheGamePlaysWithoutTheCatShowsNoSuccessAndReturnsToTheMainScene) {
   engine.LoadSceneNow(SceneBuildData::pettingSceneBuildIndex);  // as `--scene 3` starts it
   Frames(1);
   ASSERT_EQ(GameManager::Instance(), nullptr);
   EXPECT_FALSE(petting().cat);
+  engine::Audio::Recorded().clear();
   for (int i = 0; i < 10; ++i) {
     TapCircle();
     Frames(1);
   }
-  EXPECT_TRUE(ShownNamed("Pass Icon"));
+  EXPECT_EQ(Score(), "Score: 100");
+  EXPECT_EQ(CircleCount(), 0) << "the game is over";
+  EXPECT_FALSE(ShownNamed("Pass Icon"));
+  for (const std::string& clip : TakeSounds()) EXPECT_NE(clip, petting().successSFX->clip->name()) << "no win fanfare";
   ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 6), 0);
   Frames(1);
   ASSERT_NE(GameManager::Instance(), nullptr);
@@ -182,5 +191,81 @@ TEST_F(PettingTest, TheBlackoutCoversTheInterface) {
   ASSERT_TRUE(backend.ReadPixel(static_cast<int>(score.x) + 60, static_cast<int>(score.y), &after));
   EXPECT_LT(after.r + after.g + after.b, 0.05f);
 }
+
+}  // namespace
+
+namespace {
+
+// The result's caption reads the same over any cat and any lawn: with a white cat under it,
+// and with the cat and the background gone, its box shows the same picture, dark letters on
+// a light ground.
+struct ResultCase {
+  const char* name;
+  bool win;
+  const char* icon;
+};
+
+class PettingResultTextTest : public PettingTest, public ::testing::WithParamInterface<ResultCase> {
+ protected:
+  std::vector<engine::Color> CaptionPixels() {
+    std::vector<engine::Color> colours;
+    GameObject* caption = Shown("Caption");
+    if (!caption) return colours;
+    auto* rect = caption->GetComponent<engine::ui::RectTransform>();
+    const engine::Vector2 centre = rect->rootCanvas()->CanvasToScreenPoint(rect->canvasCenter());
+    for (int i = -20; i <= 20; ++i)
+      for (int j = -3; j <= 3; ++j) {
+        engine::Color c;
+        if (backend.ReadPixel(static_cast<int>(centre.x) + 14 * i, static_cast<int>(centre.y) + 7 * j, &c))
+          colours.push_back(c);
+      }
+    return colours;
+  }
+};
+
+TEST_P(PettingResultTextTest, ReadsTheSameOverAWhiteCatAndOverNothing) {
+  GameManager& gm = StartMainScene();
+  gm.CreateCat(CatType::normCat5, "Snow", Trait::Calm, Trait::Shy, 40, 60, 30, true);
+  Frames(1);
+  Cat& snow = *gm.cats.back()->GetComponent<Cat>();
+  PlaceCat(snow, {-2, -2, 0});
+  PlaceCat(CatAt(0), {3, -3, 0});
+  TapCat(snow);
+  ASSERT_EQ(gm.GetSelectedCat(), &snow);
+  Tap("PetButton");
+  ASSERT_GT(RunUntilScene(SceneBuildData::pettingSceneBuildIndex), 0);
+  Frames(1);
+  if (GetParam().win) {
+    while (petting().score < petting().pointWin) TapCircle();
+  } else {
+    ASSERT_GT(RunUntil([&] { return petting().strikes == 3; }, {1.0f / 60}, 10), 0);
+  }
+  ASSERT_TRUE(ShownNamed(GetParam().icon));
+  backend.EnableDrawing(true);
+  Frames(1);
+  const std::vector<engine::Color> overTheCat = CaptionPixels();
+  petting().cat->SetActive(false);
+  engine.Find("Background")->SetActive(false);
+  Frames(1);
+  const std::vector<engine::Color> overNothing = CaptionPixels();
+  ASSERT_EQ(overTheCat.size(), overNothing.size());
+  ASSERT_FALSE(overTheCat.empty());
+  int same = 0, ink = 0, ground = 0;
+  for (std::size_t i = 0; i < overTheCat.size(); ++i) {
+    const engine::Color& a = overTheCat[i];
+    const engine::Color& b = overNothing[i];
+    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.03f) ++same;
+    const float light = a.r + a.g + a.b;
+    if (light < 1.2f) ++ink;
+    if (light > 2.4f) ++ground;
+  }
+  EXPECT_EQ(same, static_cast<int>(overTheCat.size())) << "what lies behind shows through the caption";
+  EXPECT_GT(ink, 5) << "dark letters";
+  EXPECT_GT(ground, static_cast<int>(overTheCat.size()) / 2) << "on a light ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothResults, PettingResultTextTest,
+                         ::testing::Values(ResultCase{"Win", true, "Pass Icon"}, ResultCase{"Loss", false, "Fail Icon"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The rehome board and the history played through taps: an owner who takes the cat, owners
 // who decline, the board after an acceptance, and the history that remembers.
+#include <cmath>
+
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/SaveSystem.h"
 #include "platform/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/VirtualList.h"
 #include "rehome/OwnerContainer.h"
@@ -40,6 +44,20 @@ class RehomeBoardTest : public BoardsFixture {
   static inline const std::vector<int> kRiggedOwners{2, 0, 0, 0, 3, 1, 1, 5, 0, 2};
   static void RigOwners() {
     for (int v : kRiggedOwners) engine::Random::ScriptInts({v});
+  }
+  // The picture the frame draws topmost at the middle of an interface object.
+  engine::SpriteRef SpriteDrawnOn(engine::GameObject& go) {
+    engine::DrawList list;
+    engine::Renderer::Gather(*world, list);
+    engine::Renderer::Sort(list);
+    const engine::Vector2 middle = go.GetComponent<engine::ui::RectTransform>()->canvasCenter();
+    engine::SpriteRef top;
+    for (const engine::DrawItem& item : list.canvas) {
+      const engine::DrawQuad& q = item.quad;
+      bool covers = std::abs(middle.x - q.center.x) <= q.size.x / 2 && std::abs(middle.y - q.center.y) <= q.size.y / 2;
+      if (item.kind == engine::DrawItem::Kind::Quad && covers && q.color.a > 0) top = q.sprite;
+    }
+    return top;
   }
   bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
@@ -86,7 +104,8 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
 
   // The accepted card keeps its answer; the board shows no cat and takes no press.
   EXPECT_TRUE(Contains(art.rehome.successResponces, TextOf(OwnerCard(2), "Speech")));
-  EXPECT_EQ(Descendant(OwnerCard(2), "RehomeButton")->GetComponent<engine::ui::Image>()->sprite, art.rehomedButton);
+  EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(2), "RehomeButton")), art.rehomedButton)
+      << "the accepted card's button shows its success picture, disabled as it is";
   EXPECT_TRUE(Owner(2).GetIsRehomed());
   EXPECT_EQ(TextOf(Board(), "CatName"), " ");
   EXPECT_EQ(Manager().catImage->color.a, 0);
@@ -126,6 +145,8 @@ TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   EXPECT_EQ(TakePlayed(), std::vector<std::string>{"meow2"});
   EXPECT_TRUE(Contains(Content()->boards.rehome.failedResponces, TextOf(OwnerCard(0), "Speech")));
   EXPECT_FALSE(Interactable(OwnerCard(0), "RehomeButton"));
+  EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(0), "RehomeButton")), Content()->boards.buttonDisabled)
+      << "a declined card's button shows the disabled face";
   EXPECT_FALSE(Owner(0).GetIsRehomed());
   EXPECT_TRUE(Interactable(OwnerCard(1), "RehomeButton")) << "the others can still be asked";
   EXPECT_EQ(gm.cats.size(), 2u);
