@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "content/GameVersion.h"
 #include "core/SaveSystem.h"
 #include "platform/Files.h"
 
@@ -45,7 +46,11 @@ int RunSaveShow(const std::string& file, std::ostream& out, std::ostream& err) {
     err << file << ": not a usable save file: " << decoded.error << "\n";
     return 1;
   }
-  const nlohmann::ordered_json j = PlayerDataJson(*decoded.data);
+  // The version that read the file leads, as a field of its own, so the output stays one
+  // JSON object whose other fields are the save's.
+  nlohmann::ordered_json j;
+  j["catfosterVersion"] = GameVersion();
+  j.update(PlayerDataJson(*decoded.data));
   // Names were made valid UTF-8 when read; replacing is a second guard, never a throw.
   out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return 0;

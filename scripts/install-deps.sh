@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libcli11-dev
+  libbox2d-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback xvfb xauth
   mono-mcs mono-runtime
+  librsvg2-bin groff-base desktop-file-utils appstream
 )
 
 missing=()

@@ -3,6 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCATFOSTER_TESTS=OFF -DCATFOSTER_BENCH=OFF
-cmake --build "$root/build/release" --target catfoster
-exec "$root/build/release/catfoster" "$@"
+cmake -S "$root" -B "$root/build/rel" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCATFOSTER_TESTS=OFF -DCATFOSTER_BENCH=OFF
+cmake --build "$root/build/rel" --target catfoster
+exec "$root/build/rel/catfoster" "$@"

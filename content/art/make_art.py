@@ -2571,6 +2571,52 @@ def write_board_art():
     svg.save("owners/owner_unknown.svg")
 
 
+# --------------------------------------------------------------------------------------------
+# The application icon: the orange tabby under a roof, a heart at its shoulder, on a warm
+# rounded square.  Installed in the desktop's icon theme, not read by the game.
+# --------------------------------------------------------------------------------------------
+
+APP_ID = "org.catfoster.CatFoster"
+ICON_DIR = os.path.join(os.path.dirname(CONTENT), "dist", "icons")
+
+
+def write_app_icon():
+    k = kind_style("normCat1")
+    svg = Svg(256, 256)
+    c = Ctx(svg, k)
+    square = dict(x=16.0, y=16.0, width=224.0, height=224.0, rx=52.0)
+    svg.add(el("rect", fill="#8A4B2A", opacity=0.25, **dict(square, y=20.0)))
+    fill = svg.linear("tile", [(0, "#FFF1DC"), (0.55, "#FFD3A8"), (1, "#F6A77E")], 0, 16, 0, 240)
+    svg.add(el("rect", fill=fill, **square))
+    # the roof of the foster home, the cat sheltered under it
+    svg.add(path("M154,52 L154,34 L174,34 L174,68", **outlined("#E08A5A", "#8A4B2A", 5)))
+    svg.add(path("M36,122 L128,46 L220,122", **stroke_only("#8A4B2A", 22)))
+    svg.add(path("M36,122 L128,46 L220,122", **stroke_only("#E8734A", 13)))
+    # shoulders down to the tile's bottom edge
+    pts = [p for p in (ellipse_pt((128, 262), 70, 64, a) for a in range(0, 360, 4)) if p[1] <= 240]
+    pts = sorted(pts, key=lambda p: math.atan2(p[1] - 262, p[0] - 128))
+    sh = [(pts[0][0], 240.0)] + pts + [(pts[-1][0], 240.0)]
+    c.body_fill = c.fur_for(sh, "fur")
+    svg.add(path(poly_d(sh, True), fill=c.body_fill, stroke=k["outline"], stroke_width=OUTLINE_W,
+                 stroke_linejoin="round"))
+    H = dict(pos=(128.0, 150.0), rx=64.0, ry=56.0, face=-0.2, eyes="open", mouth="w", look=(0.0, 0.0), hat_h=0.72)
+    svg.add(draw_head(c, H))
+    # a heart at the shoulder: this cat is cared for
+    svg.add(path(poly_d(heart_pts(196, 204, 27), True), fill="#FFFFFF"))
+    svg.add(path(poly_d(heart_pts(196, 204, 21), True), **outlined("#FF6F8E", "#A8324F", 3.5)))
+    svg.add(ellipse(187, 195, 4, 6.5, fill="#FFFFFF", opacity=0.7, transform="rotate(-30 187 195)"))
+    os.makedirs(ICON_DIR, exist_ok=True)
+    full = os.path.join(ICON_DIR, APP_ID + ".svg")
+    with open(full, "w", encoding="utf-8") as fh:
+        fh.write(svg.text())
+    WRITTEN.append(full)
+
+
+def ellipse_pt(centre, rx, ry, degrees):
+    a = math.radians(degrees)
+    return (centre[0] + rx * math.cos(a), centre[1] + ry * math.sin(a))
+
+
 def main():
     write_cats()
     write_sitting()
@@ -2582,6 +2628,7 @@ def main():
     write_board_art()
     write_background()
     write_minigames()
+    write_app_icon()
     print("wrote %d files" % len(WRITTEN))
 
 

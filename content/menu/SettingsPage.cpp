@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/GameInput.h"
+#include "content/GameVersion.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/menu/MenuWidgets.h"
 #include "menu/FlexibleGridLayout.h"
@@ -301,6 +302,12 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
       if (quitRef) quitRef->QuitGame();
     });
   }
+
+  // Which build this is, for a player writing in about a problem: small, in the bottom corner.
+  Text& version = MenuWidgets::MakeLabel(panel, "VersionLabel", std::string("catfoster ") + GameVersion(), 20);
+  Place(version.gameObject(), {1, 0}, {-172, 58}, {220, 32});
+  version.alignment = TextAlign::Right;
+  version.color = {0.45f, 0.33f, 0.25f, 0.8f};
 
   Button& closeButton = WidgetFactory::CreateButton(panel, "CloseButton", "");
   Place(closeButton.gameObject(), {1, 1}, {-58, -58}, {72, 72});

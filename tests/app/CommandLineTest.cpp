@@ -55,8 +55,14 @@ CommandResult RunThenSignal(const std::string& args, const std::string& saveFile
 TEST(CommandLineTest, HelpListsTheOptions) {
   CommandResult r = RunCatfoster("--help");
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* option : {"--headless", "--seconds", "--scene", "--data-dir", "--seed", "--screenshot", "save"})
+  for (const char* option : {"--headless", "--seconds", "--scene", "--data-dir", "--seed", "--screenshot", "--version", "save"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, VersionPrintsTheBuildsOneVersion) {
+  CommandResult r = RunCatfoster("--version");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "catfoster " CATFOSTER_VERSION "\n");
 }
 
 TEST(CommandLineTest, BadArgumentsGetOneLineAndExitCodeTwo) {
@@ -80,7 +86,7 @@ TEST(CommandLineTest, HeadlessRunSimulatesAndSavesOnTheWayOut) {
   ASSERT_EQ(shown.exitCode, 0) << shown.out;
   auto j = nlohmann::json::parse(shown.out, nullptr, false);
   ASSERT_TRUE(j.is_object()) << shown.out;
-  EXPECT_EQ(j.size(), 18u);
+  EXPECT_EQ(j.size(), 19u) << "the version and the save's eighteen fields";
   EXPECT_EQ(j["numCats"], 1);
   EXPECT_EQ(j["names"][0], "Loaf");
   // The quit save holds the fullness of a cat that roamed for 90 s.

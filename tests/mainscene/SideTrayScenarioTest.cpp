@@ -106,6 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedWindowCase{"settings_by_esc", "SettingsButton", "SettingsPage", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SideTrayScenarioTest, TheSettingsPageInTheRoomShowsTheVersionClearOfItsQuitButton) {
+  OpenTray();
+  Tap("SettingsButton");
+  engine::GameObject* page = Shown("SettingsPage");
+  ASSERT_NE(page, nullptr);
+  engine::GameObject* label = Shown("VersionLabel");
+  ASSERT_NE(label, nullptr) << "built with the page when it is first shown";
+  EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text, "catfoster " CATFOSTER_VERSION);
+  const engine::Rect version = label->GetComponent<engine::ui::RectTransform>()->canvasRect();
+  const engine::Rect quit = Shown("QuitButton")->GetComponent<engine::ui::RectTransform>()->canvasRect();
+  EXPECT_GT(version.x, quit.x + quit.width) << "the quit button is in the other corner";
+}
+
 struct CounterCase {
   const char* name;
   int normal, special, rehomed;

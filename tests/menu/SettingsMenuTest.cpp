@@ -137,6 +137,29 @@ TEST_F(SettingsPageTest, EachQualityLevelShowsWhatItNames) {
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2) << "kept by the display settings (a new process starts at 0 here)";
 }
 
+TEST_F(SettingsPageTest, ItsCornerShowsTheBuildsVersionClearOfTheButtons) {
+  Launch();
+  OpenSettings();
+  GameObject* page = Find("SettingsPage");
+  GameObject* label = Child(page, "VersionLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->activeInHierarchy());
+  EXPECT_EQ(label->GetComponent<Text>()->text, "catfoster " CATFOSTER_VERSION);
+
+  const Rect version = label->GetComponent<RectTransform>()->canvasRect();
+  const Rect panel = Child(page, "Panel")->GetComponent<RectTransform>()->canvasRect();
+  EXPECT_GE(version.x, panel.x + panel.width / 2) << "in the right half";
+  EXPECT_LE(version.x + version.width, panel.x + panel.width) << "inside the panel";
+  EXPECT_GE(version.y, panel.y);
+  EXPECT_LE(version.y + version.height, panel.y + panel.height / 4) << "at the bottom";
+  auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (Button* button : page->GetComponentsInChildren<Button>(false))
+    EXPECT_FALSE(overlaps(version, button->gameObject().GetComponent<RectTransform>()->canvasRect()))
+        << button->gameObject().name;
+}
+
 TEST_F(SettingsPageTest, QuitLogsGameQuitAndEndsTheRun) {
   Launch();
   LogCapture log;

@@ -17,7 +17,7 @@ const std::string kFields[] = {"numCats",        "numNormalCatsFound", "numSpeci
                                "rehomedCatNames", "rehomedCatTypes",   "ownerNames",          "ownerIndexes",
                                "availableUniqueCats", "date"};
 
-TEST(SavePrinter, PrintsTheEighteenFieldsAsJson) {
+TEST(SavePrinter, PrintsItsVersionThenTheEighteenFieldsAsJson) {
   const std::string file = std::string(CATFOSTER_TEST_DATA_DIR) + "/save/roster.cats";
   std::ostringstream out, err;
   ASSERT_EQ(RunSaveShow(file, out, err), 0) << err.str();
@@ -25,7 +25,10 @@ TEST(SavePrinter, PrintsTheEighteenFieldsAsJson) {
   const auto shown = nlohmann::ordered_json::parse(out.str());
   std::vector<std::string> keys;
   for (const auto& item : shown.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, std::vector<std::string>(std::begin(kFields), std::end(kFields)));
+  std::vector<std::string> expectedKeys{"catfosterVersion"};
+  expectedKeys.insert(expectedKeys.end(), std::begin(kFields), std::end(kFields));
+  EXPECT_EQ(keys, expectedKeys);
+  EXPECT_EQ(shown["catfosterVersion"], CATFOSTER_VERSION) << "the build's one version";
 
   const nlohmann::json mono = ReadJson("roster.json");
   const PlayerData expected = ExpectedFromJson(mono);

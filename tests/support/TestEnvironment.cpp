@@ -6,7 +6,6 @@ namespace {
 const bool kDummyDrivers = [] {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ::setenv("CATFOSTER_BACKEND", "headless", 0);
   return true;
 }();
 }  // namespace

@@ -1,7 +1,8 @@
 #include "platform/backend/sdl/SdlText.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,47 +13,78 @@ namespace engine {
 
 namespace {
 
-// Asks fontconfig for the file of a font pattern; empty unless the file's path holds `wanted`
-// (fontconfig answers with some font for any pattern).
-std::string FontconfigMatch(const char* pattern, const char* wanted) {
-  std::string cmd = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return {};
-  char buf[1024];
-  std::string out;
-  while (std::fgets(buf, sizeof buf, pipe)) out += buf;
-  pclose(pipe);
-  if (out.find(wanted) == std::string::npos || !std::filesystem::exists(out)) return {};
-  return out;
-}
+// Fontconfig's answer for a font family, asked through its library with the fonts it knows
+// now. A match counts only when it is the family asked for (fontconfig answers any request
+// with some font) and, for a bold request, a bold face.
+class FontconfigLookup {
+ public:
+  FontconfigLookup() : config_(FcInitLoadConfigAndFonts()) {}
+  ~FontconfigLookup() {
+    if (config_) FcConfigDestroy(config_);
+  }
+  FontconfigLookup(const FontconfigLookup&) = delete;
+  FontconfigLookup& operator=(const FontconfigLookup&) = delete;
 
-std::string FindFont(bool bold) {
+  std::string Find(const char* family, bool bold) const {
+    if (!config_) return {};
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return {};
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config_, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return {};
+    std::string found;
+    FcChar8* matchedFamily = nullptr;
+    FcChar8* file = nullptr;
+    int weight = 0;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        std::string(reinterpret_cast<const char*>(matchedFamily)) == family &&
+        (!bold || (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && weight >= FC_WEIGHT_BOLD)))
+      found = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+    std::error_code error;
+    return std::filesystem::is_regular_file(found, error) ? found : std::string();
+  }
+
+ private:
+  FcConfig* config_;
+};
+
+// DejaVu Sans as fontconfig finds it, else where the usual distributions put it.
+std::string FindFont(const FontconfigLookup& fontconfig, bool bold) {
+  if (std::string found = fontconfig.Find("DejaVu Sans", bold); !found.empty()) return found;
   const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/share/fonts/TTF/",
                           "/usr/local/share/fonts/", "/usr/share/fonts/dejavu-sans-fonts/"}) {
     std::string p = std::string(dir) + file;
     if (std::filesystem::exists(p)) return p;
   }
-  return FontconfigMatch(bold ? "DejaVu Sans:style=Bold" : "DejaVu Sans", "DejaVuSans");
+  return {};
 }
 
-std::string FindFallbackFont() {
+std::string FindFallbackFont(const FontconfigLookup& fontconfig) {
+  if (std::string found = fontconfig.Find("Droid Sans Fallback", false); !found.empty()) return found;
   const char* path = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-  if (std::filesystem::exists(path)) return path;
-  return FontconfigMatch("Droid Sans Fallback", "DroidSansFallback");
+  return std::filesystem::exists(path) ? path : std::string();
 }
 
 }  // namespace
 
 SdlFonts::SdlFonts() {
+  const FontconfigLookup fontconfig;
   if (const char* chosen = std::getenv("CATFOSTER_FONT"); chosen && *chosen) {
     if (std::filesystem::exists(chosen)) regularPath_ = boldPath_ = chosen;
   } else {
-    regularPath_ = FindFont(false);
-    boldPath_ = FindFont(true);
+    regularPath_ = FindFont(fontconfig, false);
+    boldPath_ = FindFont(fontconfig, true);
     if (boldPath_.empty()) boldPath_ = regularPath_;
   }
-  fallbackPath_ = FindFallbackFont();
+  fallbackPath_ = FindFallbackFont(fontconfig);
   if (regularPath_.empty()) {
     Log::Warning("No DejaVu Sans font found (install fonts-dejavu-core, or set CATFOSTER_FONT): text is not drawn");
     return;

@@ -13,8 +13,8 @@
 
 namespace engine {
 
-// The interface font (DejaVu Sans, regular and bold), found at run time among the usual
-// install places or through fontconfig; CATFOSTER_FONT names a file to use instead. When
+// The interface font (DejaVu Sans, regular and bold), found at run time through fontconfig,
+// else among the usual install places; CATFOSTER_FONT names a file to use instead. When
 // none is found one log line says so and text is skipped. A fallback font (Droid Sans
 // Fallback, for Chinese, Japanese and Korean) draws the characters the interface font lacks;
 // without it they show as boxes.
@@ -26,6 +26,10 @@ class SdlFonts {
   SdlFonts& operator=(const SdlFonts&) = delete;
 
   bool Available() const { return !regularPath_.empty(); }
+  // The font files chosen (empty: none found).
+  const std::string& RegularPath() const { return regularPath_; }
+  const std::string& BoldPath() const { return boldPath_; }
+  const std::string& FallbackPath() const { return fallbackPath_; }
   // The font at a pixel size, opened on first use; null when no font is available.
   TTF_Font* Get(int pixelSize, bool bold);
   // The fallback font at a pixel size (bold drawn by the font library); null without one.
