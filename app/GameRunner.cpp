@@ -90,7 +90,6 @@ int RunCatfoster(const RunOptions& options) {
   if (options.replay ? !options.replayInWindow : options.headless) {
     engine::Audio::SetDevice(std::make_unique<engine::RecordingAudioDevice>());
     engine::HeadlessBackend backend;
-    if (!options.screenshot.empty()) backend.EnableDrawing(true);
     engine::Backend& played = session.Wrap(backend, false);
     engine::Display::RestoreSaved();
     engine.LoadSceneNow(scene);

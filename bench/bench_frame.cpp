@@ -68,4 +68,14 @@ void BM_FrameWithRoamingCats(benchmark::State& state) {
 BENCHMARK(BM_FrameWithRoamingCats)->Arg(3)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
+// A frame after a screenshot of a headless run: a screenshot draws its own picture and
+// leaves the frames after it undrawn, so this costs what BM_FrameWithRoamingCats/3 does.
+void BM_FrameAfterHeadlessScreenshot(benchmark::State& state) {
+  World world(3);
+  std::string shot = world.dir + "/shot.png";
+  if (!world.backend.SaveScreenshot(shot)) state.SkipWithError("no screenshot");
+  for (auto _ : state) world.backend.RunFrames(world.engine, 1);
+}
+BENCHMARK(BM_FrameAfterHeadlessScreenshot)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

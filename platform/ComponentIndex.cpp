@@ -1,11 +1,17 @@
 #include "platform/ComponentIndex.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/GameObject.h"
 
 namespace engine {
+
+ComponentIndex::ComponentIndex() {
+  static std::atomic<std::uint64_t> made{0};
+  id_ = ++made;
+}
 
 const std::vector<Component*>& ComponentIndex::Build(std::type_index type, Matcher matches,
                                                      const std::vector<Component*>& all) {

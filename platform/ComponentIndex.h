@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <typeindex>
 #include <unordered_map>
@@ -19,10 +20,23 @@ class ComponentIndex {
   // The registered components that are a T (a class or an interface), in registration order.
   template <class T>
   const std::vector<Component*>& Of(const std::vector<Component*>& all) {
+    // A list, once built, stays where it is for the life of its index; each type remembers
+    // the last index it was found in, which spares hashing the type's name on every find.
+    thread_local struct {
+      std::uint64_t index = 0;
+      const std::vector<Component*>* list = nullptr;
+    } last;
+    if (last.index == id_) return *last.list;
     auto it = slots_.find(std::type_index(typeid(T)));
-    if (it != slots_.end()) return lists_[it->second].members;
-    return Build(std::type_index(typeid(T)), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, all);
+    const std::vector<Component*>& list =
+        it != slots_.end() ? lists_[it->second].members
+                           : Build(std::type_index(typeid(T)), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, all);
+    last = {id_, &list};
+    return list;
   }
+  ComponentIndex();
+  ComponentIndex(const ComponentIndex&) = delete;
+  ComponentIndex& operator=(const ComponentIndex&) = delete;
   void Add(Component* c);
   void Remove(Component* c);
 
@@ -36,6 +50,7 @@ class ComponentIndex {
   // The lists a component of this concrete class belongs to, worked out once per class.
   const std::vector<std::size_t>& ListsOf(Component* c);
 
+  std::uint64_t id_;  // unique among every index made in the process, never 0
   std::unordered_map<std::type_index, std::size_t> slots_;  // asked-for type -> its list
   std::deque<List> lists_;  // a deque: a list found stays put while another is built
   std::unordered_map<std::type_index, std::vector<std::size_t>> listsOfClass_;

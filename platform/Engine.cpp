@@ -116,6 +116,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Vector3 position) {
 
 void Engine::Destroy(GameObject& go) {
   if (go.destroyed_) return;
+  NoteHierarchyChanged();
   // Each object of the subtree is queued, so one moved out from under its dying parent
   // before the frame ends is still freed. One freed with its parent first is then skipped.
   std::function<void(GameObject&)> mark = [&](GameObject& g) {
@@ -129,6 +130,7 @@ void Engine::Destroy(GameObject& go) {
 
 void Engine::Destroy(Component& c) {
   if (c.destroyed_) return;
+  NoteHierarchyChanged();
   c.destroyed_ = true;
   TickingChanged(c);
   pendingComponentDestroy_.emplace_back(c);
@@ -153,12 +155,14 @@ GameObject* Engine::Find(const std::string& name) const {
 }
 
 void Engine::Register(Component* c) {
+  NoteHierarchyChanged();
   c->sequence_ = nextSequence_++;
   components_.push_back(c);
   index_.Add(c);
 }
 
 void Engine::Unregister(Component* c) {
+  NoteHierarchyChanged();
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) components_.erase(it);
   Unlist(updateList_, *c);

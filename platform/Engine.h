@@ -94,6 +94,16 @@ class Engine {
         if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
   }
+  // Every registered component that is a T, active or not, destroyed or not, without a copy:
+  // for a pass that checks the flags itself and must not allocate every frame.
+  template <class T>
+  const std::vector<Component*>& RegisteredOfType() const {
+    return index_.Of<T>(components_);
+  }
+  // Bumped whenever what is active or enabled may have changed, or which objects, components
+  // and parents there are: a cache of anything worked out from the tree is stale once it moves.
+  std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
+  void NoteHierarchyChanged() { ++hierarchyRevision_; }
   GameObject* FindWithTag(const std::string& tag) const;
   GameObject* Find(const std::string& name) const;
   std::size_t ObjectCount() const { return objects_.size(); }
@@ -183,6 +193,7 @@ class Engine {
   std::vector<Component*> components_;  // every component, in creation order
   mutable ComponentIndex index_;        // the same, by the types the find helpers ask for
   std::uint64_t nextSequence_ = 0;
+  std::uint64_t hierarchyRevision_ = 0;
   TickList updateList_{&Component::hasUpdate_, &Component::inUpdateList_, {}};
   TickList fixedUpdateList_{&Component::hasFixedUpdate_, &Component::inFixedUpdateList_, {}};
   std::vector<Component*> pendingStart_;

@@ -11,6 +11,7 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_) owner_->engine().NoteHierarchyChanged();
   if (owner_ && !destroyed_) owner_->engine().TickingChanged(*this);
   if (!owner_ || IsDestroyed() || !awoken_ || !owner_->activeInHierarchy()) return;
   if (enabled) {
@@ -70,6 +71,7 @@ void Transform::SetPosition(Vector3 world) {
 void Transform::SetParent(GameObject* parent, bool keepWorldPosition) {
   Vector3 world = position();
   bool wasActive = self_->activeInHierarchy();
+  self_->engine().NoteHierarchyChanged();
   if (parent_) {
     auto& siblings = parent_->transform().children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self_), siblings.end());
@@ -99,6 +101,7 @@ bool GameObject::IsPersistent() const {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  engine_->NoteHierarchyChanged();
   bool was = activeInHierarchy();
   activeSelf_ = active;
   bool now = activeInHierarchy();

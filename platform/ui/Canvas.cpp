@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/Screen.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
@@ -25,16 +26,64 @@ bool Overlaps(Rect a, Rect b) {
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
-  for (GameObject* p = gameObject().transform().parent(); p; p = p->transform().parent())
-    if (p->GetComponent<Canvas>()) return false;
-  return true;
+  RefreshRoot();
+  return isRoot_;
 }
 
 Canvas* Canvas::rootCanvas() const {
+  RefreshRoot();
+  return root_;
+}
+
+void Canvas::RefreshRoot() const {
+  std::uint64_t revision = gameObject().engine().hierarchyRevision();
+  if (rootRevision_ == revision) return;
+  rootRevision_ = revision;
   const Canvas* found = this;
   for (GameObject* p = gameObject().transform().parent(); p; p = p->transform().parent())
     if (auto* c = p->GetComponent<Canvas>()) found = c;
-  return const_cast<Canvas*>(found);
+  root_ = const_cast<Canvas*>(found);
+  isRoot_ = found == this;
+}
+
+void Canvas::RefreshPlan() const {
+  std::uint64_t revision = gameObject().engine().hierarchyRevision();
+  if (planRevision_ == revision) return;
+  planRevision_ = revision;
+  planned_.clear();
+  masks_.clear();
+  shownRects_.clear();
+  Plan(gameObject(), -1);
+}
+
+bool Canvas::TakeChanges() const {
+  RefreshPlan();
+  bool changed = false;
+  // Every rectangle is asked, so that each takes note of its fields.
+  for (const RectTransform* rt : shownRects_)
+    if (rt->TakeFieldChange()) changed = true;
+  for (PlannedGraphic& p : planned_)
+    if (p.raycastTarget != p.graphic->raycastTarget) {
+      p.raycastTarget = p.graphic->raycastTarget;
+      changed = true;
+    }
+  return changed;
+}
+
+void Canvas::Plan(const GameObject& go, int mask) const {
+  if (!go.activeInHierarchy()) return;
+  auto* rt = go.GetComponent<RectTransform>();
+  if (rt) shownRects_.push_back(rt);
+  if (auto* m = go.GetComponent<RectMask>(); m && m->enabled() && rt) {
+    masks_.push_back(PlannedMask{rt, mask});
+    mask = static_cast<int>(masks_.size()) - 1;
+  }
+  if (rt)
+    for (auto& c : go.components())
+      if (auto* g = detail::As<const Graphic>(c.get()); g && g->isActiveAndEnabled())
+        planned_.push_back(PlannedGraphic{g, rt, mask, g->raycastTarget});
+  for (GameObject* child : go.transform().children())
+    if (!child->GetComponent<Canvas>()) Plan(*child, mask);
 }
 
 Rect Canvas::rect() const {
@@ -66,23 +115,17 @@ Vector2 Canvas::ScreenToCanvasVector(Vector2 d) const {
   return d * scale;
 }
 
-void Canvas::Collect(const GameObject& go, std::optional<Rect> clip, std::vector<PlacedGraphic>& out) const {
-  if (!go.activeInHierarchy()) return;
-  auto* rt = go.GetComponent<RectTransform>();
-  std::optional<Rect> rect;  // walks up to the canvas, so worked out once and only when needed
-  auto canvasRect = [&] { return rect ? *rect : *(rect = rt->canvasRect()); };
-  if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled() && rt) clip = Intersect(clip, canvasRect());
-  if (rt)
-    for (auto& c : go.components())
-      if (auto* g = detail::As<const Graphic>(c.get()); g && g->isActiveAndEnabled())
-        out.push_back(PlacedGraphic{g, canvasRect(), clip, sortingOrder});
-  for (GameObject* child : go.transform().children())
-    if (!child->GetComponent<Canvas>()) Collect(*child, clip, out);
-}
-
 std::vector<PlacedGraphic> Canvas::CollectGraphics() const {
+  RefreshPlan();
+  std::vector<std::optional<Rect>> clips;
+  clips.reserve(masks_.size());
+  for (const PlannedMask& m : masks_)
+    clips.push_back(Intersect(m.outer < 0 ? std::nullopt : clips[static_cast<std::size_t>(m.outer)], m.rect->canvasRect()));
   std::vector<PlacedGraphic> out;
-  Collect(gameObject(), std::nullopt, out);
+  out.reserve(planned_.size());
+  for (const PlannedGraphic& p : planned_)
+    out.push_back(PlacedGraphic{p.graphic, p.rect->canvasRect(),
+                                p.mask < 0 ? std::nullopt : clips[static_cast<std::size_t>(p.mask)], sortingOrder});
   return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace engine::ui {
 
 class Graphic;
+class RectTransform;
 
 // A graphic as a canvas draws it: its rectangle and, inside a RectMask, its clip rectangle.
 struct PlacedGraphic {
@@ -47,9 +49,37 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
 
   void OnEnable() override;
 
+  // Whether a shown rectangle's fields or a shown graphic's raycastTarget changed since the
+  // last call (hidden ones cannot change what is drawn or hit; showing them changes the
+  // hierarchy, which callers watch themselves).
+  bool TakeChanges() const;
+
  private:
+  // What this canvas draws, worked out from the tree and kept until the engine's hierarchy
+  // changes: the graphics in drawing order and the masks that clip them. The rectangles are
+  // not kept here: each drawing or raycast reads them from their RectTransforms.
+  struct PlannedGraphic {
+    const Graphic* graphic;
+    const RectTransform* rect;
+    int mask;  // index into masks, -1 when unclipped
+    bool raycastTarget;  // as TakeChanges last saw it
+  };
+  struct PlannedMask {
+    const RectTransform* rect;
+    int outer;  // the mask this one sits in, -1 for none
+  };
   Rect PictureRect() const;
-  void Collect(const GameObject& go, std::optional<Rect> clip, std::vector<PlacedGraphic>& out) const;
+  void RefreshRoot() const;
+  void RefreshPlan() const;
+  void Plan(const GameObject& go, int mask) const;
+
+  mutable std::uint64_t rootRevision_ = ~std::uint64_t{0};
+  mutable std::uint64_t planRevision_ = ~std::uint64_t{0};
+  mutable bool isRoot_ = true;
+  mutable Canvas* root_ = nullptr;
+  mutable std::vector<PlannedGraphic> planned_;
+  mutable std::vector<PlannedMask> masks_;
+  mutable std::vector<const RectTransform*> shownRects_;  // every active one, graphics or not
 };
 
 }  // namespace engine::ui

@@ -70,6 +70,16 @@ GameObject* EventSystem::RaycastAt(Vector2 screen) const {
   return top;
 }
 
+GameObject* EventSystem::MouseHit(Vector2 screen) {
+  // What is under a point changes only with the point or the interface. Process looked at
+  // the interface when it laid it out, just before the pointers.
+  std::uint64_t revision = UISystem::Of(gameObject().engine()).LastInterfaceRevision();
+  if (mouseHit_.known && mouseHit_.at == screen && mouseHit_.revision == revision) return mouseHit_.hit.get();
+  GameObject* hit = RaycastAt(screen);
+  mouseHit_ = {true, screen, revision, Ref<GameObject>(hit)};
+  return hit;
+}
+
 const PointerEventData* EventSystem::pointer(int pointerId) const {
   auto it = pointers_.find(pointerId);
   return it == pointers_.end() ? nullptr : &it->second;
@@ -94,7 +104,7 @@ void EventSystem::Process() {
   std::int64_t frame = gameObject().engine().time().frameCount;
   if (processedFrame_ == frame) return;
   processedFrame_ = frame;
-  UISystem::Of(gameObject().engine()).UpdateLayout();
+  UISystem::Of(gameObject().engine()).UpdateLayoutIfChanged();
   overThisFrame_.clear();
   if (Gated()) {
     LetGoOfPointers();
@@ -210,7 +220,7 @@ void EventSystem::ProcessMouse() {
   p.pointerId = PointerEventData::kMouse;
   MoveToPosition(p, in.Mouse(), fresh);
   p.scrollDelta = in.Scroll();
-  GameObject* hit = RaycastAt(p.position);
+  GameObject* hit = MouseHit(p.position);
   p.hovered = Ref<GameObject>(hit);
   overThisFrame_[PointerEventData::kMouse] = hit != nullptr;
   // While fingers are down the touches drive the interface: a touch screen also reports

@@ -72,6 +72,9 @@ class EventSystem : public Behaviour<EventSystem> {
 
  private:
   void ProcessMouse();
+  // RaycastAt for the mouse, answered from the last raycast while neither the point nor the
+  // interface changed (most frames: an idle pointer over an idle interface).
+  GameObject* MouseHit(Vector2 screen);
   void ProcessTouches();
   void ProcessKeys();
   // The input gate is closed (a scene change is under way): no pointer or key acts.
@@ -99,6 +102,13 @@ class EventSystem : public Behaviour<EventSystem> {
   bool pointerInUse_ = false;      // a pointer press came after the last key
   Ref<GameObject> focusWindow_;    // the topmost window when the focus last followed it
   std::int64_t processedFrame_ = -1;
+  struct LastHit {
+    bool known = false;
+    Vector2 at;
+    std::uint64_t revision = 0;
+    Ref<GameObject> hit;
+  };
+  LastHit mouseHit_;
 };
 
 }  // namespace engine::ui

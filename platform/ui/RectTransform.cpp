@@ -1,12 +1,34 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine::ui {
 
 namespace {
 float& On(Vector2& v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
+bool Same(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
 }  // namespace
+
+void RectTransform::RefreshLinks() const {
+  std::uint64_t revision = gameObject().engine().hierarchyRevision();
+  if (linksRevision_ == revision) return;
+  linksRevision_ = revision;
+  parent_ = parentRectTransform();
+  canvas_ = canvas();
+  Canvas* own = gameObject().GetComponent<Canvas>();
+  isRootCanvas_ = own && own->isRootCanvas();
+}
+
+bool RectTransform::TakeFieldChange() const {
+  Fields now = fields();
+  bool changed = !fieldsSeen_ || !(now == seenFields_);
+  fieldsSeen_ = true;
+  seenFields_ = now;
+  return changed;
+}
 
 RectTransform* RectTransform::parentRectTransform() const {
   for (GameObject* p = gameObject().transform().parent(); p; p = p->transform().parent())
@@ -28,20 +50,28 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 Rect RectTransform::parentCanvasRect() const {
-  if (RectTransform* parent = parentRectTransform()) return parent->canvasRect();
-  if (Canvas* c = canvas()) return c->rect();
+  RefreshLinks();
+  if (parent_) return parent_->canvasRect();
+  if (canvas_) return canvas_->rect();
   return Canvas::DefaultRect();
 }
 
 Rect RectTransform::canvasRect() const {
-  if (Canvas* c = gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) return c->rect();
+  RefreshLinks();
+  if (isRootCanvas_) return canvas_->rect();
   Rect p = parentCanvasRect();
+  Fields now = fields();
+  if (cached_ && now == cachedFields_ && Same(p, cachedParentRect_)) return cachedRect_;
+  cached_ = true;
+  cachedFields_ = now;
+  cachedParentRect_ = p;
   float ax0 = p.x + anchorMin.x * p.width, ax1 = p.x + anchorMax.x * p.width;
   float ay0 = p.y + anchorMin.y * p.height, ay1 = p.y + anchorMax.y * p.height;
   float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
   float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
   float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
-  return {px - pivot.x * w, py - pivot.y * h, w, h};
+  cachedRect_ = {px - pivot.x * w, py - pivot.y * h, w, h};
+  return cachedRect_;
 }
 
 Rect RectTransform::rect() const {

@@ -315,3 +315,32 @@ TEST(PanelStackOfADestroyedWindow, EscSkipsItsCloseRoutineAndClosesTheWindowBelo
     EXPECT_EQ(stack.Topmost(), nullptr);
   }
 }
+
+// A long-lived event (a cat's) outlives the windows that subscribe to it: the handlers of
+// freed objects are dropped as new ones come, and removal by identity still finds its own.
+TEST(EventOfComponents, DropsTheHandlersOfFreedObjectsAndStillRemovesByIdentity) {
+  Engine engine;
+  HeadlessBackend backend;
+  Event<int> event;
+  Log log;
+  for (int i = 0; i < 3; ++i) {
+    auto& gone = engine.CreateGameObject("window").AddComponent<Listener>();
+    gone.name = "gone";
+    gone.log = &log;
+    event.Add(&gone, &Listener::HearInt);
+    engine.Destroy(gone.gameObject());  // left without removing its handler
+    backend.RunFrames(engine, 1);
+  }
+  auto& kept = engine.CreateGameObject("kept").AddComponent<Listener>();
+  kept.name = "kept";
+  kept.log = &log;
+  auto& removed = engine.CreateGameObject("removed").AddComponent<Listener>();
+  removed.name = "removed";
+  removed.log = &log;
+  event.Add(&kept, &Listener::HearInt);
+  event.Add(&removed, &Listener::HearInt);
+  EXPECT_EQ(event.HandlerCount(), 2u) << "the freed windows' handlers were dropped";
+  event.Remove(&removed, &Listener::HearInt);
+  event.Raise(1);
+  EXPECT_EQ(log, (Log{"kept"}));
+}

@@ -404,6 +404,30 @@ TEST(Render, ScreenshotIsAPngOfTheFrame) {
   std::filesystem::remove(path);
 }
 
+// A run without drawing stays without drawing after a screenshot, and each later screenshot
+// shows the state at its own moment, not the picture of the first.
+TEST(Render, ScreenshotWithDrawingOffDrawsOnlyItsOwnPicture) {
+  Scene scene(320, 180);
+  SpriteRenderer& mover = scene.AddSolid("mover", {-3, 0}, {2, 2}, kRed);
+  scene.backend.EnableDrawing(false);
+  scene.backend.RunFrames(scene.engine, 2);
+  std::string path = (std::filesystem::temp_directory_path() / "catfoster-render-shot-once.png").string();
+
+  ASSERT_TRUE(scene.backend.SaveScreenshot(path));
+  EXPECT_EQ(scene.backend.FramesDrawn(), 1);
+  EXPECT_FALSE(scene.backend.DrawingEnabled());
+  scene.backend.RunFrames(scene.engine, 30);
+  EXPECT_EQ(scene.backend.FramesDrawn(), 1) << "frames after the screenshot were drawn";
+
+  mover.gameObject().transform().localPosition = {3, 0, 0};
+  scene.backend.RunFrames(scene.engine, 1);
+  ASSERT_TRUE(scene.backend.SaveScreenshot(path));
+  EXPECT_EQ(scene.backend.FramesDrawn(), 2);
+  EXPECT_TRUE(Near(scene.AtWorld({3, 0}), kRed)) << "the second screenshot shows the old picture";
+  EXPECT_TRUE(Near(scene.AtWorld({-3, 0}), kBackground));
+  std::filesystem::remove(path);
+}
+
 TEST(Render, RealCatArtIsDrawnAtTheCatsFeet) {
   std::string dir = std::string(CATFOSTER_CONTENT_DIR) + "/art/cats";
   if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no cat art";

@@ -228,3 +228,43 @@ TEST(FramePacer, VsyncCountsAsEffectiveOnlyWhenPresentsWaitForTheDisplay) {
   for (const Case& c : cases)
     EXPECT_EQ(FramePacer::PresentsWaitForDisplay(c.presents, c.frames, interval), c.effective) << c.name;
 }
+
+// The background is filled only where no opaque backdrop covers the picture: a backdrop
+// that leaves room, or lets it show through, still has the background colour around or
+// under it.
+struct Backdrop {
+  std::string name;
+  Vector2 size;  // world units; the view is 10 tall
+  float alpha;
+  Color atCorner;  // near the picture's bottom-left corner
+};
+
+class SdlBackdrop : public ::testing::TestWithParam<Backdrop> {};
+
+TEST_P(SdlBackdrop, TheBackgroundShowsWhereTheBackdropLetsIt) {
+  const Backdrop& b = GetParam();
+  SdlBackend backend;
+  std::string error;
+  SdlBackendOptions options;
+  options.width = 640;
+  options.height = 360;
+  if (!backend.Init(options, &error)) GTEST_SKIP() << "no video here: " << error;
+  Engine engine;
+  engine.CreateGameObject("Main Camera").AddComponent<Camera>().backgroundColor = {1, 0, 0, 1};
+  auto& backdrop = engine.CreateGameObject("Backdrop").AddComponent<SpriteRenderer>();
+  backdrop.solidSize = b.size;
+  backdrop.color = {0, 0, 1, b.alpha};
+  RunGame(engine, backend, RunLimits{-1, 3});
+
+  Image frame = backend.CaptureFrame();
+  Color corner = frame.AtScreen(2, 2);
+  EXPECT_TRUE(Near(corner, b.atCorner)) << corner.r << ", " << corner.g << ", " << corner.b;
+  Color middle = frame.AtScreen(frame.width / 2, frame.height / 2);
+  EXPECT_TRUE(Near(middle, {0, 0, 1, 1}) || b.alpha < 1) << "the backdrop is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Painter, SdlBackdrop,
+                         ::testing::Values(Backdrop{"CoversThePicture", {100, 100}, 1, {0, 0, 1, 1}},
+                                           Backdrop{"LeavesRoomAround", {4, 4}, 1, {1, 0, 0, 1}},
+                                           Backdrop{"SeeThrough", {100, 100}, 0.5f, {0.5f, 0, 0.5f, 1}}),
+                         [](const ::testing::TestParamInfo<Backdrop>& info) { return info.param.name; });

@@ -57,9 +57,12 @@ void HeadlessBackend::EnableDrawing(bool on) {
 long long HeadlessBackend::FramesDrawn() const { return renderer_ ? renderer_->FramesPainted() : 0; }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {
-  if (FramesDrawn() == 0) {
+  if (!drawing_ || FramesDrawn() == 0) {
+    // Draws this one picture; drawing stays as it was, so later frames cost what they did.
     Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    const bool wasDrawing = drawing_;
     EnableDrawing(true);
+    EnableDrawing(wasDrawing);
     if (!renderer_ || !engine) {
       Log::Warning("Screenshot " + path + " not written: nothing could be drawn");
       return false;

@@ -28,7 +28,8 @@ class HeadlessBackend : public Backend {
   float NextDeltaTime() override { return kStep; }
   bool QuitRequested() const override { return quit_; }
   void RequestQuit() override { quit_ = true; }
-  // Writes the last drawn frame as PNG; with nothing drawn yet, draws the current state.
+  // Writes the last drawn frame as PNG; with drawing off, draws the current state for it
+  // and leaves drawing off.
   bool SaveScreenshot(const std::string& path) override;
 
   // --- offscreen drawing (off by default, so simulation stays fast) ---

@@ -45,26 +45,29 @@ void SdlPainter::Paint(const DrawList& list) {
   canvasScale_ = {picture_.width / list.canvasReferenceSize.x, picture_.height / list.canvasReferenceSize.y};
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Rect clip{static_cast<int>(std::lround(picture_.x)),
                 static_cast<int>(std::lround(outH_ - picture_.y - picture_.height)),
                 static_cast<int>(std::lround(picture_.width)), static_cast<int>(std::lround(picture_.height))};
-  SDL_Color bg = ToSdl(list.clearColor);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(renderer_, &clip);
+  // Every pixel is painted once where it can be: the black bars only when the picture is
+  // letterboxed, the background only when no opaque backdrop covers the whole picture.
+  if (clip.x > 0 || clip.y > 0 || clip.w < outW_ || clip.h < outH_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  if (!BackdropCovers(list, clip)) {
+    SDL_Color bg = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
   SDL_RenderSetClipRect(renderer_, &clip);
 
   auto paintWorld = [&](bool overInterface) {
     if (!list.view.hasCamera) return;
     const DrawView& v = list.view;
-    float sx = picture_.width / v.width, sy = picture_.height / v.height;
     for (const DrawItem& item : list.world) {
       if (item.kind != DrawItem::Kind::Quad || item.overInterface != overInterface) continue;
       const engine::DrawQuad& q = item.quad;
-      float upX = picture_.x + ((q.center.x - v.center.x) / v.width + 0.5f) * picture_.width;
-      float upY = picture_.y + ((q.center.y - v.center.y) / v.height + 0.5f) * picture_.height;
-      Placed p{upX, static_cast<float>(outH_) - upY, q.size.x * sx, q.size.y * sy, -q.rotationDegrees};
+      Placed p = PlaceWorld(q, v);
       // Skip what lies wholly outside the picture (its rotated extent fits in this radius).
       float reach = 0.5f * std::sqrt(p.w * p.w + p.h * p.h) * std::max(1.0f, q.ringRadius + q.ringWidth);
       if (p.cx + reach < clip.x || p.cx - reach > clip.x + clip.w || p.cy + reach < clip.y ||
@@ -93,17 +96,50 @@ void SdlPainter::Paint(const DrawList& list) {
     if (item.kind == DrawItem::Kind::Text) {
       DrawLabel(item.text);
     } else {
-      const engine::DrawQuad& q = item.quad;
-      float upX = picture_.x + q.center.x * canvasScale_.x;
-      float upY = picture_.y + q.center.y * canvasScale_.y;
-      Placed p{upX, static_cast<float>(outH_) - upY, q.size.x * canvasScale_.x, q.size.y * canvasScale_.y,
-               -q.rotationDegrees};
-      DrawQuad(q, p);
+      DrawQuad(item.quad, PlaceCanvas(item.quad));
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
   }
   paintWorld(true);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SdlPainter::Placed SdlPainter::PlaceWorld(const engine::DrawQuad& q, const DrawView& v) const {
+  float sx = picture_.width / v.width, sy = picture_.height / v.height;
+  float upX = picture_.x + ((q.center.x - v.center.x) / v.width + 0.5f) * picture_.width;
+  float upY = picture_.y + ((q.center.y - v.center.y) / v.height + 0.5f) * picture_.height;
+  return Placed{upX, static_cast<float>(outH_) - upY, q.size.x * sx, q.size.y * sy, -q.rotationDegrees};
+}
+
+SdlPainter::Placed SdlPainter::PlaceCanvas(const engine::DrawQuad& q) const {
+  float upX = picture_.x + q.center.x * canvasScale_.x;
+  float upY = picture_.y + q.center.y * canvasScale_.y;
+  return Placed{upX, static_cast<float>(outH_) - upY, q.size.x * canvasScale_.x, q.size.y * canvasScale_.y,
+                -q.rotationDegrees};
+}
+
+bool SdlPainter::BackdropCovers(const DrawList& list, const SDL_Rect& clip) {
+  // The first item painted: the first world quad under the interface, else the first canvas item.
+  const engine::DrawQuad* first = nullptr;
+  bool world = false;
+  if (list.view.hasCamera)
+    for (const DrawItem& item : list.world)
+      if (item.kind == DrawItem::Kind::Quad && !item.overInterface) {
+        first = &item.quad;
+        world = true;
+        break;
+      }
+  if (!first && !list.canvas.empty() && list.canvas.front().kind == DrawItem::Kind::Quad && !list.canvas.front().quad.clipped)
+    first = &list.canvas.front().quad;
+  if (!first) return false;
+  const engine::DrawQuad& q = *first;
+  if (q.color.a < 1 || q.rotationDegrees != 0 || q.fillMethod != FillMethod::None) return false;
+  Placed p = world ? PlaceWorld(q, list.view) : PlaceCanvas(q);
+  if (p.cx - p.w / 2 > static_cast<float>(clip.x) || p.cy - p.h / 2 > static_cast<float>(clip.y) ||
+      p.cx + p.w / 2 < static_cast<float>(clip.x + clip.w) || p.cy + p.h / 2 < static_cast<float>(clip.y + clip.h))
+    return false;
+  if (!q.sprite || q.sprite->IsSolid()) return true;
+  return textures_.Get(*q.sprite, p.w, p.h).opaque;  // the same picture its drawing asks for next
 }
 
 void SdlPainter::DrawQuad(const engine::DrawQuad& q, const Placed& p) {

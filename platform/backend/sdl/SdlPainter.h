@@ -30,6 +30,11 @@ class SdlPainter : public Painter {
   struct Placed {
     float cx, cy, w, h, angle;
   };
+  Placed PlaceWorld(const engine::DrawQuad& q, const DrawView& v) const;
+  Placed PlaceCanvas(const engine::DrawQuad& q) const;
+  // Whether the first thing painted is an opaque quad over the whole of `clip`: then the
+  // background fill under it would be painted over at once.
+  bool BackdropCovers(const DrawList& list, const SDL_Rect& clip);
   void DrawQuad(const engine::DrawQuad& q, const Placed& p);
   void DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRadial(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);

@@ -130,8 +130,12 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
   int width = sprite.width(), height = sprite.height();
   if (IsSvg(path)) {
     // Rasterise at the drawn size, keeping the picture's aspect, within the texture limit.
+    // A picture stretched out of its aspect is made at the smaller of its two scales, so it
+    // is no larger than drawn along either side and the other side is stretched: scaled by
+    // the larger one, a wide strip drawn tall came out thousands of pixels wide and was
+    // shrunk again on every frame.
     float longest = static_cast<float>(std::max(sprite.width(), sprite.height()));
-    float scale = std::max(pixelWidth / static_cast<float>(sprite.width()), pixelHeight / static_cast<float>(sprite.height()));
+    float scale = std::min(pixelWidth / static_cast<float>(sprite.width()), pixelHeight / static_cast<float>(sprite.height()));
     scale = std::clamp(scale, 1.0f / longest, static_cast<float>(maxTextureSize_) / longest);
     // A hair over a whole pixel is rounding, not a bigger picture.
     width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.width()) * scale - 0.05f)));
