@@ -898,6 +898,16 @@ std::string ReplayScript::Write() const {
   return out;
 }
 
+std::string ReplayScript::EventLine(const ReplayEvent& event) {
+  std::string out;
+  WriteEvent(out, event);
+  return out;
+}
+
+std::string ReplayScript::DeltaTimeLine(std::int64_t frame, float dt) {
+  return "frame " + std::to_string(frame) + " dt " + FormatFloat(dt) + "\n";
+}
+
 std::string ReplayScript::HexDigest(std::uint64_t digest) {
   char buf[20];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(digest));

@@ -121,6 +121,10 @@ class ReplayScript {
   std::vector<ReplayEvent> AllEvents() const;
 
   static std::string HexDigest(std::uint64_t digest);
+  // The line that writes one event, and one frame's time, as Write puts them (with the
+  // newline): for a run written out as it is played, line by line.
+  static std::string EventLine(const ReplayEvent& event);
+  static std::string DeltaTimeLine(std::int64_t frame, float dt);
 
   // The key name a line means: SDL's names compared without regard to case, both enter keys
   // as "enter"; the form the engine's input state uses.
