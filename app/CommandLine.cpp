@@ -18,7 +18,8 @@ CommandLine::CommandLine() {
       ->check(NonEmptyText);
   app.add_option("--content-dir", run.contentDir, "Folder of the game's content (default: ../share/catfoster beside the executable, or $CATFOSTER_CONTENT_DIR)")
       ->check(NonEmptyText);
-  app.add_option("--seed", run.seed, "Seed the random source, for a repeatable run");
+  app.add_option("--seed", run.seed, "Seed the random source, for a repeatable run (0 to 18446744073709551615)")
+      ->check(SeedNumber);
   app.add_option("--screenshot", run.screenshot, "When the run ends, write its last frame to this PNG file");
   replayOption = app.add_option("--replay", replay.file, "Play a recording headless and check it ends in the recorded state");
   app.add_option("--record", run.recordFile, "Record the run's input to this file when it ends")->excludes(replayOption);

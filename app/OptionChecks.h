@@ -2,7 +2,9 @@
 // Checks for command-line values that the option types alone let through.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 // A number that is finite: "nan", "inf" and values too large for a double are refused, as a
@@ -19,3 +21,15 @@ inline const CLI::Validator FiniteNumber(
 // Text that is not empty: an empty folder name is refused rather than read as "the default".
 inline const CLI::Validator NonEmptyText([](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; },
                                          "TEXT");
+
+// A seed: a whole number from 0 to 2^64 - 1, written in decimal digits. The option's own
+// conversion would wrap "-1" or a number past the range round to some other seed.
+inline const CLI::Validator SeedNumber(
+    [](std::string& text) -> std::string {
+      std::uint64_t value = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc() || end != text.data() + text.size())
+        return "needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"";
+      return {};
+    },
+    "SEED");

@@ -10,6 +10,7 @@
 #include "app/GameRunner.h"
 #include "app/GameStateProbe.h"
 #include "core/SaveSystem.h"
+#include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/replay/ReplayScript.h"
@@ -38,6 +39,21 @@ class TemporaryFolder {
   std::string path_;
 };
 
+// The first file in `dir` that the game writes or keeps aside (the save, the settings, the
+// display settings, their temporaries and kept copies), or empty when there is none.
+std::string FileTheGameWrites(const std::string& dir) {
+  const std::string names[] = {std::filesystem::path(SaveSystem::GetPath()).filename().string(),
+                               std::filesystem::path(engine::Settings::FilePath()).filename().string(),
+                               std::filesystem::path(engine::Display::FilePath()).filename().string()};
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string file = entry.path().filename().string();
+    for (const std::string& name : names)
+      if (file == name || file.rfind(name + ".", 0) == 0) return file;
+  }
+  return {};
+}
+
 bool WriteStartFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::ostream& err) {
   std::string error;
   if (engine::Files::WriteAtomically(path, bytes, &error)) return true;
@@ -45,13 +61,16 @@ bool WriteStartFile(const std::string& path, const std::vector<std::uint8_t>& by
   return false;
 }
 
+// A recording of an hour's play takes a few MB; what is much larger is refused unread.
+constexpr std::size_t kMaxReplayBytes = std::size_t{64} << 20;
+
 }  // namespace
 
 int RunReplayFile(const ReplayFileOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<std::vector<std::uint8_t>> bytes =
-      engine::Files::Exists(options.file) ? engine::Files::ReadAll(options.file) : std::nullopt;
+  std::string why;
+  const std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAll(options.file, kMaxReplayBytes, &why);
   if (!bytes) {
-    err << "catfoster: cannot read the replay " << options.file << "\n";
+    err << "catfoster: cannot read the replay " << options.file << ": it " << why << "\n";
     return 2;
   }
   engine::ReplayScript::ParseResult parsed =
@@ -86,9 +105,9 @@ int RunReplayFile(const ReplayFileOptions& options, std::ostream& out, std::ostr
     }
   }
   engine::Files::SetPersistentDataPath(dir);
-  if (!temporary && (engine::Files::Exists(SaveSystem::GetPath()) || engine::Files::Exists(engine::Settings::FilePath()))) {
-    err << "catfoster: the data folder \"" << dir
-        << "\" already holds a save or settings; a replay needs an empty one (or none: it then uses a temporary one)\n";
+  if (const std::string found = temporary ? "" : FileTheGameWrites(dir); !found.empty()) {
+    err << "catfoster: the data folder \"" << dir << "\" already holds a save or settings of a game (" << found
+        << "); a replay needs a folder without them (or none: it then uses a temporary one)\n";
     return 2;
   }
   if (script->startSave && !WriteStartFile(SaveSystem::GetPath(), *script->startSave, err)) return 1;

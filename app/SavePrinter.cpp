@@ -1,5 +1,6 @@
 #include "app/SavePrinter.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -31,7 +32,8 @@ nlohmann::ordered_json PlayerDataJson(const PlayerData& d) {
 }
 
 int RunSaveShow(const std::string& file, std::ostream& out, std::ostream& err) {
-  if (!engine::Files::Exists(file)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
     err << file << ": no such file\n";
     return 1;
   }

@@ -16,15 +16,34 @@ using engine::input::InputActionAsset;
 std::shared_ptr<InputActionAsset> MakeActions() {
   auto asset = std::make_shared<InputActionAsset>();
   auto& gameplay = asset->AddActionMap(kGameplayMap);
-  gameplay.AddAction("OpenSideTray").AddBinding("<Keyboard>/t", "open-side-tray");
-  gameplay.AddAction("CloseWindow").AddBinding("<Keyboard>/escape", "close-window");
+  // Each action: its keys, then a controller's buttons (start opens the tray, east closes,
+  // south confirms, the d-pad and the left stick move the focus).
+  InputAction& tray = gameplay.AddAction("OpenSideTray");
+  tray.AddBinding("<Keyboard>/t", "open-side-tray");
+  tray.AddBinding("<Gamepad>/start", "open-side-tray-pad");
+  InputAction& close = gameplay.AddAction("CloseWindow");
+  close.AddBinding("<Keyboard>/escape", "close-window");
+  close.AddBinding("<Gamepad>/b", "close-window-pad");
   InputAction& confirm = gameplay.AddAction("Confirm");
   confirm.AddBinding("<Keyboard>/enter", "confirm");
   confirm.AddBinding("<Keyboard>/space", "confirm-space");
-  gameplay.AddAction("FocusUp").AddBinding("<Keyboard>/up", "focus-up");
-  gameplay.AddAction("FocusDown").AddBinding("<Keyboard>/down", "focus-down");
-  gameplay.AddAction("FocusLeft").AddBinding("<Keyboard>/left", "focus-left");
-  gameplay.AddAction("FocusRight").AddBinding("<Keyboard>/right", "focus-right");
+  confirm.AddBinding("<Gamepad>/a", "confirm-pad");
+  const struct {
+    const char* name;
+    const char* key;
+    const char* dpad;
+    const char* stick;
+    const char* id;
+  } moves[] = {{"FocusUp", "up", "dpup", "lefty-", "focus-up"},
+               {"FocusDown", "down", "dpdown", "lefty+", "focus-down"},
+               {"FocusLeft", "left", "dpleft", "leftx-", "focus-left"},
+               {"FocusRight", "right", "dpright", "leftx+", "focus-right"}};
+  for (const auto& m : moves) {
+    InputAction& move = gameplay.AddAction(m.name);
+    move.AddBinding(std::string("<Keyboard>/") + m.key, m.id);
+    move.AddBinding(std::string("<Gamepad>/") + m.dpad, std::string(m.id) + "-pad");
+    move.AddBinding(std::string("<Gamepad>/") + m.stick, std::string(m.id) + "-stick");
+  }
   asset->AddActionMap(kMenuMap);
   return asset;
 }
@@ -44,8 +63,7 @@ void DriveNavigation(engine::ui::EventSystem& events, const engine::input::Playe
   std::array<InputAction*, 6> actions{asset->FindAction(kFocusLeft), asset->FindAction(kFocusUp),
                                       asset->FindAction(kFocusRight), asset->FindAction(kFocusDown),
                                       asset->FindAction(kConfirm),   asset->FindAction(kCloseWindow)};
-  events.navigationKey = [asset, actions](const std::string& key) -> std::optional<Command> {
-    const engine::input::ControlPath control{"Keyboard", key};
+  auto commandFor = [asset, actions](const engine::input::ControlPath& control) -> std::optional<Command> {
     for (std::size_t i = 0; i < actions.size(); ++i) {
       const InputAction* action = actions[i];
       if (!action || !action->enabled()) continue;
@@ -54,6 +72,8 @@ void DriveNavigation(engine::ui::EventSystem& events, const engine::input::Playe
     }
     return std::nullopt;
   };
+  events.navigationKey = [commandFor](const std::string& key) { return commandFor({"Keyboard", key}); };
+  events.navigationPadButton = [commandFor](const std::string& button) { return commandFor({"Gamepad", button}); };
 }
 
 void DriveClosing(engine::ui::PanelStack& panels, const engine::input::PlayerInput& input) {

@@ -52,6 +52,9 @@ void AddMinigameWayOut(engine::GameObject& canvas, const GameContent& content, e
   engine::ui::Button& back = WindowKit::IconButton(canvas, "BackButton", content.minigames.backIcon, content.ui,
                                                    {{0, 1}, {80, -80}, {112, 112}});
   back.onClick.AddListener(leave);
+  // The arrows and Enter play the game (they pick and carry a food, press a paw pad); the
+  // keys leave by the close action, so the focus never lands on the way out.
+  back.navigation.mode = engine::ui::Navigation::Mode::None;
   auto& key = input.gameObject().AddComponent<engine::input::InputActionTrigger>();
   key.action = engine::input::InputActionReference(input.actions, GameInput::kCloseWindow);
   key.performed = std::move(leave);

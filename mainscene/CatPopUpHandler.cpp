@@ -228,6 +228,7 @@ void CatPopUpHandler::StoreCat() {
   if (!gm) return;
   if (auto* sfx = Sfx()) sfx->PlayOpenSound();
   gm->MakeCatInactive(currentCat->gameObject(), true);
+  gm->SaveData();  // kept at once, as fostering and rehoming are
   if (storageHandler) storageHandler->RefreshStorage(gm->GetCatList());
 }
 

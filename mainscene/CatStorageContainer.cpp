@@ -125,6 +125,7 @@ void CatStorageContainer::StorageButtonClicked() {
     ShowNotice(roomFullText);
     return;
   }
+  gm->SaveData();  // which cats roam is kept at once, as fostering and rehoming are
   UpdateButtonDisplay();
 }
 

@@ -14,13 +14,13 @@ void RebindKeyObject::Start() {
   } else {
     engine::Log::Error("Please set up a Rebinding Display object for rebinding key object to work!");
   }
-  if (inputAction) RebindingDisplay::ShowBinding(*inputAction.action(), bindingDisplayNameObject.get());
+  if (inputAction) RebindingDisplay::ShowBinding(*inputAction.action(), bindingDisplayNameObject.get(), device);
 }
 
 void RebindKeyObject::SendRebindingInformation() {
   if (!rebindingDisplay) return;
   rebindingDisplay->StartRebinding(inputAction.action(), rebindButton, bindingDisplayNameObject, waitingForInputObject,
-                                   rebindsKey);
+                                   rebindsKey, device);
 }
 
 void RebindKeyObject::VisitRefs(engine::RefVisitor& v) {

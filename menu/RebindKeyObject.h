@@ -9,8 +9,8 @@ namespace MenuAsset {
 
 class RebindingDisplay;
 
-// One row of the key list: a rebind button, the name of the bound key and a sign shown
-// while the row waits for a key.
+// One row of the key list: a rebind button, the name of the bound key (or controller
+// button) and a sign shown while the row waits for one.
 class RebindKeyObject : public engine::Behaviour<RebindKeyObject> {
  public:
   engine::input::InputActionReference inputAction;
@@ -20,6 +20,8 @@ class RebindKeyObject : public engine::Behaviour<RebindKeyObject> {
   engine::Ref<engine::input::PlayerInput> playerInput;
   engine::Ref<RebindingDisplay> rebindingDisplay;
   std::string rebindsKey = "rebinds";
+  // Empty: the row rebinds the action's key. "Gamepad": its first game-controller binding.
+  std::string device;
 
   void SendRebindingInformation();
 

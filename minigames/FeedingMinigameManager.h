@@ -12,8 +12,8 @@ class FoodDeposit;
 // The feeding game: the cat thinks of one of the foods on the table; the wanted food
 // dropped on the cat feeds the selected cat, shows the check mark and fades back to the main
 // scene, while any other food makes the cat refuse it for a while and glides home. The
-// player may leave at any time before the fade back begins: the game then fades back too,
-// and the cat keeps nothing it was given.
+// player may leave at any moment of play (the ending takes no input): the game then fades
+// back too, and the cat keeps nothing it was given.
 class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> {
  public:
   // Authored

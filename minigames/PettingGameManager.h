@@ -18,8 +18,8 @@ class Text;
 // The petting game: a large copy of the selected cat, and one target circle at a time at a
 // random place in the spawn areas. Pressing circles in time scores up to the win, which
 // entertains the selected cat; the third circle missed loses and the cat walks off. Either
-// way the screen fades back to the main scene. The player may leave at any time before the
-// fade back begins: the screen then fades back at once, and the cat keeps nothing it won.
+// way the screen fades back to the main scene. The player may leave at any moment of play
+// (the ending takes no input): the screen then fades back at once, and the cat keeps nothing.
 class PettingGameManager : public engine::Behaviour<PettingGameManager> {
  public:
   // Authored

@@ -1,7 +1,10 @@
 #include "platform/Display.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "platform/DisplayFile.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/QualitySettings.h"
@@ -13,8 +16,9 @@ std::unique_ptr<DisplayDriver>& Installed() {
   static std::unique_ptr<DisplayDriver> driver;
   return driver;
 }
-std::string FilePath() { return Files::PersistentDataPath() + "/display.json"; }
 }  // namespace
+
+std::string Display::FilePath() { return Files::PersistentDataPath() + "/display.json"; }
 
 bool SimulatedDisplay::SetResolution(int width, int height, bool full) {
   if (width <= 0 || height <= 0) return false;
@@ -56,22 +60,50 @@ void Display::Save() {
     Log::Warning("Could not write the display settings to " + FilePath() + ": " + error);
 }
 
+Resolution Display::Fitted(int width, int height) {
+  // The largest mode the display offers is the most it can show; below the minimum the
+  // settings page could not be reached to undo it.
+  int maxW = 0, maxH = 0;
+  for (const Resolution& r : resolutions()) {
+    maxW = std::max(maxW, r.width);
+    maxH = std::max(maxH, r.height);
+  }
+  width = std::max(width, kMinWidth);
+  height = std::max(height, kMinHeight);
+  if (maxW >= kMinWidth) width = std::min(width, maxW);
+  if (maxH >= kMinHeight) height = std::min(height, maxH);
+  return {width, height, 0};
+}
+
 void Display::RestoreSaved() {
   if (!Files::Exists(FilePath())) return;
-  auto bytes = Files::ReadAll(FilePath());
-  if (!bytes) return;
-  auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (!j.is_object()) return;
-  auto integer = [&](const char* key) -> int {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : -1;
-  };
-  bool full = j.value("fullScreen", false) == true;
-  int w = integer("width"), h = integer("height");
-  if (w > 0 && h > 0 && w <= 16384 && h <= 16384) Driver().SetResolution(w, h, full);
-  else Driver().SetFullScreen(full);
-  int quality = integer("qualityLevel");
-  if (quality >= 0) QualitySettings::SetQualityLevelWithoutSaving(quality);
+  std::string error;
+  auto bytes = Files::ReadAll(FilePath(), DisplayFile::kMaxBytes, &error);
+  if (!bytes) {
+    Log::Warning("Display settings " + FilePath() + " " + error + "; using the defaults");
+    return;
+  }
+  const int levels = static_cast<int>(QualitySettings::names().size());
+  std::optional<DisplayFile> file = DisplayFile::Parse(*bytes, levels);
+  if (!file) {
+    auto aside = Files::KeepAside(FilePath());
+    Log::Warning("Display settings " + FilePath() + " are not a JSON object; using the defaults" +
+                 (aside ? ", kept the old file as " + *aside : ""));
+    return;
+  }
+  for (const std::string& key : file->wrongKeys)
+    Log::Warning("Display settings: \"" + key + "\" has no usable value; using its default");
+  const bool full = file->fullScreen.value_or(false);
+  if (file->width && file->height) {
+    const Resolution r = Fitted(*file->width, *file->height);
+    if (r.width != *file->width || r.height != *file->height)
+      Log::Warning("Display settings: " + std::to_string(*file->width) + " x " + std::to_string(*file->height) +
+                   " cannot be shown here; using " + std::to_string(r.width) + " x " + std::to_string(r.height));
+    Driver().SetResolution(r.width, r.height, full);
+  } else {
+    Driver().SetFullScreen(full);
+  }
+  if (file->qualityLevel) QualitySettings::SetQualityLevelWithoutSaving(*file->qualityLevel);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -38,11 +39,20 @@ class Display {
 
   // Installs the backend's driver (none: the display of its own, as at start).
   static void SetDriver(std::unique_ptr<DisplayDriver> driver);
-  // Applies what display.json holds (resolution, full screen, quality); a missing or
-  // unreadable file changes nothing.
+  // Applies what display.json holds (resolution, full screen, quality); a missing file
+  // changes nothing.
+  // Each value is read by its type: one that is wrong falls back to its default alone (one
+  // log line names it); a file that is not a JSON object is kept aside. The size is fitted
+  // to the display with Fitted.
   static void RestoreSaved();
+  // A window size the display can show: at most its largest mode, at least the minimum.
+  static Resolution Fitted(int width, int height);
+  static constexpr int kMinWidth = 640;
+  static constexpr int kMinHeight = 360;
   // Writes the current resolution, full-screen flag and quality level to display.json.
   static void Save();
+  // display.json in the persistent data folder.
+  static std::string FilePath();
 
  private:
   static DisplayDriver& Driver();

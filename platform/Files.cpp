@@ -41,7 +41,8 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path,
     if (error) *error = why;
     return std::nullopt;
   };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO in the file's place must not hang the read until someone writes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return fail(Errno("cannot be opened"));
   struct Closer {
     int fd;
@@ -56,7 +57,11 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path,
   const std::string tooLarge = "is larger than the " + std::to_string(maxBytes) + " bytes such a file can be";
 
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("is not a regular file");
+  if (::fstat(fd, &st) != 0) return fail(Errno("cannot be read"));
+  if (S_ISDIR(st.st_mode)) return fail("is a folder, not a regular file");
+  if (S_ISFIFO(st.st_mode)) return fail("is a pipe, not a regular file");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return fail("is a device, not a regular file");
+  if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
   // The size is checked before anything is allocated (a sparse file may claim terabytes);
   // the read stops at the bound anyway, in case the file grows meanwhile.
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return fail(tooLarge);
@@ -187,6 +192,13 @@ std::optional<std::string> Files::KeepCopy(const std::string& path, const std::s
     if (errno != EEXIST) break;
   }
   return std::nullopt;
+}
+
+int Files::CreateNew(const std::string& path, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && error) *error = errno == EEXIST ? "exists already (a file or a link), and is not overwritten"
+                                                 : Errno("cannot be created");
+  return fd;
 }
 
 bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }

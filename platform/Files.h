@@ -36,6 +36,10 @@ class Files {
   // (with a counter when taken), a second name for the same bytes where the file system
   // allows it. The file itself stays where it is. Returns the copy's path, or none.
   static std::optional<std::string> KeepCopy(const std::string& path, const std::string& label);
+  // Creates `path` as a new file for writing and answers its descriptor, or -1 (and `error`
+  // says why) when the name is taken by anything, a link included: nothing is overwritten
+  // and no link is followed.
+  static int CreateNew(const std::string& path, std::string* error = nullptr);
   static bool Remove(const std::string& path);
   static bool CreateDirectories(const std::string& path);
 };

@@ -29,6 +29,9 @@ void Input::BeginFrame() {
   keysDown_.clear();
   keyPresses_.clear();
   keysUp_.clear();
+  padDown_.clear();
+  padUp_.clear();
+  padPresses_.clear();
   text_.clear();
   scroll_ = {};
 }
@@ -70,6 +73,57 @@ void Input::AddScroll(Vector2 steps) {
   if (steps.x == 0 && steps.y == 0) return;
   scroll_ = scroll_ + steps;
   if (observer_) observer_->OnScroll(steps);
+}
+
+bool Input::PadButtonState(const std::string& b, bool down) {
+  if (down) {
+    if (!padHeld_.insert(b).second) return false;
+    padDown_.insert(b);
+    padPresses_.push_back(b);
+    return true;
+  }
+  if (!padHeld_.erase(b)) return false;
+  padUp_.insert(b);
+  return true;
+}
+
+void Input::SetPadButton(const std::string& b, bool down) {
+  if (b.empty()) return;
+  if (PadButtonState(b, down) && observer_) observer_->OnPadButton(b, down);
+}
+
+float Input::PadAxis(const std::string& axis) const {
+  if (Gated()) return 0;
+  auto it = padAxes_.find(axis);
+  return it == padAxes_.end() ? 0 : it->second;
+}
+
+void Input::SetPadAxis(const std::string& axis, float value) {
+  if (axis.empty() || value != value) return;  // a NaN moves nothing
+  value = value < -1 ? -1 : (value > 1 ? 1 : value);
+  auto known = padAxes_.find(axis);
+  if ((known == padAxes_.end() ? 0.0f : known->second) == value) return;
+  padAxes_[axis] = value;
+  if (observer_) observer_->OnPadAxis(axis, value);
+  if (axis != "leftx" && axis != "lefty") return;
+  // The stick as buttons, with a gap between press and release so a wobble near the edge
+  // does not press twice.
+  for (int sign : {-1, 1}) {
+    const std::string button = axis + (sign < 0 ? "-" : "+");
+    float along = value * static_cast<float>(sign);
+    if (along >= kStickPress) PadButtonState(button, true);
+    else if (along <= kStickRelease) PadButtonState(button, false);
+  }
+}
+
+void Input::ReleasePad() {
+  for (const std::string& b : std::set<std::string>(padHeld_)) {
+    bool stick = b.size() > 1 && (b.back() == '-' || b.back() == '+');
+    if (stick) continue;
+    SetPadButton(b, false);
+  }
+  for (const auto& [axis, value] : std::map<std::string, float>(padAxes_))
+    if (value != 0) SetPadAxis(axis, 0);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class InputObserver {
   virtual void OnKey(const std::string& key, bool down) = 0;
   virtual void OnText(const std::string& text) = 0;
   virtual void OnScroll(Vector2 steps) = 0;
+  // A game controller's button or axis, by the controller layer's names ("a", "dpup",
+  // "leftx"); axes from -1 to 1 (triggers from 0 to 1).
+  virtual void OnPadButton(const std::string& /*button*/, bool /*down*/) {}
+  virtual void OnPadAxis(const std::string& /*axis*/, float /*value*/) {}
   virtual void OnAppPause(bool paused) = 0;
   virtual void OnAppFocus(bool focused) = 0;
 };
@@ -37,6 +42,14 @@ class InputObserver {
 // answers as if the player did nothing; the backend side sees the input as it was written.
 // Keys are named in lower case: "a".."z", "0".."9", "space", "escape", "enter", "tab",
 // "backspace", "left", "right", "up", "down", "f1".."f12", "left shift", ...
+//
+// Game controllers (all of them as one) have buttons and axes by the names of SDL's
+// controller layer: buttons "a" (south), "b" (east), "x", "y", "back", "guide", "start",
+// "leftstick", "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft",
+// "dpright", ...; axes "leftx", "lefty" (down is positive), "rightx", "righty",
+// "lefttrigger", "righttrigger". The left stick also acts as four buttons, "leftx-" (left),
+// "leftx+" (right), "lefty-" (up) and "lefty+" (down), held while it is pushed past
+// kStickPress that way and let go once it is back within kStickRelease.
 class Input {
  public:
   // --- game side ---
@@ -63,6 +76,11 @@ class Input {
   void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
   void AddText(const std::string& text);
   void AddScroll(Vector2 steps);
+  void SetPadButton(const std::string& button, bool down);
+  void SetPadAxis(const std::string& axis, float value);
+  // Lets go of every controller button and centres every axis (the controller went away).
+  void ReleasePad();
+  static constexpr float kStickPress = 0.5f, kStickRelease = 0.3f;
   // At most one observer; null removes it. The engine reports its app events to it too.
   void SetObserver(InputObserver* observer) { observer_ = observer; }
   InputObserver* Observer() const { return observer_; }
@@ -85,6 +103,12 @@ class Input {
   // The keys that went down this frame in the order they arrived, a key pressed again
   // after letting go as often as it went down: two keys typed within one frame both count.
   const std::vector<std::string>& KeyPressesThisFrame() const { return Gated() ? kNoKeyList : keyPresses_; }
+  bool PadDown(const std::string& b) const { return !Gated() && padDown_.count(b) != 0; }
+  bool PadHeld(const std::string& b) const { return !Gated() && padHeld_.count(b) != 0; }
+  bool PadUp(const std::string& b) const { return !Gated() && padUp_.count(b) != 0; }
+  float PadAxis(const std::string& axis) const;
+  // The controller buttons that went down this frame, in the order they arrived.
+  const std::vector<std::string>& PadPressesThisFrame() const { return Gated() ? kNoKeyList : padPresses_; }
   const std::string& Text() const { return Gated() ? kNoText : text_; }
   Vector2 Scroll() const { return Gated() ? Vector2{} : scroll_; }
 
@@ -99,10 +123,15 @@ class Input {
   std::vector<Touch> touches_;
   std::set<std::string> keysDown_, keysHeld_, keysUp_;
   std::vector<std::string> keyPresses_;
+  std::set<std::string> padDown_, padHeld_, padUp_;
+  std::vector<std::string> padPresses_;
+  std::map<std::string, float> padAxes_;
   std::string text_;
   Vector2 scroll_;
   InputObserver* observer_ = nullptr;
   InputGate gate_;
+
+  bool PadButtonState(const std::string& button, bool down);
 };
 
 }  // namespace engine

@@ -34,9 +34,12 @@ void Settings::EnsureLoaded() {
   if (!Files::Exists(path)) return;
   auto bytes = Files::ReadAll(path, SettingsFile::kMaxBytes);
   std::optional<SettingsFile::Entries> entries;
-  if (bytes) entries = SettingsFile::Parse(*bytes);
+  std::vector<std::string> unusable;
+  if (bytes) entries = SettingsFile::Parse(*bytes, &unusable);
   if (entries) {
     Store() = std::move(*entries);
+    for (const std::string& key : unusable)
+      Log::Warning("Settings: \"" + key + "\" in " + path + " has no usable value; using its default");
   } else {
     auto aside = Files::KeepAside(path);
     Log::Warning("Settings file " + path + " is unreadable; using defaults" +

@@ -6,21 +6,23 @@
 
 namespace engine {
 
-std::optional<SettingsFile::Entries> SettingsFile::Parse(std::span<const std::uint8_t> bytes) {
+std::optional<SettingsFile::Entries> SettingsFile::Parse(std::span<const std::uint8_t> bytes,
+                                                         std::vector<std::string>* unusableKeys) {
   const auto j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (!j.is_object()) return std::nullopt;
   Entries entries;
   for (const auto& [key, value] : j.items()) {
-    if (value.is_null()) continue;
+    if (value.is_null()) continue;  // how an older build wrote a float that was not finite
+    bool usable = false;
     if (value.is_number()) {
       const double number = value.get<double>();
-      if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
-        entries[key] = static_cast<float>(number);
+      usable = std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+      if (usable) entries[key] = static_cast<float>(number);
     } else if (value.is_string()) {
       entries[key] = value.get<std::string>();
-    } else {
-      return std::nullopt;
+      usable = true;
     }
+    if (!usable && unusableKeys) unusableKeys->push_back(key);
   }
   return entries;
 }

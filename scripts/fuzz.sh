@@ -26,8 +26,11 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=("$root/tests/data/save")
   if [[ -d "$root/fuzz/seeds/$t" ]]; then seeds+=("$root/fuzz/seeds/$t"); fi
+  # Texts may be as long as a name in a save file: the text fuzzer takes inputs up to 1 MB.
+  limits=()
+  if [[ "$t" == mixed_text_fuzz ]]; then limits=(-max_len=1048576); fi
   # The first folder takes what the run finds; the seed folders are only read.
-  "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$build/$t" "${limits[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$t-" "$corpus" "${seeds[@]}" >"$build/$t.log" 2>&1 &
   pids+=($!)
 done

@@ -9,8 +9,19 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Random play beside the fuzz targets: runs of random input for RANDOM_PLAY_SECONDS (and at
+# least RANDOM_PLAY_MIN_FRAMES frames); a failed run leaves its replay in build/test/random-play/finds/.
+"$build/catfoster_random_play" --seconds "${RANDOM_PLAY_SECONDS:-60}" --min-frames "${RANDOM_PLAY_MIN_FRAMES:-200000}" \
+  --jobs "${RANDOM_PLAY_JOBS:-4}" ${RANDOM_PLAY_SEED:+--seed "$RANDOM_PLAY_SEED"} \
+  --saves "$root/tests/data/save" --out "$build/random-play" >"$build/random-play.log" 2>&1 &
+random_play=$!
 # The fuzz targets first, so that the test runner's summary closes the output.
+fuzz_status=0
 if [ -x "$root/scripts/fuzz.sh" ]; then
-  "$root/scripts/fuzz.sh"
+  "$root/scripts/fuzz.sh" || fuzz_status=$?
 fi
+random_status=0
+wait "$random_play" || random_status=$?
+cat "$build/random-play.log"
+if [ "$fuzz_status" -ne 0 ] || [ "$random_status" -ne 0 ]; then exit 1; fi
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

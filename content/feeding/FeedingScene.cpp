@@ -1,6 +1,10 @@
 #include "content/feeding/FeedingScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/GameContent.h"
+#include "content/GameInput.h"
 #include "content/MinigameScenery.h"
 #include "content/MusicPlayerObject.h"
 #include "content/feeding/FeedingCatStand.h"
@@ -11,6 +15,7 @@
 #include "minigames/FeedingMinigameManager.h"
 #include "minigames/Food.h"
 #include "minigames/FoodDeposit.h"
+#include "minigames/FoodPicker.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -60,6 +65,33 @@ void AddHint(engine::GameObject& canvas, const GameContent& content) {
   hint.gameObject().GetComponent<engine::ui::RectTransform>()->StretchToParent(20, 20, 0, 0);
 }
 
+// The keys and a controller's buttons pick a food and carry it to the cat; a soft blue tile
+// behind the food shows which one is picked.
+void AddFoodPicker(engine::Engine& e, FeedingMinigameManager& manager, engine::input::PlayerInput& input) {
+  auto& picker = manager.gameObject().AddComponent<FoodPicker>();
+  using engine::input::InputActionReference;
+  picker.previous = InputActionReference(input.actions, GameInput::kFocusLeft);
+  picker.next = InputActionReference(input.actions, GameInput::kFocusRight);
+  picker.up = InputActionReference(input.actions, GameInput::kFocusUp);
+  picker.down = InputActionReference(input.actions, GameInput::kFocusDown);
+  picker.confirm = InputActionReference(input.actions, GameInput::kConfirm);
+  std::vector<engine::GameObject*> foods;
+  for (auto& food : manager.foodObjects)
+    if (food) foods.push_back(food.get());
+  std::sort(foods.begin(), foods.end(), [](engine::GameObject* a, engine::GameObject* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  for (engine::GameObject* food : foods) picker.foods.emplace_back(food->GetComponent<Draggable>());
+  engine::GameObject& ring = e.CreateGameObject("Food Pick Ring");
+  auto& tile = ring.AddComponent<engine::SpriteRenderer>();
+  tile.solidSize = {1.7f, 1.6f};
+  tile.color = {0.27f, 0.55f, 0.95f, 0.45f};
+  tile.sortingOrder = kFoodOrder - 1;
+  tile.sortByY = false;
+  picker.ring = ring;
+  picker.ringOffset = {0, 0, 0};
+}
+
 }  // namespace
 
 void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
@@ -75,12 +107,14 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
   AddHint(canvas, content);
 
   auto& manager = e.CreateGameObject("Feeding Minigame Manager").AddComponent<FeedingMinigameManager>();
-  AddMinigameWayOut(canvas, content, AddMinigameInput(e), [m = engine::Ref<FeedingMinigameManager>(&manager)] {
+  engine::input::PlayerInput& input = AddMinigameInput(e);
+  AddMinigameWayOut(canvas, content, input, [m = engine::Ref<FeedingMinigameManager>(&manager)] {
     if (m) m->LeaveMinigame();
   });
   e.CreateGameObject("Drag Controller").AddComponent<DragController>();
 
   for (const auto& spot : layout.foods) manager.foodObjects.emplace_back(AddFood(e, f, spot));
+  AddFoodPicker(e, manager, input);
 
   // The cat, the drop target around it and the thought bubble over it.
   engine::GameObject& dropTarget = e.CreateGameObject("Cat Drop Target");
@@ -131,6 +165,8 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
   checkSprite.sortByY = false;
   check.SetActive(false);
   manager.successIcon = check;
+
+  if (auto* picker = e.FindFirstObjectOfType<FoodPicker>()) picker->dropTarget = dropTarget;
 
   manager.expressionWaitTime = 3;
   manager.blackoutSpeed = 1;

@@ -2,10 +2,12 @@
 
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "mainscene/RoamingCatFocus.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PanelStack.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetFactory.h"
 
 namespace {
@@ -13,10 +15,14 @@ namespace {
 constexpr float kBackgroundColliderZ = 5;
 }  // namespace
 
-void BuildInterface(engine::Engine& e, const GameContent&, MainSceneWindows& windows) {
+void BuildInterface(engine::Engine& e, const GameContent& content, MainSceneWindows& windows) {
   engine::ui::Canvas& canvas = engine::ui::WidgetFactory::CreateCanvas(e, "Interface");
   canvas.referenceResolution = {1280, 720};
   windows.canvas = &canvas;
+  // The cats' focus targets come first on the canvas, so the windows draw over their frames.
+  engine::GameObject& catFocus = e.CreateGameObject("CatFocus", &canvas.gameObject());
+  catFocus.AddComponent<engine::ui::RectTransform>().StretchToParent();
+  catFocus.AddComponent<RoamingCatFocus>().focusFrame = content.ui.focusFrame;
   engine::ui::WidgetFactory::CreateEventSystem(e);
   windows.panels = &e.CreateGameObject("Windows").AddComponent<engine::ui::PanelStack>();
 

@@ -149,10 +149,14 @@ struct KeyRowText {
   const char* label;
 };
 
-void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput& input, const KeyRowText& text) {
-  GameObject& row = MakeRect(grid, std::string("Rebind ") + text.label);
+// `device`: empty for a key row, "Gamepad" for a controller row.
+void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput& input, const KeyRowText& text,
+               const std::string& device = "") {
+  const bool pad = !device.empty();
+  GameObject& row = MakeRect(grid, std::string(pad ? "Rebind pad " : "Rebind ") + text.label);
   auto& rebind = row.AddComponent<MenuAsset::RebindKeyObject>();
   rebind.inputAction = engine::input::InputActionReference(input.actions, text.action);
+  rebind.device = device;
 
   Text& caption = MenuWidgets::MakeLabel(row, "Action", text.label, 24);
   caption.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0.5f}, {6, 0}, {180, 60}, {0, 0.5f});
@@ -173,7 +177,7 @@ void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput&
     if (rowRef) rowRef->SendRebindingInformation();
   });
 
-  Text& waiting = MenuWidgets::MakeLabel(row, "WaitingForKey", "Press a key", 22, true);
+  Text& waiting = MenuWidgets::MakeLabel(row, "WaitingForKey", pad ? "Press a button" : "Press a key", 22, true);
   waiting.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0.5f}, {-4, 0}, {118, 56}, {1, 0.5f});
   waiting.color = {0.85f, 0.42f, 0.2f, 1};
   waiting.gameObject().SetActive(false);
@@ -191,13 +195,18 @@ GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::P
   display.MenuActionMapName = GameInput::kMenuMap;
   display.GameplayActionMapName = GameInput::kGameplayMap;
 
-  GameObject& grid = MakeRect(page, "KeyList");
-  grid.GetComponent<RectTransform>()->StretchToParent(0, 0, 0, 0);
-  auto& layout = grid.AddComponent<MenuAsset::FlexibleGridLayout>();
-  layout.fitType = MenuAsset::FlexibleGridLayout::FitType::FixedColumns;
-  layout.columns = 2;
-  layout.spacing = {28, 10};
-  layout.cellSize = {436, 74};
+  auto makeGrid = [&page](const char* name) -> GameObject& {
+    GameObject& grid = MakeRect(page, name);
+    grid.GetComponent<RectTransform>()->StretchToParent(0, 0, 0, 0);
+    auto& layout = grid.AddComponent<MenuAsset::FlexibleGridLayout>();
+    layout.fitType = MenuAsset::FlexibleGridLayout::FitType::FixedColumns;
+    layout.columns = 2;
+    layout.spacing = {28, 10};
+    layout.cellSize = {436, 74};
+    return grid;
+  };
+  GameObject& grid = makeGrid("KeyList");
+  GameObject& padGrid = makeGrid("PadList");
   const KeyRowText rows[] = {
       {GameInput::kOpenSideTray, "Open side tray"}, {GameInput::kCloseWindow, "Close window"},
       {GameInput::kConfirm, "Confirm"},             {GameInput::kFocusUp, "Focus up"},
@@ -205,6 +214,30 @@ GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::P
       {GameInput::kFocusRight, "Focus right"},
   };
   for (const KeyRowText& text : rows) AddKeyRow(grid, art, input, text);
+  for (const KeyRowText& text : rows) AddKeyRow(padGrid, art, input, text, "Gamepad");
+  padGrid.SetActive(false);
+
+  // The free cell after the last row: the switch between keys and controller buttons, and
+  // the way back to the authored bindings.
+  Button& restore = MenuWidgets::MakeButton(page, art, "RestoreDefaultsButton", "Restore defaults", 21);
+  restore.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0}, {-6, 14}, {210, 60}, {1, 0});
+  Ref<MenuAsset::RebindingDisplay> displayRef(display);
+  restore.onClick.AddListener([displayRef] {
+    if (displayRef) displayRef->RestoreDefaults(GameInput::kOverridesKey);
+  });
+  Button& swap = MenuWidgets::MakeButton(page, art, "ControllerKeysButton", "Controller", 21);
+  swap.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0}, {-228, 14}, {200, 60}, {1, 0});
+  Ref<GameObject> keysRef(grid), padsRef(padGrid);
+  Ref<Button> swapRef(swap);
+  swap.onClick.AddListener([keysRef, padsRef, swapRef, displayRef] {
+    if (!keysRef || !padsRef) return;
+    bool showPads = !padsRef->activeSelf();
+    if (displayRef) displayRef->StopRebinding();  // a row waiting for input is put away
+    keysRef->SetActive(!showPads);
+    padsRef->SetActive(showPads);
+    if (swapRef)
+      if (auto* label = swapRef->gameObject().GetComponentInChildren<Text>(true)) label->text = showPads ? "Keyboard" : "Controller";
+  });
   return page;
 }
 

@@ -1,8 +1,10 @@
 #include "content/petting/PettingScene.h"
 
 #include "content/GameContent.h"
+#include "content/GameInput.h"
 #include "content/MinigameScenery.h"
 #include "content/MusicPlayerObject.h"
+#include "minigames/CirclePresser.h"
 #include "minigames/PettingGameManager.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"
@@ -106,6 +108,10 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
   manager.successSFX = AddSound(managerObject, p.winSound);
   manager.failureSFX = AddSound(managerObject, p.loseSound);
   manager.pettingSFX = AddSound(managerObject, p.petSound);
+  // Enter, Space or a controller's confirm button presses the circle that closes first.
+  engine::input::PlayerInput& input = AddMinigameInput(e);
+  managerObject.AddComponent<CirclePresser>().confirm =
+      engine::input::InputActionReference(input.actions, GameInput::kConfirm);
 
   auto& canvas = WidgetFactory::CreateCanvas(e, "Canvas");
   engine::GameObject& ui = canvas.gameObject();
@@ -133,7 +139,7 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
 
   manager.passIcon = AddResultIcon(ui, "Pass Icon", p.pass, p.panel, "Purrfect! Your cat loved it!");
   manager.failIcon = AddResultIcon(ui, "Fail Icon", p.fail, p.panel, "Oh no, your cat wandered off...");
-  AddMinigameWayOut(ui, content, AddMinigameInput(e), [m = engine::Ref<PettingGameManager>(&manager)] {
+  AddMinigameWayOut(ui, content, input, [m = engine::Ref<PettingGameManager>(&manager)] {
     if (m) m->LeaveMinigame();
   });
   manager.blackout = AddMinigameBlackout(e, layout.cameraY);

@@ -10,6 +10,46 @@ namespace {
 
 constexpr const char* kMouseButtons[] = {"leftButton", "rightButton", "middleButton"};
 
+struct PadControl {
+  const char* name;
+  const char* readable;
+};
+// The controller's buttons by the controller layer's names, and the left stick's four
+// directions, with the names a player reads.
+constexpr PadControl kPadControls[] = {
+    {"a", "A button"},
+    {"b", "B button"},
+    {"x", "X button"},
+    {"y", "Y button"},
+    {"back", "Back button"},
+    {"guide", "Guide button"},
+    {"start", "Start button"},
+    {"leftstick", "Left stick press"},
+    {"rightstick", "Right stick press"},
+    {"leftshoulder", "Left shoulder"},
+    {"rightshoulder", "Right shoulder"},
+    {"dpup", "D-pad up"},
+    {"dpdown", "D-pad down"},
+    {"dpleft", "D-pad left"},
+    {"dpright", "D-pad right"},
+    {"misc1", "Share button"},
+    {"paddle1", "Paddle 1"},
+    {"paddle2", "Paddle 2"},
+    {"paddle3", "Paddle 3"},
+    {"paddle4", "Paddle 4"},
+    {"touchpad", "Touchpad press"},
+    {"leftx-", "Left stick left"},
+    {"leftx+", "Left stick right"},
+    {"lefty-", "Left stick up"},
+    {"lefty+", "Left stick down"},
+};
+
+const PadControl* FindPadControl(const std::string& control) {
+  for (const PadControl& c : kPadControls)
+    if (control == c.name) return &c;
+  return nullptr;
+}
+
 int MouseButtonIndex(const std::string& control) {
   for (int i = 0; i < 3; ++i)
     if (control == kMouseButtons[i]) return i;
@@ -59,6 +99,8 @@ std::optional<ControlPath> ControlPath::Parse(const std::string& path) {
     if (MouseButtonIndex(p.control) < 0) return std::nullopt;
   } else if (p.device == "Touchscreen") {
     if (p.control != "press") return std::nullopt;
+  } else if (p.device == "Gamepad") {
+    if (!FindPadControl(p.control)) return std::nullopt;
   } else {
     return std::nullopt;
   }
@@ -73,18 +115,21 @@ bool ControlPath::CoveredBy(const std::string& excluded) const {
 bool ControlPath::Held(const Input& in) const {
   if (device == "Keyboard") return in.KeyHeld(control);
   if (device == "Mouse") return in.MouseHeld(MouseButtonIndex(control));
+  if (device == "Gamepad") return in.PadHeld(control);
   return !in.Touches().empty();
 }
 
 bool ControlPath::PressedThisFrame(const Input& in) const {
   if (device == "Keyboard") return in.KeyDown(control);
   if (device == "Mouse") return in.MouseDown(MouseButtonIndex(control));
+  if (device == "Gamepad") return in.PadDown(control);
   return AnyTouchBegan(in);
 }
 
 bool ControlPath::ReleasedThisFrame(const Input& in) const {
   if (device == "Keyboard") return in.KeyUp(control);
   if (device == "Mouse") return in.MouseUp(MouseButtonIndex(control));
+  if (device == "Gamepad") return in.PadUp(control);
   return AnyTouchEnded(in);
 }
 
@@ -94,6 +139,10 @@ std::string ControlPath::DisplayName() const {
     return i == 0 ? "Left Button" : i == 1 ? "Right Button" : "Middle Button";
   }
   if (device == "Touchscreen") return "Touch";
+  if (device == "Gamepad") {
+    const PadControl* pad = FindPadControl(control);
+    return pad ? pad->readable : control;
+  }
   if (control == "up" || control == "down" || control == "left" || control == "right")
     return TitleCase(control) + " Arrow";
   if (control.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(control[0]))));
@@ -112,6 +161,8 @@ std::vector<ControlPath> ControlsPressedThisFrame(const Input& in) {
   for (int b = 0; b < 3; ++b)
     if (in.MouseDown(b)) out.push_back({"Mouse", kMouseButtons[b]});
   if (AnyTouchBegan(in)) out.push_back({"Touchscreen", "press"});
+  for (const std::string& button : in.PadPressesThisFrame())
+    if (FindPadControl(button)) out.push_back({"Gamepad", button});
   return out;
 }
 

@@ -11,10 +11,11 @@ namespace engine::input {
 
 // A control named by its path: "<Device>/control", for example "<Keyboard>/escape",
 // "<Keyboard>/left shift" (the control is the key's name as Input knows it),
-// "<Mouse>/leftButton", "<Mouse>/rightButton", "<Mouse>/middleButton" and
-// "<Touchscreen>/press" (any finger down).
+// "<Mouse>/leftButton", "<Mouse>/rightButton", "<Mouse>/middleButton",
+// "<Touchscreen>/press" (any finger down) and "<Gamepad>/a", "<Gamepad>/dpup",
+// "<Gamepad>/lefty-" (a controller's button or stick direction by Input's names).
 struct ControlPath {
-  std::string device;   // "Keyboard", "Mouse", "Touchscreen"
+  std::string device;   // "Keyboard", "Mouse", "Touchscreen", "Gamepad"
   std::string control;  // "escape", "leftButton", "press"
 
   std::string ToString() const { return "<" + device + ">/" + control; }
@@ -32,7 +33,7 @@ struct ControlPath {
   bool ReleasedThisFrame(const Input& in) const;
 
   // The control's name as a player reads it, without the device: "Escape", "T",
-  // "Left Shift", "Up Arrow", "Left Button".
+  // "Left Shift", "Up Arrow", "Left Button", "A button", "D-pad up".
   std::string DisplayName() const;
 };
 
@@ -40,7 +41,7 @@ struct ControlPath {
 std::string ToHumanReadableString(const std::string& path);
 
 // Every control that went down in this frame's input, keys first (in name order), then the
-// mouse buttons, then a new touch.
+// mouse buttons, then a new touch, then the controller's buttons (in the order they came).
 std::vector<ControlPath> ControlsPressedThisFrame(const Input& in);
 
 }  // namespace engine::input

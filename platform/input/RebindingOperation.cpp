@@ -14,6 +14,11 @@ RebindingOperation& RebindingOperation::WithControlsExcluding(const std::string&
   return *this;
 }
 
+RebindingOperation& RebindingOperation::WithCancelingThrough(const std::string& path) {
+  cancelers_.push_back(path);
+  return *this;
+}
+
 RebindingOperation& RebindingOperation::OnMatchWaitForAnother(float seconds) {
   wait_ = seconds > 0 ? seconds : 0;
   return *this;
@@ -62,6 +67,12 @@ void RebindingOperation::Tick(const Input& in, float deltaTime, long long frame)
   if (!running() || frame == startFrame_) return;
   bool fresh = false;
   for (const ControlPath& control : ControlsPressedThisFrame(in)) {
+    for (const std::string& path : cancelers_)
+      if (control.CoveredBy(path)) {
+        auto keep = shared_from_this();  // the callback may drop the last owner
+        Cancel();
+        return;
+      }
     if (Excluded(control)) continue;
     candidate_ = control;
     fresh = true;

@@ -22,7 +22,8 @@ class InputAction;
 // A press in the frame the operation starts does not count (the key or click that started
 // it). Once a control matches, the operation waits `seconds` for a better match: a control
 // pressed during the wait takes its place and the wait begins again. Then the override is
-// applied and the completion callback runs.
+// applied and the completion callback runs. A control named by WithCancelingThrough ends it
+// at once, without rebinding, through the cancel callback.
 class RebindingOperation : public std::enable_shared_from_this<RebindingOperation> {
  public:
   using Callback = std::function<void(RebindingOperation&)>;
@@ -32,6 +33,9 @@ class RebindingOperation : public std::enable_shared_from_this<RebindingOperatio
   RebindingOperation& operator=(const RebindingOperation&) = delete;
 
   RebindingOperation& WithControlsExcluding(const std::string& path);
+  // A control on this path (same form as an exclusion) cancels the operation instead of
+  // becoming the binding.
+  RebindingOperation& WithCancelingThrough(const std::string& path);
   RebindingOperation& OnMatchWaitForAnother(float seconds);
   RebindingOperation& OnComplete(Callback callback);
   RebindingOperation& OnCancel(Callback callback);
@@ -60,6 +64,7 @@ class RebindingOperation : public std::enable_shared_from_this<RebindingOperatio
   InputAction* action_;
   int bindingIndex_;
   std::vector<std::string> excluded_;
+  std::vector<std::string> cancelers_;
   float wait_ = 0;
   Callback onComplete_, onCancel_;
   bool started_ = false, completed_ = false, canceled_ = false, disposed_ = false;

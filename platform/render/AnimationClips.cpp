@@ -58,9 +58,14 @@ AnimationClip ReadClip(const std::string& jsonPath, const std::string& dir, cons
     const std::int64_t first = FramePath(dir, name, 0).empty() ? 1 : 0;
     for (std::int64_t i = 0; i < count; ++i) {
       std::string p = FramePath(dir, name, first + i);
-      if (p.empty())
-        throw AssetError("frame " + dir + "/" + name + "_" + std::to_string(first + i) + ".svg of " + jsonPath +
-                         " is missing");
+      if (p.empty()) {
+        // Without frame 0 the frames are read as counting from 1; when only the last of those
+        // is missing, frame 0 is as likely the one that went.
+        const std::string missing = name + "_" + std::to_string(first + i) + ".svg";
+        const bool zeroToo = first == 1 && first + i == count;
+        throw AssetError("frame " + dir + "/" + (zeroToo ? name + "_0.svg (or " + missing + ")" : missing) + " of " +
+                         jsonPath + " is missing");
+      }
       paths.push_back(p);
     }
   }

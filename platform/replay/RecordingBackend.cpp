@@ -92,6 +92,18 @@ void RecordingBackend::OnMouseButton(int button, bool down, Vector2 screen) {
 
 void RecordingBackend::OnKey(const std::string& key, bool down) { Add(down ? Kind::KeyDown : Kind::KeyUp).text = key; }
 
+void RecordingBackend::OnPadButton(const std::string& button, bool down) {
+  if (ReplayScript::IsPadButtonName(button)) Add(down ? Kind::PadDown : Kind::PadUp).text = button;
+}
+
+void RecordingBackend::OnPadAxis(const std::string& axis, float value) {
+  if (!ReplayScript::IsPadAxisName(axis)) return;
+  // Every position counts: a stick pushed and let go within one frame presses its direction.
+  ReplayEvent& e = Add(Kind::PadAxis);
+  e.text = axis;
+  e.axisValue = value;
+}
+
 void RecordingBackend::OnText(const std::string& text) {
   if (!script_.events.empty()) {
     ReplayEvent& last = script_.events.back();

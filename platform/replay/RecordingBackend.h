@@ -47,6 +47,8 @@ class RecordingBackend : public Backend, private InputObserver {
   void OnMouseMoved(Vector2) override {}  // the position at the end of the frame is what counts
   void OnMouseButton(int button, bool down, Vector2 screen) override;
   void OnKey(const std::string& key, bool down) override;
+  void OnPadButton(const std::string& button, bool down) override;
+  void OnPadAxis(const std::string& axis, float value) override;
   void OnText(const std::string& text) override;
   void OnScroll(Vector2 steps) override;
   void OnAppPause(bool paused) override;

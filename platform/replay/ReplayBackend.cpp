@@ -1,8 +1,11 @@
 #include "platform/replay/ReplayBackend.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/replay/ReferenceFrame.h"
@@ -24,7 +27,7 @@ bool Showing(const Engine& engine, const std::string& name) {
 }  // namespace
 
 ReplayBackend::ReplayBackend(Backend& inner, const ReplayScript& script, ReplayProbe& probe)
-    : inner_(inner), script_(script), probe_(probe) {
+    : inner_(inner), script_(script), probe_(probe), cursor_(script) {
   Clock::Set(script_.clock);
 }
 
@@ -58,9 +61,7 @@ void ReplayBackend::BeginFrame(Engine& engine) {
   inner_.BeginFrame(engine);
   const std::int64_t frame = framesRun_ + 1;
   AdvanceFingers();
-  while (next_ < script_.events.size() && script_.events[next_].frame == frame &&
-         script_.events[next_].BeginsFrame())
-    Apply(engine, script_.events[next_++]);
+  for (const ReplayEvent& e : cursor_.InputOf(frame)) Apply(engine, e);
   std::vector<Touch> touches;
   for (const Finger& f : fingers_) touches.push_back(f.touch);
   std::sort(touches.begin(), touches.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
@@ -106,6 +107,9 @@ void ReplayBackend::Apply(Engine& engine, const ReplayEvent& e) {
       break;
     case Kind::KeyDown:
     case Kind::KeyUp: input.SetKey(e.text, e.kind == Kind::KeyDown); break;
+    case Kind::PadDown:
+    case Kind::PadUp: input.SetPadButton(e.text, e.kind == Kind::PadDown); break;
+    case Kind::PadAxis: input.SetPadAxis(e.text, e.axisValue); break;
     case Kind::Text: input.AddText(e.text); break;
     case Kind::Pause: engine.SendApplicationPause(e.flag); break;
     case Kind::Focus: engine.SendApplicationFocus(e.flag); break;
@@ -121,17 +125,36 @@ void ReplayBackend::EndFrame(Engine& engine) {
   inner_.EndFrame(engine);
   ++framesRun_;
   Clock::Advance(dt_);
-  while (next_ < script_.events.size() && script_.events[next_].frame == framesRun_ && !failure_)
-    Check(engine, script_.events[next_++]);
+  while (!failure_)
+    if (const ReplayEvent* e = cursor_.NextCheck(framesRun_))
+      Check(engine, *e);
+    else
+      break;
   if (failure_) quit_ = true;
+}
+
+// A replay is a file from someone else: its screenshot goes to a new file only. The name is
+// taken first, without following links, and the picture is written through that open file
+// (its /proc/self/fd name), so nothing already there is replaced, whatever it points at.
+void ReplayBackend::SaveNewScreenshot(const std::string& name, const std::string& at) {
+  std::string error;
+  const int fd = Files::CreateNew(name, &error);
+  if (fd < 0) {
+    Log::Warning("Replay " + at + "the screenshot " + name + " " + error);
+    return;
+  }
+  const bool written = inner_.SaveScreenshot("/proc/self/fd/" + std::to_string(fd));
+  ::close(fd);
+  if (!written) {
+    Files::Remove(name);
+    Log::Warning("Replay " + at + "the screenshot " + name + " was not written");
+  }
 }
 
 void ReplayBackend::Check(Engine& engine, const ReplayEvent& e) {
   const std::string at = "frame " + std::to_string(e.frame) + ": ";
   switch (e.kind) {
-    case Kind::Screenshot:
-      if (!inner_.SaveScreenshot(e.text)) Log::Warning("Replay " + at + "the screenshot " + e.text + " was not written");
-      break;
+    case Kind::Screenshot: SaveNewScreenshot(e.text, at); break;
     case Kind::Expect: {
       std::string why;
       std::optional<std::string> value = probe_.Value(e.text, &why);

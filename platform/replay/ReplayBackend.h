@@ -43,13 +43,14 @@ class ReplayBackend : public Backend {
   };
   void Apply(Engine& engine, const ReplayEvent& e);
   void Check(Engine& engine, const ReplayEvent& e);
+  void SaveNewScreenshot(const std::string& name, const std::string& at);
   void AdvanceFingers();
   Finger* FindFinger(int id);
 
   Backend& inner_;
   const ReplayScript& script_;
   ReplayProbe& probe_;
-  std::size_t next_ = 0;  // the next event to apply or check
+  ReplayEventCursor cursor_;  // the next input to apply or check to make
   long long framesRun_ = 0;
   float dt_ = ReplayScript::kDefaultDeltaTime;
   std::vector<Finger> fingers_;

@@ -20,7 +20,7 @@ constexpr std::int64_t kMouseMovesPerPathLine = 60;  // frames
 constexpr std::int64_t kMaxPathGap = 3;               // frames
 
 // Words of the event lines, by kind.
-constexpr std::array<std::pair<Kind, std::string_view>, 19> kEventWords = {{
+constexpr std::array<std::pair<Kind, std::string_view>, 22> kEventWords = {{
     {Kind::Clock, "clock"},
     {Kind::MouseMove, "mouse-move"},
     {Kind::MouseDown, "mouse-down"},
@@ -32,6 +32,9 @@ constexpr std::array<std::pair<Kind, std::string_view>, 19> kEventWords = {{
     {Kind::TouchCancel, "touch-cancel"},
     {Kind::KeyDown, "key-down"},
     {Kind::KeyUp, "key-up"},
+    {Kind::PadDown, "pad-down"},
+    {Kind::PadUp, "pad-up"},
+    {Kind::PadAxis, "pad-axis"},
     {Kind::Text, "text"},
     {Kind::Pause, "pause"},
     {Kind::Focus, "focus"},
@@ -50,15 +53,28 @@ std::string_view WordOf(Kind kind) {
 
 constexpr std::array<std::string_view, 3> kButtonNames = {"left", "right", "middle"};
 
+// SDL's game-controller button and axis names.
+constexpr std::array<std::string_view, 21> kPadButtons = {
+    "a",          "b",           "x",        "y",       "back",     "guide",    "start",
+    "leftstick",  "rightstick",  "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft",
+    "dpright",    "misc1",       "paddle1",  "paddle2", "paddle3",  "paddle4",  "touchpad"};
+constexpr std::array<std::string_view, 6> kPadAxes = {"leftx", "lefty", "rightx", "righty", "lefttrigger",
+                                                       "righttrigger"};
+
 struct Token {
   std::string_view text;
   std::size_t start = 0;  // offset in the line
 };
 
+// No line takes more than a few words before its free text (a mouse path's numbers are read
+// one by one instead), so only the first ones are kept: a line of millions of words costs no
+// more than a short one.
+constexpr std::size_t kTokensKept = 8;
+
 std::vector<Token> Tokenize(std::string_view line) {
   std::vector<Token> tokens;
   std::size_t i = 0;
-  while (i < line.size()) {
+  while (i < line.size() && tokens.size() < kTokensKept) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i >= line.size()) break;
     std::size_t start = i;
@@ -66,6 +82,15 @@ std::vector<Token> Tokenize(std::string_view line) {
     tokens.push_back({line.substr(start, i - start), start});
   }
   return tokens;
+}
+
+// The last word of a line (empty when it has none).
+std::string_view LastToken(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+  std::size_t start = end;
+  while (start > 0 && line[start - 1] != ' ' && line[start - 1] != '\t') --start;
+  return line.substr(start, end - start);
 }
 
 template <class T>
@@ -175,7 +200,7 @@ std::optional<std::uint64_t> ParseHexDigest(std::string_view s) {
 // A screenshot goes to a plain file name in the current folder: a script sent by someone
 // else must not be able to write anywhere else.
 bool IsPlainPngName(std::string_view name) {
-  if (name.size() < 5 || name.find_first_of("/\\") != std::string_view::npos) return false;
+  if (name.size() < 5 || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
   std::string lower(name.substr(name.size() - 4));
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return lower == ".png" && name[0] != '.';
@@ -191,9 +216,31 @@ bool IsExpectPath(std::string_view path) {
   return ParseInt<std::int32_t>(path.substr(i + 1, path.size() - i - 2)).value_or(-1) >= 0;
 }
 
+// The frame count of the end line when the script's last line with text is one; read before
+// the rest, so that a range past the end is refused before anything is made for it.
+std::optional<std::int64_t> DeclaredEnd(std::string_view text) {
+  std::size_t end = text.size();
+  while (true) {
+    const std::size_t nl = end == 0 ? std::string_view::npos : text.rfind('\n', end - 1);
+    std::string_view line = text.substr(nl == std::string_view::npos ? 0 : nl + 1, end - (nl == std::string_view::npos ? 0 : nl + 1));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<Token> tokens = Tokenize(line);
+    if (!tokens.empty()) {
+      if (tokens[0].text != "end" || tokens.size() < 2) return std::nullopt;
+      return ParseInt<std::int64_t>(tokens[1].text);
+    }
+    if (nl == std::string_view::npos) return std::nullopt;
+    end = nl;
+  }
+}
+
+constexpr int kMaxScreenshots = 100;
+
 class Parser {
  public:
   ReplayScript::ParseResult Run(std::string_view text) {
+    declaredEnd_ = DeclaredEnd(text);
     std::size_t pos = 0;
     int lineNumber = 0;
     while (pos <= text.size() && errors_.size() < kMaxErrors) {
@@ -318,27 +365,45 @@ class Parser {
       if (auto dt = DeltaTime(tokens_[3].text, n)) AddDeltaTimes(*first, *last, *dt, n);
       return;
     }
-    if (tokens_[2].text == "mouse-path") {
-      const std::int64_t count = *last - *first + 1;
-      if (static_cast<std::int64_t>(tokens_.size()) - 3 != 2 * count)
-        return Fail(n, "mouse-path for " + std::to_string(count) + " frames takes " + std::to_string(2 * count) +
-                           " numbers, one point per frame");
-      std::vector<ReplayEvent> moves;
-      for (std::int64_t i = 0; i < count; ++i) {
-        auto x = ParseFloat(tokens_[static_cast<std::size_t>(3 + 2 * i)].text);
-        auto y = ParseFloat(tokens_[static_cast<std::size_t>(4 + 2 * i)].text);
-        if (!x || !y) return Fail(n, "mouse-path points must be numbers");
-        ReplayEvent e;
-        e.frame = *first + i;
-        e.kind = Kind::MouseMove;
-        e.point = {*x, *y};
-        e.line = n;
-        moves.push_back(e);
-      }
-      script_.events.insert(script_.events.end(), moves.begin(), moves.end());
-      return;
-    }
+    if (tokens_[2].text == "mouse-path") return ParseMousePath(*first, *last, n);
     Fail(n, "frames A-B takes \"dt\" or \"mouse-path\"");
+  }
+
+  // The points of `frames first-last mouse-path X Y ...`, read one number at a time into the
+  // compact path: no word list and no event per frame, whatever the line's length.
+  void ParseMousePath(std::int64_t first, std::int64_t last, int n) {
+    if (declaredEnd_ && last > *declaredEnd_)
+      return Fail(n, "frame " + std::to_string(last) + " is past the end (" + std::to_string(*declaredEnd_) + " frames)");
+    const std::int64_t count = last - first + 1;
+    auto wrongCount = [&] {
+      Fail(n, "mouse-path for " + std::to_string(count) + " frames takes " + std::to_string(2 * count) +
+                  " numbers, one point per frame");
+    };
+    std::string_view rest = line_.substr(tokens_[2].start + tokens_[2].text.size());
+    MousePathRun path;
+    path.first = first;
+    path.line = n;
+    // Each point takes at least four characters ("1 2 "), which bounds what is reserved.
+    path.points.reserve(static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(rest.size() / 4 + 1))));
+    std::optional<float> x;
+    std::size_t i = 0;
+    while (true) {
+      while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+      if (i >= rest.size()) break;
+      const std::size_t start = i;
+      while (i < rest.size() && rest[i] != ' ' && rest[i] != '\t') ++i;
+      std::optional<float> number = ParseFloat(rest.substr(start, i - start));
+      if (!number) return Fail(n, "mouse-path points must be numbers");
+      if (!x) {
+        x = number;
+        continue;
+      }
+      if (static_cast<std::int64_t>(path.points.size()) == count) return wrongCount();
+      path.points.push_back({*x, *number});
+      x.reset();
+    }
+    if (x || static_cast<std::int64_t>(path.points.size()) != count) return wrongCount();
+    script_.mousePaths.push_back(std::move(path));
   }
 
   void ParseFrame(int n) {
@@ -465,6 +530,30 @@ class Parser {
           return false;
         }
         return true;
+      case Kind::PadDown:
+      case Kind::PadUp:
+        if (!Count(1, 1, n, std::string(WordOf(e.kind)) + " BUTTON")) return false;
+        e.text = std::string(tokens_[3].text);
+        if (!ReplayScript::IsPadButtonName(e.text)) {
+          Fail(n, "\"" + e.text + "\" is not a controller button (a, b, x, y, start, dpup, ...)");
+          return false;
+        }
+        return true;
+      case Kind::PadAxis: {
+        if (!Count(2, 2, n, "pad-axis AXIS VALUE")) return false;
+        e.text = std::string(tokens_[3].text);
+        if (!ReplayScript::IsPadAxisName(e.text)) {
+          Fail(n, "\"" + e.text + "\" is not a controller axis (leftx, lefty, rightx, righty, lefttrigger, righttrigger)");
+          return false;
+        }
+        auto value = ParseFloat(tokens_[4].text);
+        if (!value || !(*value >= -1 && *value <= 1)) {
+          Fail(n, "an axis value is a number from -1 to 1");
+          return false;
+        }
+        e.axisValue = *value;
+        return true;
+      }
       case Kind::Text:
         return RestOfLine(3, &e.text, n, "the text");
       case Kind::Pause:
@@ -475,10 +564,14 @@ class Parser {
       case Kind::Screenshot:
         if (!RestOfLine(3, &e.text, n, "the file name")) return false;
         if (!IsPlainPngName(e.text)) {
-          Fail(n, "a screenshot is a plain file name ending in .png, written in the current folder");
+          Fail(n, "a screenshot is a plain file name ending in .png (no slash, no NUL), written in the current folder");
           return false;
         }
-        return true;
+        if (++screenshots_ == kMaxScreenshots + 1) {
+          Fail(n, "a replay takes at most " + std::to_string(kMaxScreenshots) + " screenshots");
+          return false;
+        }
+        return screenshots_ <= kMaxScreenshots;
       case Kind::Expect:
         if (tokens_.size() < 5) {
           Fail(n, "usage: frame N expect PATH VALUE");
@@ -495,8 +588,10 @@ class Parser {
           Fail(n, "usage: frame N expect-shown NAME 0|1");
           return false;
         }
-        if (!ZeroOrOne(tokens_.back().text, &e.flag, n)) return false;
-        std::string_view name = TrimRight(line_.substr(tokens_[3].start, tokens_.back().start - tokens_[3].start));
+        const std::string_view last = LastToken(line_);
+        if (!ZeroOrOne(last, &e.flag, n)) return false;
+        const std::size_t lastStart = static_cast<std::size_t>(last.data() - line_.data());
+        std::string_view name = TrimRight(line_.substr(tokens_[3].start, lastStart - tokens_[3].start));
         auto decoded = PercentDecode(name);
         if (!decoded) {
           Fail(n, "the name has a % not followed by two hex digits");
@@ -557,6 +652,9 @@ class Parser {
       if (!pastTheEnd.insert(e.line).second) continue;
       Fail(e.line, "frame " + std::to_string(e.frame) + " is past the end (" + std::to_string(end) + " frames)");
     }
+    for (const MousePathRun& path : script_.mousePaths)
+      if (path.last() > end)
+        Fail(path.line, "frame " + std::to_string(path.last()) + " is past the end (" + std::to_string(end) + " frames)");
     for (std::size_t i = 0; i < script_.deltaTimes.size(); ++i)
       if (script_.deltaTimes[i].last > end)
         Fail(dtLines_[i], "frame " + std::to_string(script_.deltaTimes[i].last) + " is past the end (" +
@@ -581,6 +679,8 @@ class Parser {
   bool inFrames_ = false;
   bool ended_ = false;
   std::int64_t lastFrame_ = 0;
+  std::optional<std::int64_t> declaredEnd_;
+  int screenshots_ = 0;
 };
 
 void WriteEvent(std::string& out, const ReplayEvent& e) {
@@ -614,6 +714,13 @@ void WriteEvent(std::string& out, const ReplayEvent& e) {
       // SDL's name for the key the engine calls "enter".
       out += " " + PercentEncode(e.text == "enter" ? "return" : e.text);
       break;
+    case Kind::PadDown:
+    case Kind::PadUp:
+      out += " " + e.text;
+      break;
+    case Kind::PadAxis:
+      out += " " + e.text + " " + FormatFloat(e.axisValue);
+      break;
     case Kind::Text:
     case Kind::Screenshot:
       out += " " + PercentEncode(e.text);
@@ -637,31 +744,11 @@ void WriteEvent(std::string& out, const ReplayEvent& e) {
   out += "\n";
 }
 
-}  // namespace
-
-float ReplayScript::DeltaTime(std::int64_t frame) const {
-  auto it = std::upper_bound(deltaTimes.begin(), deltaTimes.end(), frame,
-                             [](std::int64_t f, const DeltaTimeRun& run) { return f < run.first; });
-  if (it == deltaTimes.begin()) return kDefaultDeltaTime;
-  --it;
-  return frame <= it->last ? it->dt : kDefaultDeltaTime;
-}
-
-void ReplayScript::AppendDeltaTime(std::int64_t frame, float dt) {
-  if (!deltaTimes.empty() && deltaTimes.back().last + 1 == frame && deltaTimes.back().dt == dt) {
-    deltaTimes.back().last = frame;
-    return;
-  }
-  deltaTimes.push_back({frame, frame, dt});
-}
-
-ReplayScript::ParseResult ReplayScript::Parse(std::string_view text) { return Parser().Run(text); }
-
 // The moves a mouse path starting at events[start] covers: frames whose only input is one
 // mouse move, with gaps of at most kMaxPathGap frames without input between them (the path
 // repeats the last point there, which changes nothing). Empty when events[start] is not such
 // a move.
-std::vector<std::size_t> ReplayScript::MousePathFrom(std::size_t start) const {
+std::vector<std::size_t> MousePathFrom(const std::vector<ReplayEvent>& events, std::size_t start) {
   // The input of the frame whose first event is events[at]: how many events, and where it ends.
   auto frameInput = [&](std::size_t at, std::size_t* end) {
     std::size_t n = 0;
@@ -693,7 +780,76 @@ std::vector<std::size_t> ReplayScript::MousePathFrom(std::size_t start) const {
   return moves;
 }
 
+}  // namespace
+
+float ReplayScript::DeltaTime(std::int64_t frame) const {
+  auto it = std::upper_bound(deltaTimes.begin(), deltaTimes.end(), frame,
+                             [](std::int64_t f, const DeltaTimeRun& run) { return f < run.first; });
+  if (it == deltaTimes.begin()) return kDefaultDeltaTime;
+  --it;
+  return frame <= it->last ? it->dt : kDefaultDeltaTime;
+}
+
+void ReplayScript::AppendDeltaTime(std::int64_t frame, float dt) {
+  if (!deltaTimes.empty() && deltaTimes.back().last + 1 == frame && deltaTimes.back().dt == dt) {
+    deltaTimes.back().last = frame;
+    return;
+  }
+  deltaTimes.push_back({frame, frame, dt});
+}
+
+ReplayScript::ParseResult ReplayScript::Parse(std::string_view text) { return Parser().Run(text); }
+
+std::vector<ReplayEvent> ReplayScript::AllEvents() const {
+  std::vector<ReplayEvent> all = events;
+  if (mousePaths.empty()) return all;
+  for (const MousePathRun& path : mousePaths)
+    for (std::size_t i = 0; i < path.points.size(); ++i) {
+      ReplayEvent& move = all.emplace_back();
+      move.frame = path.first + static_cast<std::int64_t>(i);
+      move.kind = Kind::MouseMove;
+      move.point = path.points[i];
+      move.line = path.line;
+    }
+  // Paths come only from parsed lines, so every event here has its line.
+  std::stable_sort(all.begin(), all.end(), [](const ReplayEvent& a, const ReplayEvent& b) {
+    if (a.frame != b.frame) return a.frame < b.frame;
+    if (a.BeginsFrame() != b.BeginsFrame()) return a.BeginsFrame();
+    return a.line < b.line;
+  });
+  return all;
+}
+
+const std::vector<ReplayEvent>& ReplayEventCursor::InputOf(std::int64_t frame) {
+  input_.clear();
+  const std::vector<ReplayEvent>& events = script_.events;
+  while (next_ < events.size() && events[next_].frame < frame) ++next_;  // frames never run
+  while (next_ < events.size() && events[next_].frame == frame && events[next_].BeginsFrame())
+    input_.push_back(events[next_++]);
+  const std::vector<MousePathRun>& paths = script_.mousePaths;
+  while (nextPath_ < paths.size() && paths[nextPath_].first <= frame) activePaths_.push_back(nextPath_++);
+  std::erase_if(activePaths_, [&](std::size_t p) { return paths[p].last() < frame; });
+  if (activePaths_.empty()) return input_;
+  for (std::size_t p : activePaths_) {
+    ReplayEvent& move = input_.emplace_back();
+    move.frame = frame;
+    move.kind = Kind::MouseMove;
+    move.point = paths[p].points[static_cast<std::size_t>(frame - paths[p].first)];
+    move.line = paths[p].line;
+  }
+  // Within a frame the lines apply in the order written.
+  std::stable_sort(input_.begin(), input_.end(), [](const ReplayEvent& a, const ReplayEvent& b) { return a.line < b.line; });
+  return input_;
+}
+
+const ReplayEvent* ReplayEventCursor::NextCheck(std::int64_t frame) {
+  const std::vector<ReplayEvent>& events = script_.events;
+  if (next_ < events.size() && events[next_].frame == frame && !events[next_].BeginsFrame()) return &events[next_++];
+  return nullptr;
+}
+
 std::string ReplayScript::Write() const {
+  const std::vector<ReplayEvent> events = AllEvents();
   std::string out = "catfoster-replay " + std::to_string(kVersion) + "\n";
   out += "seed " + std::to_string(seed) + "\n";
   out += "scene " + std::to_string(scene) + "\n";
@@ -720,7 +876,7 @@ std::string ReplayScript::Write() const {
         out += "frames " + std::to_string(run.first) + "-" + std::to_string(run.last) + " dt " + FormatFloat(run.dt) + "\n";
       continue;
     }
-    if (std::vector<std::size_t> path = MousePathFrom(i); path.size() >= 2) {
+    if (std::vector<std::size_t> path = MousePathFrom(events, i); path.size() >= 2) {
       const std::int64_t first = events[path.front()].frame, last = events[path.back()].frame;
       out += "frames " + std::to_string(first) + "-" + std::to_string(last) + " mouse-path";
       std::size_t k = 0;
@@ -742,10 +898,28 @@ std::string ReplayScript::Write() const {
   return out;
 }
 
+std::string ReplayScript::EventLine(const ReplayEvent& event) {
+  std::string out;
+  WriteEvent(out, event);
+  return out;
+}
+
+std::string ReplayScript::DeltaTimeLine(std::int64_t frame, float dt) {
+  return "frame " + std::to_string(frame) + " dt " + FormatFloat(dt) + "\n";
+}
+
 std::string ReplayScript::HexDigest(std::uint64_t digest) {
   char buf[20];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(digest));
   return buf;
+}
+
+bool ReplayScript::IsPadButtonName(std::string_view name) {
+  return std::find(kPadButtons.begin(), kPadButtons.end(), name) != kPadButtons.end();
+}
+
+bool ReplayScript::IsPadAxisName(std::string_view name) {
+  return std::find(kPadAxes.begin(), kPadAxes.end(), name) != kPadAxes.end();
 }
 
 std::string ReplayScript::EngineKeyName(std::string_view name) {

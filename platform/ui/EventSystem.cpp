@@ -276,7 +276,9 @@ void EventSystem::ProcessTouches() {
 
 void EventSystem::FocusDefault() {
   GameObject* first = firstSelectedGameObject.get();
-  if (first && first->activeInHierarchy() && FocusScope::Contains(*first)) {
+  auto* firstSelectable = first ? first->GetComponent<Selectable>() : nullptr;
+  if (first && first->activeInHierarchy() && FocusScope::Contains(*first) &&
+      (!firstSelectable || firstSelectable->IsOnScreen())) {
     SetSelectedGameObject(first);
     return;
   }
@@ -306,20 +308,63 @@ std::optional<EventSystem::NavigationCommand> EventSystem::CommandFor(const std:
   return std::nullopt;
 }
 
+std::optional<EventSystem::NavigationCommand> EventSystem::CommandForPad(const std::string& button) const {
+  if (navigationPadButton) return navigationPadButton(button);
+  if (button == "dpleft" || button == "leftx-") return NavigationCommand::Left;
+  if (button == "dpup" || button == "lefty-") return NavigationCommand::Up;
+  if (button == "dpright" || button == "leftx+") return NavigationCommand::Right;
+  if (button == "dpdown" || button == "lefty+") return NavigationCommand::Down;
+  if (button == "a") return NavigationCommand::Submit;
+  if (button == "b") return NavigationCommand::Cancel;
+  return std::nullopt;
+}
+
 bool EventSystem::FocusUsable() const {
   GameObject* sel = currentSelectedGameObject();
-  return sel && sel->activeInHierarchy() && FocusScope::Contains(*sel);
+  if (!sel || !sel->activeInHierarchy() || !FocusScope::Contains(*sel)) return false;
+  auto* selectable = sel->GetComponent<Selectable>();
+  return !selectable || selectable->IsOnScreen();
 }
+
+bool EventSystem::FocusShown() const { return !pointerInUse_ && FocusUsable(); }
 
 void EventSystem::FollowFocusScope() {
   GameObject* window = FocusScope::Window();
   if (window == focusWindow_.get()) return;
   focusWindow_ = Ref<GameObject>(window);
   // Only a player on the keyboard needs the focus brought along; a pointer goes where it likes.
-  if (keyboardInUse_ && !FocusUsable()) FocusDefault();
+  if (keyboardInUse_ && !FocusUsable()) {
+    FocusDefault();
+    // A window that slides in brings its first control on screen only as it arrives; until
+    // the player's next key the focus keeps moving to the first control in view.
+    settleFrames_ = kSettleFrames;
+  }
 }
 
-void EventSystem::Navigate(NavigationCommand command) {
+void EventSystem::SettleFocus() {
+  if (settleFrames_ <= 0) return;
+  --settleFrames_;
+  if (pointerInUse_) {
+    settleFrames_ = 0;
+    return;
+  }
+  FocusDefault();
+}
+
+void EventSystem::Navigate(NavigationCommand command, bool focusWasShown) {
+  // Escape cancels whatever has the focus, shown or not (closing a window does not ask
+  // the player to find its close button first).
+  if (command == NavigationCommand::Cancel) {
+    if (FocusUsable())
+      ExecuteEvents::Execute<ICancelHandler>(selected_.get(), [](ICancelHandler& h) { h.OnCancel(); });
+    return;
+  }
+  // With no focus frame showing, the first key only shows one, so the player sees where
+  // the next key acts: on the focused control when it is in reach, else the first control.
+  if (!focusWasShown || !FocusUsable()) {
+    if (!FocusUsable()) FocusDefault();
+    return;
+  }
   MoveDirection dir = MoveDirection::Left;
   switch (command) {
     case NavigationCommand::Left: dir = MoveDirection::Left; break;
@@ -327,40 +372,45 @@ void EventSystem::Navigate(NavigationCommand command) {
     case NavigationCommand::Right: dir = MoveDirection::Right; break;
     case NavigationCommand::Down: dir = MoveDirection::Down; break;
     case NavigationCommand::Submit:
-    case NavigationCommand::Cancel:
-      // A control behind the topmost window, or a hidden one, takes no command.
-      if (!FocusUsable()) return;
-      if (command == NavigationCommand::Submit)
-        ExecuteEvents::Execute<ISubmitHandler>(selected_.get(), [](ISubmitHandler& h) { h.OnSubmit(); });
-      else
-        ExecuteEvents::Execute<ICancelHandler>(selected_.get(), [](ICancelHandler& h) { h.OnCancel(); });
+      ExecuteEvents::Execute<ISubmitHandler>(selected_.get(), [](ISubmitHandler& h) { h.OnSubmit(); });
       return;
-  }
-  // The first arrow with nothing usable focused only brings the focus in.
-  if (!FocusUsable()) {
-    FocusDefault();
-    return;
+    case NavigationCommand::Cancel: return;
   }
   ExecuteEvents::Execute<IMoveHandler>(selected_.get(), [&](IMoveHandler& h) { h.OnMove(dir); });
 }
 
 void EventSystem::ProcessKeys() {
   const Input& in = gameObject().engine().input();
-  if (!in.KeyPressesThisFrame().empty()) {
+  // Whether the player saw a focus frame before this frame's first key.
+  bool focusWasShown = FocusShown();
+  const bool pressed = !in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty();
+  if (pressed) {
     keyboardInUse_ = true;
     pointerInUse_ = false;
+    settleFrames_ = 0;
+  } else {
+    SettleFocus();
   }
   FollowFocusScope();
   // Every key of the frame acts, in the order it came: a window one key opens is where
-  // the next key already moves.
+  // the next key already moves. A controller's buttons act after the keys.
   for (const std::string& key : in.KeyPressesThisFrame()) {
     if (Gated()) break;  // a key before this one began a scene change
     if (key == "tab") {
-      TabFocus(!(in.KeyHeld("left shift") || in.KeyHeld("right shift")));
+      if (focusWasShown)
+        TabFocus(!(in.KeyHeld("left shift") || in.KeyHeld("right shift")));
+      else if (!FocusUsable())
+        FocusDefault();
     } else if (auto command = CommandFor(key)) {
-      Navigate(*command);
+      Navigate(*command, focusWasShown);
     }
     FollowFocusScope();
+    focusWasShown = FocusShown();
+  }
+  for (const std::string& button : in.PadPressesThisFrame()) {
+    if (auto command = CommandForPad(button)) Navigate(*command, focusWasShown);
+    FollowFocusScope();
+    focusWasShown = FocusShown();
   }
 }
 

@@ -25,8 +25,12 @@ namespace engine::ui {
 // the topmost raycastTarget graphic: the highest canvas sortingOrder, then the last drawn.
 // Keys: arrows move the focus (IMoveHandler), tab / shift+tab go to the next / previous
 // selectable in reading order, enter or space submit, escape cancels. Every key pressed in
-// a frame acts, in the order it arrived. With nothing focused, an arrow or tab focuses
-// firstSelectedGameObject, or else the first selectable. While a window is open on the
+// a frame acts, in the order it arrived. Keys act only on a focus the player can see: while
+// no focus frame shows (nothing focused, the focus off screen or behind a window, or the
+// player pointing since the last key), an arrow, tab, enter or space only shows it, on the
+// focused control when it is in reach, else on firstSelectedGameObject or the first
+// selectable in reading order. A game controller's d-pad and left stick, south and east
+// buttons act as the arrows, enter and escape. While a window is open on the
 // scene's panel stack the focus stays within the topmost one (FocusScope); a window that
 // opens while the player is on the keyboard takes the focus to its first control.
 // While the engine's input gate is closed (a scene change is under way, see InputGate) no
@@ -40,6 +44,9 @@ class EventSystem : public Behaviour<EventSystem> {
   // When set, names the navigation command a key gives, none for a key that gives none
   // (input actions the player can rebind), in place of the arrows, enter / space and escape.
   std::function<std::optional<NavigationCommand>(const std::string& key)> navigationKey;
+  // The same for a game controller's buttons (Input's names), in place of the d-pad and
+  // left stick, the south button (submit) and the east button (cancel).
+  std::function<std::optional<NavigationCommand>(const std::string& button)> navigationPadButton;
   float dragThreshold = 10;  // screen pixels a press must move before a drag begins
 
   static EventSystem* current();
@@ -88,11 +95,18 @@ class EventSystem : public Behaviour<EventSystem> {
   void FocusDefault();
   void TabFocus(bool forward);
   std::optional<NavigationCommand> CommandFor(const std::string& key) const;
+  std::optional<NavigationCommand> CommandForPad(const std::string& button) const;
   // Whether the focused object can take a command: shown and not behind the topmost window.
   bool FocusUsable() const;
+  // Whether its focus frame shows: usable, and the player is not pointing.
+  bool FocusShown() const;
   // Brings the focus into a window that came to the top, for a player on the keyboard.
   void FollowFocusScope();
-  void Navigate(NavigationCommand command);
+  // Moves a focus that followed a window to the window's first control in view, while the
+  // window settles (see FollowFocusScope).
+  void SettleFocus();
+  static constexpr int kSettleFrames = 60;
+  void Navigate(NavigationCommand command, bool focusWasShown);
 
   std::map<int, PointerEventData> pointers_;
   std::map<int, bool> overThisFrame_;
@@ -101,6 +115,7 @@ class EventSystem : public Behaviour<EventSystem> {
   bool keyboardInUse_ = false;     // a key went down since the last pointer press
   bool pointerInUse_ = false;      // a pointer press came after the last key
   Ref<GameObject> focusWindow_;    // the topmost window when the focus last followed it
+  int settleFrames_ = 0;           // frames left in which the focus follows a settling window
   std::int64_t processedFrame_ = -1;
   struct LastHit {
     bool known = false;

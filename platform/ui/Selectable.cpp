@@ -4,20 +4,60 @@
 #include <limits>
 
 #include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace engine::ui {
 
 namespace {
-// Takes the focus by navigation: interactable, not opted out, and not behind the topmost
-// open window (`window`, none when no window is open).
-bool Navigable(const Selectable& s, const GameObject* window) {
-  return s.IsInteractable() && s.navigation.mode != Navigation::Mode::None && FocusScope::Contains(s.gameObject(), window);
+
+Vector2 Center(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// The scroll rect whose viewport `go` is (the scroll rect's own object when it has no
+// viewport), or none.
+const ScrollRect* ViewportOf(const GameObject& go) {
+  if (const auto* scroll = go.GetComponent<ScrollRect>()) return scroll;
+  const GameObject* parent = go.transform().parent();
+  const ScrollRect* scroll = parent ? parent->GetComponent<ScrollRect>() : nullptr;
+  if (scroll && scroll->viewport && &scroll->viewport->gameObject() == &go) return scroll;
+  return nullptr;
 }
+
+// Takes the focus by navigation: interactable, not opted out, on screen, and not behind the
+// topmost open window (`window`, none when no window is open).
+bool Navigable(const Selectable& s, const GameObject* window) {
+  return s.IsInteractable() && s.navigation.mode != Navigation::Mode::None && s.IsOnScreen() &&
+         FocusScope::Contains(s.gameObject(), window);
+}
+
+// How far `to` lies from `from` in a direction, for the arrow keys: the gap between the
+// facing edges, plus twice the sideways gap (none where the two overlap sideways), so a
+// control in the next row or column wins over a nearer one off to the side.
+float NavigationCost(const Rect& from, const Rect& to, Vector2 dir) {
+  bool horizontal = dir.x != 0;
+  float fromMin = horizontal ? from.x : from.y, fromMax = fromMin + (horizontal ? from.width : from.height);
+  float toMin = horizontal ? to.x : to.y, toMax = toMin + (horizontal ? to.width : to.height);
+  float ahead = (dir.x + dir.y) > 0 ? toMin - fromMax : fromMin - toMax;
+  float sideFromMin = horizontal ? from.y : from.x, sideFromMax = sideFromMin + (horizontal ? from.height : from.width);
+  float sideToMin = horizontal ? to.y : to.x, sideToMax = sideToMin + (horizontal ? to.height : to.width);
+  float sideways = std::max({0.0f, sideToMin - sideFromMax, sideFromMin - sideToMax});
+  return std::max(ahead, 0.0f) + 2 * sideways;
+}
+
+// The scrolling list whose content holds `go`, or none.
+const ScrollRect* ListHolding(const GameObject& go) {
+  for (const GameObject* g = go.transform().parent(); g; g = g->transform().parent())
+    if (const auto* scroll = g->GetComponent<ScrollRect>())
+      if (scroll->content) return scroll;
+  return nullptr;
+}
+
 }  // namespace
 
 Selectable::Selectable(const Selectable& o)
@@ -48,26 +88,57 @@ Vector2 Selectable::CanvasCenter() const {
   return {};
 }
 
-Selectable* Selectable::FindSelectable(Vector2 dir) const {
-  // Measured from the edge of this rectangle that faces the direction, so that only what
-  // lies beyond that edge counts.
-  Vector2 from = CanvasCenter();
-  if (auto* rt = gameObject().GetComponent<RectTransform>()) {
-    Vector2 size = rt->size();
-    from = from + Vector2{dir.x * size.x / 2, dir.y * size.y / 2};
+bool Selectable::IsOnScreen() const {
+  const auto* own = gameObject().GetComponent<RectTransform>();
+  if (!own) return true;
+  Vector2 at = own->canvasCenter();
+  for (const GameObject* g = gameObject().transform().parent(); g; g = g->transform().parent()) {
+    const auto* rect = g->GetComponent<RectTransform>();
+    if (!rect) continue;
+    if (ViewportOf(*g)) {
+      // A scrolling list brings the control the focus lands on into view, so what it holds
+      // counts as shown wherever the list's viewport shows.
+      at = Center(rect->canvasRect());
+    } else if (g->GetComponent<RectMask>() && !rect->canvasRect().Contains(at)) {
+      return false;
+    }
   }
+  const Canvas* root = own->rootCanvas();
+  return !root || root->rect().Contains(at);
+}
+
+Rect Selectable::CanvasRect() const {
+  if (auto* rt = gameObject().GetComponent<RectTransform>()) return rt->canvasRect();
+  return {};
+}
+
+Selectable* Selectable::FindSelectable(Vector2 dir) const {
+  // Only what lies beyond the edge of this rectangle that faces the direction counts.
+  const Rect from = CanvasRect();
+  const Vector2 centre = Center(from);
+  const Vector2 edge = centre + Vector2{dir.x * from.width / 2, dir.y * from.height / 2};
+  // Within a scrolling list the arrows walk the list first (its next card may lie scrolled
+  // out of view, behind the window's header), and leave it only at its end.
+  const ScrollRect* list = ListHolding(gameObject());
   Selectable* best = nullptr;
-  float bestScore = -std::numeric_limits<float>::infinity();
+  bool bestInList = false;
+  float bestCost = std::numeric_limits<float>::infinity();
+  float bestDistance = std::numeric_limits<float>::infinity();
   const GameObject* window = FocusScope::Window();
   for (Selectable* s : Engine::Current().FindObjectsOfType<Selectable>()) {
     if (s == this || !Navigable(*s, window)) continue;
-    Vector2 to = s->CanvasCenter() - from;
-    float along = to.x * dir.x + to.y * dir.y;
-    if (along <= 0) continue;
-    // Favour what lies straight ahead and near: the projection over the squared distance.
-    float score = along / (to.x * to.x + to.y * to.y);
-    if (score > bestScore) {
-      bestScore = score;
+    const Rect to = s->CanvasRect();
+    Vector2 offset = Center(to) - edge;
+    if (offset.x * dir.x + offset.y * dir.y <= 0) continue;
+    bool inList = list && ListHolding(s->gameObject()) == list;
+    if (bestInList && !inList) continue;
+    float cost = NavigationCost(from, to, dir);
+    Vector2 d = Center(to) - centre;
+    float distance = d.x * d.x + d.y * d.y;  // between equal costs the nearer centre wins
+    if ((inList && !bestInList) || cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+      bestInList = inList;
+      bestCost = cost;
+      bestDistance = distance;
       best = s;
     }
   }
@@ -185,8 +256,9 @@ void Selectable::OnMove(MoveDirection direction) {
     case MoveDirection::Left: next = FindSelectableOnLeft(); break;
     case MoveDirection::Right: next = FindSelectableOnRight(); break;
   }
-  // An explicit link may point behind the topmost window; the focus does not follow it there.
-  if (next && next->IsInteractable() && FocusScope::Contains(next->gameObject())) next->Select();
+  // An explicit link may point behind the topmost window or off screen; the focus does not
+  // follow it there.
+  if (next && next->IsInteractable() && next->IsOnScreen() && FocusScope::Contains(next->gameObject())) next->Select();
 }
 
 void Selectable::OnDisable() {

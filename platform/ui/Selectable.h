@@ -37,7 +37,9 @@ class Selectable;
 
 // Where the arrow keys move the focus from a selectable. Automatic picks, among the
 // navigable selectables whose centre lies beyond this one's edge in the arrow's direction,
-// the one most nearly straight ahead and near; Explicit uses the four references.
+// the nearest, where a sideways step counts twice the distance straight ahead (so the next
+// row or column comes before a nearer control off to the side); Explicit uses the four
+// references.
 struct Navigation {
   enum class Mode { None, Automatic, Explicit } mode = Mode::Automatic;
   Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
@@ -71,6 +73,10 @@ class Selectable : public Component,
   bool IsPressed() const { return isPointerDown_; }
   // Takes the navigation focus.
   void Select();
+  // Whether the player can see it: its centre is on its canvas and inside every clipping
+  // rectangle above it. A scrolling list's controls count where the list's viewport is,
+  // as the list scrolls the focused one into view.
+  bool IsOnScreen() const;
 
   // The selectable the focus moves to in a direction, or none.
   Selectable* FindSelectable(Vector2 direction) const;
@@ -78,8 +84,8 @@ class Selectable : public Component,
   Selectable* FindSelectableOnDown() const;
   Selectable* FindSelectableOnLeft() const;
   Selectable* FindSelectableOnRight() const;
-  // Active, interactable selectables that take the focus, top row first, left to right;
-  // while a window is open, only those within it (see FocusScope).
+  // Active, interactable, on-screen selectables that take the focus, top row first, left
+  // to right; while a window is open, only those within it (see FocusScope).
   static std::vector<Selectable*> NavigableInReadingOrder();
 
   // Applies the current state to the target graphic; widgets also refresh their parts.
@@ -99,6 +105,7 @@ class Selectable : public Component,
   Selectable() = default;
   Selectable(const Selectable& o);
   Vector2 CanvasCenter() const;
+  Rect CanvasRect() const;
   Graphic* ResolveTargetGraphic();
 
  private:

@@ -108,10 +108,15 @@ TEST_F(RecordReplayTest, HeadlessInputOfEveryKindIsRecordedAndReplaysToTheSameSt
       case 71: headless.SendPause(false); break;
       case 80: headless.SendFocus(false); break;
       case 81: headless.SendFocus(true); break;
+      case 90: headless.PressPadButton("start"); break;
+      case 100: headless.MovePadAxis("lefty", -0.8f); break;
+      case 101: headless.MovePadAxis("lefty", 0); break;
+      case 110: headless.PressPadButton("a"); break;
       default: break;
     }
   }).Write();
-  for (const char* line : {"frame 10 mouse-down", "frame 11 mouse-up", "frame 20 key-down escape", "frame 21 key-up escape",
+  for (const char* line : {"frame 90 pad-down start", "frame 91 pad-up start", "frame 100 pad-axis lefty -0.8",
+                           "frame 101 pad-axis lefty 0", "frame 110 pad-down a", "frame 10 mouse-down", "frame 11 mouse-up", "frame 20 key-down escape", "frame 21 key-up escape",
                            "frame 30 text miso %231", "mouse-path", "frame 50 touch-begin 0 640 360",
                            "frame 51 touch-end 0 640 360", "frame 60 wheel -2", "frame 70 pause 1", "frame 71 pause 0",
                            "frame 80 focus 0", "frame 81 focus 1", "frame 60 check ", "end 400 digest "})

@@ -109,6 +109,11 @@ TEST(ReplayScriptTest, WhatIsWrittenReadsBackTheSame) {
   add(3, Kind::KeyDown).text = "#";
   add(3, Kind::KeyUp).text = "enter";
   add(3, Kind::Text).text = " %x ";
+  add(3, Kind::PadDown).text = "dpup";
+  add(3, Kind::PadUp).text = "a";
+  ReplayEvent& stick = add(3, Kind::PadAxis);
+  stick.text = "lefty";
+  stick.axisValue = -0.75f;
   add(4, Kind::Focus).flag = true;
   add(4, Kind::Screenshot).text = "shot.png";
   ReplayEvent& expect = add(4, Kind::Expect);
@@ -127,6 +132,8 @@ TEST(ReplayScriptTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_NE(text.find("frames 6-65 mouse-path 6 2.5 7 2.5"), std::string::npos) << text;
   EXPECT_NE(text.find("frames 1-2 dt 0.1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("key-up return\n"), std::string::npos) << "the engine's enter is SDL's Return";
+  EXPECT_NE(text.find("frame 3 pad-down dpup\nframe 3 pad-up a\nframe 3 pad-axis lefty -0.75\n"), std::string::npos)
+      << text;
   ReplayScript back = MustParse(text);
   EXPECT_EQ(back.seed, s.seed);
   EXPECT_EQ(back.scene, s.scene);
@@ -137,10 +144,11 @@ TEST(ReplayScriptTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(back.endDigest, 42u);
   ASSERT_EQ(back.deltaTimes.size(), 2u);
   EXPECT_EQ(back.DeltaTime(5), 0.0213f);
-  ASSERT_EQ(back.events.size(), s.events.size());
+  const std::vector<ReplayEvent> backEvents = back.AllEvents();
+  ASSERT_EQ(backEvents.size(), s.events.size());
   for (std::size_t i = 0; i < s.events.size(); ++i) {
     SCOPED_TRACE("event " + std::to_string(i));
-    const ReplayEvent &a = s.events[i], &b = back.events[i];
+    const ReplayEvent &a = s.events[i], &b = backEvents[i];
     EXPECT_EQ(b.frame, a.frame);
     EXPECT_EQ(b.kind, a.kind);
     EXPECT_EQ(b.point, a.point);
@@ -148,6 +156,7 @@ TEST(ReplayScriptTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(b.button, a.button);
     EXPECT_EQ(b.touchId, a.touchId);
     EXPECT_EQ(b.flag, a.flag);
+    EXPECT_EQ(b.axisValue, a.axisValue);
     EXPECT_EQ(b.text, a.text);
     EXPECT_EQ(b.value, a.value);
     EXPECT_EQ(b.clock, a.clock);
@@ -209,20 +218,66 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"ShortPath", kHeader + "frames 2-3 mouse-path 1 1 2\nend 5\n", 5, "one point per frame"},
         BadScript{"PauseTwo", kHeader + "frame 2 pause 2\nend 5\n", 5, "0 or 1"},
         BadScript{"KeyWithoutName", kHeader + "frame 2 key-down\nend 5\n", 5, "key name"},
+        BadScript{"PadButtonUnknown", kHeader + "frame 2 pad-down jump\nend 5\n", 5, "controller button"},
+        BadScript{"PadButtonMissing", kHeader + "frame 2 pad-up\nend 5\n", 5, "pad-up BUTTON"},
+        BadScript{"PadAxisUnknown", kHeader + "frame 2 pad-axis wheel 0.5\nend 5\n", 5, "controller axis"},
+        BadScript{"PadAxisTooFar", kHeader + "frame 2 pad-axis leftx 1.5\nend 5\n", 5, "from -1 to 1"},
+        BadScript{"PadAxisNotANumber", kHeader + "frame 2 pad-axis leftx nan\nend 5\n", 5, "from -1 to 1"},
+        BadScript{"PadAxisWithoutValue", kHeader + "frame 2 pad-axis leftx\nend 5\n", 5, "pad-axis AXIS VALUE"},
         BadScript{"BadEscape", kHeader + "frame 2 text 100%\nend 5\n", 5, "hex digits"},
         BadScript{"TouchIdNegative", kHeader + "frame 2 touch-begin -1 3 4\nend 5\n", 5, "touch id"},
         BadScript{"ScreenshotWithFolder", kHeader + "frame 2 screenshot ../x.png\nend 5\n", 5, "plain file name"},
+        BadScript{"ScreenshotWithNul", kHeader + "frame 2 screenshot a%00b.png\nend 5\n", 5, "plain file name"},
+        BadScript{"ScreenshotWithEscapedSlash", kHeader + "frame 2 screenshot a%2Fb.png\nend 5\n", 5, "plain file name"},
+        BadScript{"ScreenshotsPastTheLimit", kHeader + [] {
+                    std::string lines;
+                    for (int i = 0; i < 101; ++i) lines += "frame 2 screenshot s" + std::to_string(i) + ".png\n";
+                    return lines + "end 5\n";
+                  }(), 105, "at most 100 screenshots"},
         BadScript{"ScreenshotNotPng", kHeader + "frame 2 screenshot shot.txt\nend 5\n", 5, ".png"},
         BadScript{"ExpectWithoutValue", kHeader + "frame 2 expect numCats\nend 5\n", 5, "PATH VALUE"},
         BadScript{"ExpectBadPath", kHeader + "frame 2 expect names[x] Loaf\nend 5\n", 5, "field name"},
         BadScript{"ShownWithoutFlag", kHeader + "frame 2 expect-shown PopUp\nend 5\n", 5, "NAME 0|1"},
         BadScript{"ShortDigest", kHeader + "frame 2 check abc\nend 5\n", 5, "16 hex digits"},
         BadScript{"EventPastTheEnd", kHeader + "frame 9 mouse-move 1 1\nend 5\n", 5, "past the end"},
+        BadScript{"PathPastTheEnd", kHeader + "frames 4-6 mouse-path 1 1 2 2 3 3\nend 5\n", 5, "past the end"},
+        BadScript{"PathWithAWord", kHeader + "frames 2-3 mouse-path 1 1 2 up\nend 5\n", 5, "must be numbers"},
+        BadScript{"LongPath", kHeader + "frames 2-3 mouse-path 1 1 2 2 3 3\nend 5\n", 5, "one point per frame"},
         BadScript{"DtPastTheEnd", kHeader + "frames 3-9 dt 0.1\nend 5\n", 5, "past the end"},
         BadScript{"QuitNotAtTheEnd", kHeader + "frame 3 quit\nend 5\n", 5, "must say 2"},
         BadScript{"LineAfterEnd", kHeader + "end 5\nframe 6 quit\n", 6, "follow the end"},
         BadScript{"EndWithoutDigestWord", kHeader + "end 5 00000000000000ff\n", 5, "end N [digest HEX]"}),
     [](const ::testing::TestParamInfo<BadScript>& info) { return std::string(info.param.name); });
+
+TEST(ReplayScriptTest, AMousePathMovesFrameByFrameAmongTheLinesAroundIt) {
+  const ReplayScript s = MustParse(kHeader +
+                                   "frame 2 mouse-down 1 1\n"
+                                   "frames 2-4 mouse-path 10 20 11 21 12 22\n"
+                                   "frame 3 mouse-up 5 5\n"
+                                   "frame 3 expect numCats 1\n"
+                                   "end 5\n");
+  engine::ReplayEventCursor cursor(s);
+  auto kinds = [](const std::vector<ReplayEvent>& events) {
+    std::vector<Kind> out;
+    for (const ReplayEvent& e : events) out.push_back(e.kind);
+    return out;
+  };
+  EXPECT_TRUE(cursor.InputOf(1).empty());
+  EXPECT_EQ(cursor.NextCheck(1), nullptr);
+  EXPECT_EQ(kinds(cursor.InputOf(2)), (std::vector<Kind>{Kind::MouseDown, Kind::MouseMove})) << "in line order";
+  const std::vector<ReplayEvent> third = cursor.InputOf(3);
+  ASSERT_EQ(kinds(third), (std::vector<Kind>{Kind::MouseMove, Kind::MouseUp}));
+  EXPECT_EQ(third[0].point, (engine::Vector2{11, 21}));
+  const ReplayEvent* check = cursor.NextCheck(3);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->kind, Kind::Expect);
+  EXPECT_EQ(cursor.NextCheck(3), nullptr);
+  const std::vector<ReplayEvent> fourth = cursor.InputOf(4);
+  ASSERT_EQ(fourth.size(), 1u);
+  EXPECT_EQ(fourth[0].point, (engine::Vector2{12, 22}));
+  EXPECT_TRUE(cursor.InputOf(5).empty()) << "the path ended at frame 4";
+  EXPECT_EQ(s.events.size(), 3u) << "the path's moves are not made at parse time";
+}
 
 TEST(ReplayScriptTest, EveryBadLineIsReportedNotJustTheFirst) {
   auto result = ReplayScript::Parse(kHeader + "frame 2 pause 7\nframe 3 zoom\nframe 4 mouse-move 1\nend 5\n");
@@ -283,9 +338,9 @@ TEST(ReplayScriptTest, AMousePathBridgesShortQuietGapsByStandingStill) {
   EXPECT_NE(text.find("frames 2-5 mouse-path 10 1 10 1 20 1 30 1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("frame 3 check 0000000000000000\n"), std::string::npos) << text;
   EXPECT_NE(text.find("frame 20 mouse-move 40 1\n"), std::string::npos) << text;
-  ReplayScript back = MustParse(text);
-  ASSERT_EQ(back.events.size(), 6u);
-  EXPECT_EQ(back.events[1].kind, Kind::MouseMove) << "frame 3 stands still where frame 2 was";
-  EXPECT_EQ(back.events[1].point, (engine::Vector2{10, 1}));
-  EXPECT_EQ(back.events[2].kind, Kind::Check);
+  const std::vector<ReplayEvent> back = MustParse(text).AllEvents();
+  ASSERT_EQ(back.size(), 6u);
+  EXPECT_EQ(back[1].kind, Kind::MouseMove) << "frame 3 stands still where frame 2 was";
+  EXPECT_EQ(back[1].point, (engine::Vector2{10, 1}));
+  EXPECT_EQ(back[2].kind, Kind::Check);
 }

@@ -88,7 +88,7 @@ TEST_F(SettingsTest, FloatsAndStringsPersistInTheirOwnFile) {
 }
 
 TEST_F(SettingsTest, AnUnreadableFileGivesDefaultsAndIsKeptAside) {
-  const char* broken[] = {"{ \"masterVolume\": ", "[1, 2, 3]", "{\"masterVolume\": [1]}", "\xff\xfe"};
+  const char* broken[] = {"{ \"masterVolume\": ", "[1, 2, 3]", "masterVolume = 1", "\xff\xfe"};
   for (const char* body : broken) {
     SCOPED_TRACE(body);
     std::ofstream(dir.File("settings.json")) << body;
@@ -149,8 +149,38 @@ TEST_F(SettingsTest, AnEntryWithoutAUsableNumberCostsOnlyItself) {
   EXPECT_EQ(Settings::GetFloat("bgmVolume", 7.0f), 7.0f);
   EXPECT_EQ(Settings::GetFloat("sfxVolume"), -4.5f);
   EXPECT_EQ(Settings::GetString("rebinds"), "{}");
-  EXPECT_TRUE(log.Lines().empty());
+  ASSERT_EQ(log.Lines().size(), 1u) << "null is an old way of writing \"no value\"; 1e300 is reported";
+  EXPECT_NE(log.Lines()[0].text.find("\"bgmVolume\""), std::string::npos) << log.Lines()[0].text;
 }
+
+struct WrongTypedVolumeCase {
+  std::string name;
+  std::string value;  // JSON for masterVolume
+};
+void PrintTo(const WrongTypedVolumeCase& c, std::ostream* os) { *os << c.name; }
+
+
+class SettingsWrongTypeTest : public SettingsTest, public ::testing::WithParamInterface<WrongTypedVolumeCase> {};
+
+TEST_P(SettingsWrongTypeTest, AWrongTypedValueFallsBackAloneAndTheFileStays) {
+  std::ofstream(dir.File("settings.json"))
+      << R"({"masterVolume": )" << GetParam().value
+      << R"(, "bgmVolume": -8, "sfxVolume": -4.5, "rebinds": "{\"bindings\":[]}"})";
+  engine::LogCapture log;
+  EXPECT_EQ(Settings::GetFloat("masterVolume", 7.0f), 7.0f);
+  EXPECT_EQ(Settings::GetFloat("bgmVolume"), -8.0f);
+  EXPECT_EQ(Settings::GetFloat("sfxVolume"), -4.5f);
+  EXPECT_EQ(Settings::GetString("rebinds"), "{\"bindings\":[]}") << "the key bindings are kept";
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("\"masterVolume\""), std::string::npos) << log.Lines()[0].text;
+  EXPECT_EQ(FilesStartingWith(dir.path(), "settings.json.unreadable-"), 0) << "nothing kept aside";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsWrongTypeTest,
+                         ::testing::Values(WrongTypedVolumeCase{"Flag", "true"}, WrongTypedVolumeCase{"List", "[1]"},
+                                           WrongTypedVolumeCase{"Object", R"({"db": -3})"},
+                                           WrongTypedVolumeCase{"PastFloat", "-1e39"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SettingsTest, AFileTooLargeForSettingsIsKeptAsideUnread) {
   std::ofstream(dir.File("settings.json")) << "{}";

@@ -76,3 +76,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct BrokenStorageCase {
+  const char* name;
+  std::string text;
+  std::string expected;  // a fragment of the error
+};
+
+class BrokenStorageTextsTest : public ::testing::TestWithParam<BrokenStorageCase> {};
+
+TEST_P(BrokenStorageTextsTest, IsRefusedWithItsReason) {
+  const BrokenStorageCase& c = GetParam();
+  try {
+    ParseStorageTexts(c.text, "data/storage.json");
+    FAIL() << "accepted";
+  } catch (const engine::AssetError& e) {
+    std::string what = e.what();
+    EXPECT_EQ(what.rfind("data/storage.json: ", 0), 0u) << what;
+    EXPECT_NE(what.find(c.expected), std::string::npos) << what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenStorageTextsTest,
+                         ::testing::Values(BrokenStorageCase{"NoNotice", "{}", "\"roomFull\" must be a text"},
+                                           BrokenStorageCase{"NoticeNotAText", R"({"roomFull":3})", "must be a text"},
+                                           BrokenStorageCase{"EmptyNotice", R"({"roomFull":""})", "is empty"},
+                                           BrokenStorageCase{"NotAnObject", R"(["The room is full"])",
+                                                             "expected an object"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StorageTextsTest, TheShippedNoticeSaysTheRoomIsFull) {
+  BoardContent boards = LoadBoardContent(ContentDir());
+  EXPECT_NE(boards.storage.roomFull.find("room is full"), std::string::npos) << boards.storage.roomFull;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // the relationship picture, and Esc closing the topmost window.
 #include <algorithm>
 
+#include "core/SaveSystem.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -126,6 +127,15 @@ TEST_F(PopUpScenarioTest, StoringFromThePopUpParksTheCatOnceAndKeepsItSelected) 
   Tap("StoreButton");
   EXPECT_TRUE(TakeSounds().empty()) << "a stored cat is not stored again";
   EXPECT_EQ(gm.currentActiveCats, 0);
+}
+
+TEST_F(PopUpScenarioTest, ACatStoredFromThePopUpIsStoredOnDiskAtOnce) {
+  Tap("StoreButton");
+  ASSERT_FALSE(loaf().IsCatActive());
+  // The file as the next start reads it, had the display been lost now with no quit save.
+  std::optional<PlayerData> saved = SaveSystem::LoadPlayerData();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->activeStates, std::vector<bool>{false});
 }
 
 TEST_F(PopUpScenarioTest, ASpecialCatIsNeverRehomedItsBoxSaysWhy) {

@@ -95,3 +95,29 @@ TEST_F(SdlInputMappingTest, AFingerSelectsTheCatOnceWhileItRests) {
   PushFinger(SDL_FINGERUP, WindowPointOf(loaf));
   scene.Frames(2);
 }
+
+// A click and a finger on the chosen cat while the screen fades to the minigame reach
+// nothing: its pop-up stays closed and the help button the fade hid stays hidden.
+TEST_F(SdlInputMappingTest, ClicksAndFingersDuringTheFadeReachNoCat) {
+  Cat& loaf = PlacedLoaf();
+  PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf(loaf));
+  scene.Frames(1);
+  PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf(loaf));
+  scene.Frames(1);
+  ASSERT_NE(PopUp(), nullptr);
+  GameManager::Instance()->LoadFeedingMiniGame();
+  scene.Frames(10);
+  ASSERT_EQ(PopUp(), nullptr) << "the fade hid the pop-up";
+
+  PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf(loaf));
+  scene.Frames(1);
+  PushMouse(SDL_MOUSEBUTTONUP, WindowPointOf(loaf));
+  scene.Frames(1);
+  EXPECT_EQ(PopUp(), nullptr) << "a click on the cat during the fade";
+  PushFinger(SDL_FINGERDOWN, {200, 300});  // the floor
+  scene.Frames(1);
+  PushFinger(SDL_FINGERUP, {200, 300});
+  scene.Frames(1);
+  EXPECT_EQ(scene.engine.Find("TutorialButton"), nullptr) << "a finger on the floor during the fade";
+  EXPECT_EQ(GameManager::Instance()->GetSelectedCat(), &loaf);
+}

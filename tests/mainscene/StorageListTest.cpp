@@ -2,6 +2,7 @@
 // cards that follow their cat, the cat dex texts, and a long list that only builds the
 // cards in view.
 #include "core/CatDexData.h"
+#include "core/SaveSystem.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageContainer.h"
 #include "mainscene/CatStorageHandler.h"
@@ -79,6 +80,25 @@ TEST_F(StorageListTest, TakingOutWaitsForRoomAndStoringIsNeverRefused) {
   EXPECT_EQ(TakePlayed(), std::vector<std::string>{"select"});
   EXPECT_EQ(gm.activeCats.size(), 3u);
   EXPECT_EQ(gm.currentActiveCats, 3);
+}
+
+// The save file as it is on disk now, as the next start would read it after a lost display
+// or a power cut, with no quit save in between.
+std::vector<bool> RoamingFlagsOnDisk() {
+  std::optional<PlayerData> saved = SaveSystem::LoadPlayerData();
+  return saved ? saved->activeStates : std::vector<bool>{};
+}
+
+TEST_F(StorageListTest, StoringAndTakingOutAreOnDiskAtOnce) {
+  GameManager& gm = StartMainScene();
+  AddCats(gm, 1);  // Loaf and Cat0 roam
+  Open("StorageList");
+  Tap(Card(1), "StorageButton");  // store Cat0
+  ASSERT_FALSE(CatAt(1).IsCatActive());
+  EXPECT_EQ(RoamingFlagsOnDisk(), (std::vector<bool>{true, false}));
+  Tap(Card(1), "StorageButton");  // and take it out again
+  ASSERT_TRUE(CatAt(1).IsCatActive());
+  EXPECT_EQ(RoamingFlagsOnDisk(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(StorageListTest, ACardFollowsItsCatWhileShownAndCatchesUpWhenShownAgain) {

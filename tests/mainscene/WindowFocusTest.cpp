@@ -1,11 +1,14 @@
 // Keyboard play of the main scene's windows: the focus stays within the topmost window, a
 // window opened from the keyboard takes the focus, and keys typed within one frame all act.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "mainscene/SliderMenu.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusOutline.h"
+#include "platform/ui/Selectable.h"
 #include "tests/mainscene/MainScenePlay.h"
 
 namespace {
@@ -182,4 +185,117 @@ INSTANTIATE_TEST_SUITE_P(
                       SameFrameCase{"down_then_enter", {"down", "enter"}, "DiscoverBoard", "DiscoverBoard"},
                       SameFrameCase{"down_down_up", {"down", "down", "up"}, "DiscoverButton", nullptr},
                       SameFrameCase{"down_down_enter", {"down", "down", "enter"}, "StorageList", "StorageList"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Keys act only where the player can see the focus: never on a control of the tray while
+// it is slid in, and never on a control whose frame a tap put away.
+struct UnseenFocusCase {
+  const char* name;
+  std::vector<std::string> keys;  // from the room as it starts, the tray slid in
+};
+
+class UnseenFocusTest : public WindowFocusTest, public ::testing::WithParamInterface<UnseenFocusCase> {
+ protected:
+  // The focused control's frame shows, and the control lies on the screen.
+  void ExpectFocusSeen(const std::string& after) {
+    engine::GameObject* focused = Focused();
+    ASSERT_NE(focused, nullptr) << "after " << after << " nothing has the focus";
+    auto* selectable = focused->GetComponent<engine::ui::Selectable>();
+    ASSERT_NE(selectable, nullptr) << focused->name;
+    EXPECT_TRUE(selectable->IsOnScreen()) << "after " << after << " the focus is on " << focused->name << ", off screen";
+    engine::GameObject* frame = nullptr;
+    for (engine::GameObject* child : focused->transform().children())
+      if (child->name == "Focus") frame = child;
+    if (frame) {
+      EXPECT_TRUE(frame->GetComponent<engine::ui::FocusOutline>()->Shown()) << "after " << after << " on " << focused->name;
+    }
+  }
+};
+
+TEST_P(UnseenFocusTest, NoTrayButtonActsWhileTheTrayIsIn) {
+  for (const std::string& key : GetParam().keys) {
+    PressKey(key);
+    ExpectFocusSeen(key);
+    for (const char* window : {"DiscoverBoard", "StorageList", "IDPage", "SettingsPage"})
+      ASSERT_EQ(Shown(window), nullptr) << key << " opened " << window;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UnseenFocusTest,
+                         ::testing::Values(UnseenFocusCase{"tab_tab_tab_enter", {"tab", "tab", "tab", "enter"}},
+                                           UnseenFocusCase{"tab_tab_enter", {"tab", "tab", "enter"}},
+                                           UnseenFocusCase{"enter_first", {"enter"}},
+                                           UnseenFocusCase{"space_first", {"space"}},
+                                           UnseenFocusCase{"shift_tab_walk", {"tab", "tab", "tab", "tab", "tab"}},
+                                           UnseenFocusCase{"arrows_round", {"up", "left", "down", "right", "down"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowFocusTest, AfterATapTheFirstKeyShowsTheFocusInsteadOfActing) {
+  Frames(30);
+  Tap("TrayTab");  // the tap leaves the focus on the tab, its frame hidden
+  Frames(30);
+  SliderMenu& tray = *engine.FindFirstObjectOfType<SliderMenu>();
+  ASSERT_TRUE(tray.IsShown());
+  for (const char* key : {"enter", "space"}) {
+    PressKey(key);
+    Frames(30);
+    EXPECT_TRUE(tray.IsShown()) << key << " acted on " << FocusedName() << " with no frame showing";
+    ASSERT_EQ(FocusedName(), "TrayTab") << "the first key shows the focus where it was";
+    auto* frame = Focused()->GetComponentInChildren<engine::ui::FocusOutline>(true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->Shown());
+    PressKey(key);
+    Frames(30);
+    EXPECT_FALSE(tray.IsShown()) << "the second " << key << " acts on the tab the first one showed";
+    Tap("TrayTab");
+    Frames(30);
+  }
+}
+
+// Where an arrow goes from a control: the next row or column, not a nearer control off to
+// the side nor the far end of the window.
+struct ArrowCase {
+  const char* name;
+  const char* window;      // opened as a player does: the pop-up by a tap, the others from the tray
+  const char* trayButton;  // none: the pop-up
+  const char* from;
+  const char* key;
+  std::vector<std::string> expected;  // any of these
+};
+
+class ArrowOrderTest : public WindowFocusTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowOrderTest, AnArrowGoesToTheNearestControlThatWay) {
+  const ArrowCase& c = GetParam();
+  if (c.trayButton) {
+    Frames(30);
+    Tap("TrayTab");
+    Frames(30);
+    Tap(c.trayButton);
+  } else {
+    PlaceCat(CatAt(0), kOpenFloor);
+    TapCat(CatAt(0));
+  }
+  Frames(30);
+  engine::GameObject* window = Shown(c.window);
+  ASSERT_NE(window, nullptr);
+  PressKey("down");  // shows the focus: the player is on the keyboard now
+  engine::GameObject* from = nullptr;
+  for (auto* rect : window->GetComponentsInChildren<engine::ui::RectTransform>())
+    if (rect->gameObject().name == c.from) from = &rect->gameObject();
+  ASSERT_NE(from, nullptr) << c.window << " has no " << c.from;
+  engine::ui::EventSystem::current()->SetSelectedGameObject(from);
+  PressKey(c.key);
+  EXPECT_NE(std::find(c.expected.begin(), c.expected.end(), FocusedName()), c.expected.end())
+      << c.key << " from " << c.from << " went to " << FocusedName();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ArrowOrderTest,
+    ::testing::Values(ArrowCase{"pop_up_fun_bar_down", "PopUp", nullptr, "Entertainment", "down", {"FeedButton", "PetButton"}},
+                      ArrowCase{"pop_up_feed_right", "PopUp", nullptr, "FeedButton", "right", {"PetButton"}},
+                      ArrowCase{"pop_up_store_up", "PopUp", nullptr, "StoreButton", "up", {"FeedButton"}},
+                      ArrowCase{"pop_up_heart_down", "PopUp", nullptr, "RelationshipPicture", "down", {"Fullness"}},
+                      ArrowCase{"settings_close_down", "SettingsPage", "SettingsButton", "CloseButton", "down",
+                                {"KeysTabButton", "ScreenTabButton", "SoundTabButton"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -24,7 +24,11 @@ class RebindingTest : public AppFixture {
   bool TrayOut() { return Tray() && Tray()->IsShown(); }
   // Opens the settings page from the side tray and shows its keys.
   void OpenKeys() {
-    if (!TrayOut()) Key("t");
+    if (!TrayOut()) {
+      Run(30);
+      Click("TrayTab");
+      Run(30);
+    }
     ASSERT_TRUE(TrayOut());
     ASSERT_TRUE(Click("SettingsButton"));
     Run(20);  // the tray slides back
@@ -127,6 +131,97 @@ TEST_F(RebindingTest, ClosingThePageEndsAWaitingRebindingAndGivesTheKeysBack) {
   OpenKeys();
   EXPECT_FALSE(Waiting("Confirm"));
   EXPECT_EQ(KeyShown("Open side tray"), "T") << "the key pressed after closing bound nothing";
+}
+
+TEST_F(RebindingTest, EscapeCancelsAWaitingRebindingAndKeepsTheOldKey) {
+  Launch(SceneBuildData::mainGameSceneBuildIndex);
+  OpenKeys();
+  for (const char* row : {"Close window", "Open side tray"}) {
+    const std::string before = KeyShown(row);
+    StartRebinding(row);
+    ASSERT_TRUE(Waiting(row));
+    Key("escape");
+    Run(10);
+    EXPECT_FALSE(Waiting(row)) << row << ": Escape ends the wait";
+    EXPECT_EQ(KeyShown(row), before) << row << ": the old key stays";
+    EXPECT_NE(Find("SettingsPage"), nullptr) << row << ": the Escape that cancels does not also close the page";
+  }
+  EXPECT_EQ(Settings::GetString("rebinds").find("escape"), std::string::npos) << "nothing new was saved";
+  Key("escape");
+  EXPECT_EQ(Find("SettingsPage"), nullptr) << "Escape closes the page again";
+  Key("t");
+  EXPECT_TRUE(TrayOut()) << "the tray key is still T";
+}
+
+// Taking a key another action has swaps the two, so every action keeps a key of its own.
+struct SwapCase {
+  const char* name;
+  const char* row;       // rebound
+  const char* key;       // to the key of
+  const char* otherRow;  // this row, which takes the old key
+  const char* shownAfter;
+  const char* otherShownAfter;
+};
+
+class RebindSwapTest : public RebindingTest, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(RebindSwapTest, TheOtherActionTakesTheOldKey) {
+  const SwapCase& c = GetParam();
+  Launch(SceneBuildData::mainGameSceneBuildIndex);
+  OpenKeys();
+  StartRebinding(c.row);
+  Key(c.key);
+  Run(10);
+  EXPECT_EQ(KeyShown(c.row), c.shownAfter);
+  EXPECT_EQ(KeyShown(c.otherRow), c.otherShownAfter) << "the page shows both changes";
+  Quit();
+  Launch(SceneBuildData::mainGameSceneBuildIndex);
+  OpenKeys();
+  EXPECT_EQ(KeyShown(c.row), c.shownAfter) << "after a restart";
+  EXPECT_EQ(KeyShown(c.otherRow), c.otherShownAfter) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RebindSwapTest,
+    ::testing::Values(SwapCase{"close_takes_t", "Close window", "t", "Open side tray", "T", "Escape"},
+                      SwapCase{"up_takes_down", "Focus up", "down", "Focus down", "Down Arrow", "Up Arrow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RebindingTest, AfterASwapEachKeyDoesTheOtherJob) {
+  Launch(SceneBuildData::mainGameSceneBuildIndex);
+  OpenKeys();
+  StartRebinding("Close window");
+  Key("t");
+  Run(10);
+  ASSERT_EQ(KeyShown("Open side tray"), "Escape");
+  Key("t");
+  EXPECT_EQ(Find("SettingsPage"), nullptr) << "T closes the page";
+  Key("escape");
+  EXPECT_TRUE(TrayOut()) << "Escape opens the tray";
+  Key("t");
+  EXPECT_FALSE(TrayOut()) << "and T closes it: the close action kept a key";
+}
+
+TEST_F(RebindingTest, RestoreDefaultsPutsEveryKeyBackAndSavesIt) {
+  Launch(SceneBuildData::mainGameSceneBuildIndex);
+  OpenKeys();
+  StartRebinding("Open side tray");
+  Key("y");
+  Run(10);
+  StartRebinding("Confirm");
+  Key("k");
+  Run(10);
+  ASSERT_EQ(KeyShown("Open side tray"), "Y");
+  ASSERT_EQ(KeyShown("Confirm"), "K");
+  ASSERT_TRUE(Click("RestoreDefaultsButton"));
+  EXPECT_EQ(KeyShown("Open side tray"), "T");
+  EXPECT_EQ(KeyShown("Confirm"), "Enter");
+  Quit();
+  Launch(SceneBuildData::mainGameSceneBuildIndex);
+  Key("y");
+  EXPECT_FALSE(TrayOut()) << "after a restart the old override is gone";
+  Key("t");
+  EXPECT_TRUE(TrayOut());
 }
 
 TEST_F(RebindingTest, UnreadableSavedBindingsLoadNothingWithOneLogLine) {

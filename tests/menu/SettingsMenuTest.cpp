@@ -63,6 +63,7 @@ TEST_F(SettingsPageTest, VolumesResolutionAndFullScreenSurviveARestart) {
   EXPECT_EQ(Child(Find("SettingsPage"), "MusicValue")->GetComponent<Text>()->text, "Off");
   // The master volume one step down with the keyboard.
   EventSystem::current()->SetSelectedGameObject(Find("MasterSlider"));
+  Key("left");  // after the drag, the first key shows the focus frame
   Key("left");
   EXPECT_FLOAT_EQ(Get<Slider>("MasterSlider")->value(), -8);
   EXPECT_FLOAT_EQ(MixerValue("masterVolume"), -8);

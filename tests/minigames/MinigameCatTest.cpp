@@ -78,7 +78,7 @@ TEST_P(MinigameCatTest, TheSelectedCatStandsDrawnAndAnimatedAndIsReleasedOnTheWa
   EXPECT_EQ(copy->GetComponent<Cat>()->GetName(), "Loaf");
   EXPECT_TRUE(copy->GetComponent<engine::SpriteRenderer>()->isActiveAndEnabled()) << "drawn";
   auto* animator = copy->GetComponent<engine::Animator>();
-  ASSERT_TRUE(animator->isActiveAndEnabled()) << "animated";
+  EXPECT_TRUE(animator->isActiveAndEnabled()) << "animated";
   const float before = animator->normalizedTime();
   Frames(20);
   EXPECT_GT(animator->normalizedTime(), before) << "its animation plays";

@@ -235,18 +235,55 @@ INSTANTIATE_TEST_SUITE_P(BothGames, WayOutAfterAGainTest,
                                            GainCase{"WonThePetting", SceneBuildData::pettingSceneBuildIndex}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Once the fade back has begun, the way out changes nothing: the win is kept and the room
-// comes when the ending says.
-TEST_F(WayOutTest, OnceTheFadeBackRunsTheWayOutChangesNothing) {
+// Whatever the selected cat was given before the player leaves is taken back: the stats,
+// and the save (also one written in the meantime), are those the game began with. A
+// minigame's own gains come with its ending, which takes no input, so here the gain is given
+// through the game manager while the way out is still open.
+class WayOutAfterAGivenGainTest : public WayOutTest, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(WayOutAfterAGivenGainTest, TakesBackWhatTheCatWasGiven) {
+  EnterWithLoafTapped(GetParam().scene);
+  Cat& loaf = CatAt(0);
+  GameManager& gm = *GameManager::Instance();
+  if (GetParam().scene == SceneBuildData::feedingSceneBuildIndex)
+    gm.IncreaseSelectedCatFullness();
+  else
+    gm.IncreaseSelectedCatEntertainment();
+  ASSERT_NE(StatsOf(loaf), atStart) << "the cat was given something";
+  backend.SendPause(true, 0);
+  backend.SendPause(false, 1);
+  Frames(3);
+  ASSERT_EQ(SavedStats(), StatsOf(loaf));
+  PressKey("escape");
+  const double leftAt = engine.time().time - 2.0 / 60;
+  ExpectTheFadeBackToTheRoom(leftAt);
+  ExpectTheRoomAsTheGameBegan();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGames, WayOutAfterAGivenGainTest,
+                         ::testing::Values(GainCase{"Fed", SceneBuildData::feedingSceneBuildIndex},
+                                           GainCase{"Entertained", SceneBuildData::pettingSceneBuildIndex}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once the game has ended, the way out changes nothing: the win is kept and the room comes
+// when the ending says.
+TEST_F(WayOutTest, OnceTheGameHasEndedTheWayOutChangesNothing) {
   EnterWithLoafTapped(SceneBuildData::feedingSceneBuildIndex);
   auto& feeding = *FeedingMinigameManager::Instance();
   backend.DragScreen(ScreenOf(*FoodItem(feeding.wantedFoodType)), ScreenOf(*engine::FindWithTag("ValidDrop")), 12);
-  ASSERT_GT(RunUntil([&] { return feeding.isBlackingOut; }, {1.0f / 60}, 10), 0);
+  ASSERT_GT(RunUntil([&] { return feeding.isCatHappy; }, {1.0f / 60}, 2), 0);
   const Stats fed = StatsOf(CatAt(0));
   ASSERT_NE(fed, atStart);
+  // While the cat eats, and again while the screen darkens.
+  Frames(30);
+  PressKey("escape");
+  Tap("BackButton");
+  EXPECT_FALSE(feeding.isLeaving);
+  ASSERT_GT(RunUntil([&] { return feeding.isBlackingOut; }, {1.0f / 60}, 10), 0);
   Frames(20);
   PressKey("escape");
   Tap("BackButton");
+  EXPECT_FALSE(feeding.isLeaving);
   const double blackAt = RunUntil([&] { return BlackoutIsBlack(); }, {1.0f / 60}, 2);
   ASSERT_GT(blackAt, 0);
   ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 2), 0);

@@ -341,6 +341,8 @@ TEST_F(Gallery, TheDropdownOpensAListAndSelectsByClick) {
   // Keyboard: submit opens it on the chosen option, down and submit choose the next one.
   g.events->SetSelectedGameObject(&g.dropdown->gameObject());
   Key("enter");
+  EXPECT_FALSE(g.dropdown->IsExpanded()) << "after a click the first key only shows the focus frame";
+  Key("enter");
   ASSERT_TRUE(g.dropdown->IsExpanded());
   Key("down");
   Key("enter");
@@ -361,7 +363,9 @@ TEST_F(Gallery, TheToggleFlipsOnClickAndSubmit) {
   EXPECT_TRUE(check->enabled()) << "the check mark shows while on";
   EXPECT_EQ(g.toggleLabel->text, "on");
 
-  Key("space");  // the click gave it the focus
+  Key("space");  // the click gave it the focus, and the first key shows its frame
+  EXPECT_TRUE(g.toggle->isOn()) << "a key acts only where the player sees the focus";
+  Key("space");
   EXPECT_FALSE(g.toggle->isOn());
   EXPECT_FALSE(check->enabled());
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
@@ -513,6 +517,8 @@ TEST_F(Gallery, KeysMoveTheFocusBetweenInteractableSelectables) {
 
   g.events->SetSelectedGameObject(&g.slider->gameObject());
   g.slider->SetValue(40);
+  Key("right");
+  EXPECT_EQ(g.slider->value(), 40) << "after a click the first key only shows the focus frame";
   Key("right");
   EXPECT_EQ(g.slider->value(), 41) << "left and right change a focused slider";
   EXPECT_EQ(Focused(), "Slider");

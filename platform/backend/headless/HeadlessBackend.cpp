@@ -153,6 +153,19 @@ void HeadlessBackend::HoldKey(const std::string& key, bool down, int frameOffset
   FrameSlot(frameOffset).push_back([key, down](Engine& e) { e.input().SetKey(key, down); });
 }
 
+void HeadlessBackend::PressPadButton(const std::string& button) {
+  HoldPadButton(button, true, 0);
+  HoldPadButton(button, false, 1);
+}
+
+void HeadlessBackend::HoldPadButton(const std::string& button, bool down, int frameOffset) {
+  FrameSlot(frameOffset).push_back([button, down](Engine& e) { e.input().SetPadButton(button, down); });
+}
+
+void HeadlessBackend::MovePadAxis(const std::string& axis, float value, int frameOffset) {
+  FrameSlot(frameOffset).push_back([axis, value](Engine& e) { e.input().SetPadAxis(axis, value); });
+}
+
 void HeadlessBackend::TypeText(const std::string& text) {
   FrameSlot(0).push_back([text](Engine& e) { e.input().AddText(text); });
 }

@@ -55,6 +55,11 @@ class HeadlessBackend : public Backend {
   void TapTouch(Vector2 screen, int fingerId = 0);
   void PressKey(const std::string& key);  // down on the next frame, up on the frame after
   void HoldKey(const std::string& key, bool down, int frameOffset = 0);
+  // A game controller's button by Input's names ("a", "dpup"), down on the next frame and up
+  // on the frame after; held or let go; an axis moved.
+  void PressPadButton(const std::string& button);
+  void HoldPadButton(const std::string& button, bool down, int frameOffset = 0);
+  void MovePadAxis(const std::string& axis, float value, int frameOffset = 0);
   void TypeText(const std::string& text);
   void SendPause(bool paused, int frameOffset = 0);
   void SendFocus(bool focused, int frameOffset = 0);

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +26,29 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 constexpr float kMaxDeltaTime = 0.1f;
+
+// When the X connection dies (the server gone, the window killed by the window manager),
+// the X library calls this and then ends the process. It is a quit like any other: the game
+// is told, so it saves, and the process ends here without touching the lost display again.
+extern "C" int QuitOnLostDisplay(void*) {
+  Log::Warning("The connection to the display was lost: saving and quitting");
+  if (Engine::HasCurrent()) Engine::Current().SendApplicationQuit();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+// The X library is loaded by SDL itself, so its handler is set through the loaded library
+// rather than by linking it here.
+void InstallLostDisplayHandler() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(::dlsym(x11, "XSetIOErrorHandler"))) set(QuitOnLostDisplay);
+  ::dlclose(x11);  // SDL keeps it loaded
+}
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -35,6 +61,7 @@ struct SdlBackend::Impl {
   FrameStats stats;
   bool printStats = false;
   bool videoStarted = false;
+  bool controllersStarted = false;
 
   Clock::time_point frameStart;
   Clock::time_point lastDelta;
@@ -57,6 +84,8 @@ struct SdlBackend::Impl {
   bool ignoreInput = false;
 
   ~Impl() {
+    input.CloseControllers();
+    if (controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (window) Display::SetDriver(nullptr);
     renderer.reset();
     painter.reset();
@@ -87,6 +116,8 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video did not start");
   impl_->videoStarted = true;
+  // Without controller support the game still plays by keyboard, mouse and touch.
+  impl_->controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -96,6 +127,7 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags);
   if (!impl_->window) return fail("The window could not be opened");
+  InstallLostDisplayHandler();
 
   Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (!options.softwareRenderer)
@@ -115,7 +147,9 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   impl_->renderer = std::make_unique<Renderer>(*impl_->painter);
   SDL_StartTextInput();
 
-  Display::SetDriver(std::make_unique<SdlDisplayDriver>(impl_->window));
+  auto driver = std::make_unique<SdlDisplayDriver>(impl_->window);
+  driver->KeepOnScreen();  // the asked size may not fit this desktop
+  Display::SetDriver(std::move(driver));
   auto g = impl_->Geometry();
   Screen::SetSize(g.drawableWidth, g.drawableHeight);
   impl_->stats.MarkWindowOpen();

@@ -1,5 +1,8 @@
 #include "platform/backend/sdl/SdlDisplayDriver.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace engine {
 
 int SdlDisplayDriver::DisplayIndex() const {
@@ -37,8 +40,33 @@ bool SdlDisplayDriver::SetResolution(int width, int height, bool fullScreen) {
   } else {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, width, height);
+    KeepOnScreen();
   }
   return true;
+}
+
+void SdlDisplayDriver::KeepOnScreen() {
+  // A driver without a desktop (the dummy one of tests) has nothing to keep the window on.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (FullScreen() || !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
+  const int display = DisplayIndex();
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > usable.w || h > usable.h) {
+    SDL_SetWindowSize(window_, std::min(w, usable.w), std::min(h, usable.h));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    return;
+  }
+  SDL_GetWindowPosition(window_, &x, &y);
+  // The top edge must lie on some display, or the player cannot grab the window.
+  const SDL_Point top{x + w / 2, y};
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&top, &bounds)) return;
+  }
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 bool SdlDisplayDriver::FullScreen() const {

@@ -16,6 +16,9 @@ class SdlDisplayDriver : public DisplayDriver {
   bool SetResolution(int width, int height, bool fullScreen) override;
   bool FullScreen() const override;
   void SetFullScreen(bool fullScreen) override;
+  // A window larger than the desktop's usable area is shrunk to it, and one whose title bar
+  // lies off every display is centred on its display again.
+  void KeepOnScreen();
 
  private:
   int DisplayIndex() const;

@@ -12,6 +12,26 @@ std::string SdlInput::KeyName(SDL_Keycode key) {
   return name;
 }
 
+std::string SdlInput::PadButtonName(Uint8 button) {
+  const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  return name ? name : "";
+}
+
+std::string SdlInput::PadAxisName(Uint8 axis) {
+  const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis));
+  return name ? name : "";
+}
+
+float SdlInput::PadAxisValue(Sint16 value) {
+  float v = static_cast<float>(value) / 32767.0f;
+  return v < -1 ? -1 : (v > 1 ? 1 : v);
+}
+
+void SdlInput::CloseControllers() {
+  for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+  controllers_.clear();
+}
+
 SdlInput::Finger* SdlInput::Find(SDL_FingerID id) {
   for (Finger& f : fingers_)
     if (f.sdlId == id) return &f;
@@ -70,6 +90,31 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, const Geometry& g) {
     }
     case SDL_TEXTINPUT:
       input.AddText(e.text.text);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      // `which` is the device index here; the other controller events carry the instance id.
+      if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) {
+        SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        if (controllers_.count(id))
+          SDL_GameControllerClose(controller);  // reported twice: keep the one open
+        else
+          controllers_[id] = controller;
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
+        SDL_GameControllerClose(it->second);
+        controllers_.erase(it);
+        // What the last controller held lets go, so no button stays down for ever.
+        if (controllers_.empty()) input.ReleasePad();
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      input.SetPadButton(PadButtonName(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      input.SetPadAxis(PadAxisName(e.caxis.axis), PadAxisValue(e.caxis.value));
       break;
     case SDL_FINGERDOWN: {
       Finger f;

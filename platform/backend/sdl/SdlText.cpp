@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/backend/sdl/SdlMixedText.h"
@@ -180,19 +181,56 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
   return lru_.front().value.texture ? &lru_.front().value : nullptr;
 }
 
-const SdlTextCache::Texture* SdlTextCache::GetFitted(const std::string& text, int pixelSize, bool bold,
+// The start of `text` that a box `wrapWidth` x `maxHeight` pixels can ever show at
+// `smallestSize` pixels or more: no more lines than fit (a line is at least as tall as the
+// font's size), each of no more characters than fit (the narrowest glyph is wider than a
+// quarter of the size), with a line to spare so that the last one shown wraps as it does in
+// the whole text. Cut on a character's first byte (or inside bytes that are no character);
+// the text itself when it is shorter.
+std::string_view SdlTextCache::ShownPart(const std::string& text, int smallestSize, int wrapWidth, int maxHeight) {
+  const std::size_t lines = static_cast<std::size_t>(std::max(1, maxHeight) / std::max(1, smallestSize)) + 1;
+  const std::size_t perLine = static_cast<std::size_t>(std::max(1, wrapWidth) / std::max(1, smallestSize / 4)) + 1;
+  const std::size_t characters = lines * perLine;
+  if (text.size() <= characters) return text;  // fewer bytes than characters allowed
+  std::size_t seen = 0, breaks = 0, owed = 0;  // owed: trailing bytes the last first byte announced
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A trailing byte that no first byte announced (text that is not UTF-8) is drawn as a
+    // character of its own, so it counts as one.
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool firstByte = (c & 0xC0) != 0x80 || owed == 0;
+    if (firstByte) owed = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    else --owed;
+    if (firstByte && seen++ == characters) return std::string_view(text).substr(0, i);
+    if (text[i] == '\n' && ++breaks == lines) return std::string_view(text).substr(0, i);
+  }
+  return text;
+}
+
+const SdlTextCache::Texture* SdlTextCache::GetFitted(const std::string& whole, int pixelSize, bool bold,
                                                     int wrapWidth, TextAlign align, int maxHeight) {
+  const int smallest = std::max(1, pixelSize * 3 / 5);
+  // What the box can never show is not shaped at all: a name of a megabyte costs what a
+  // name that fills the box costs.
+  const std::string_view shown = ShownPart(whole, smallest, wrapWidth, maxHeight);
+  std::string cut;
+  if (shown.size() < whole.size()) cut.assign(shown);
+  const std::string& text = shown.size() < whole.size() ? cut : whole;
   // Most texts fit at their size: they cost one lookup, as with Get.
   const Texture* texture = Get(text, pixelSize, bold, wrapWidth, align);
   if (!texture || texture->height <= maxHeight) return texture;
   std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
                     std::to_string(static_cast<int>(align)) + "/" + std::to_string(maxHeight) + "|" + text;
   if (auto it = fittedSize_.find(key); it != fittedSize_.end()) return Get(text, it->second, bold, wrapWidth, align);
-  const int smallest = std::max(1, pixelSize * 3 / 5);
-  int size = pixelSize;
-  while (texture && texture->height > maxHeight && size > smallest) {
-    size = std::max(smallest, size * 9 / 10);
-    texture = Get(text, size, bold, wrapWidth, align);
+  // A text too tall even at the smallest size is drawn at it, without trying the sizes
+  // between (a smaller size is never taller); otherwise the first size down that fits.
+  int size = smallest;
+  texture = Get(text, smallest, bold, wrapWidth, align);
+  if (texture && texture->height <= maxHeight) {
+    size = pixelSize;
+    do {
+      size = std::max(smallest, size * 9 / 10);
+      texture = Get(text, size, bold, wrapWidth, align);
+    } while (texture && texture->height > maxHeight && size > smallest);
   }
   if (fittedSize_.size() >= 4096) fittedSize_.clear();  // texts come and go: keep it bounded
   fittedSize_.emplace(std::move(key), size);

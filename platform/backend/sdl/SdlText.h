@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -63,9 +64,14 @@ class SdlTextCache {
   const Texture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
   // The same, drawn smaller when it is taller than `maxHeight`: step by step down to 60 % of
   // `pixelSize`, the first size that fits (the smallest when none does). The size found for a
-  // text too tall is remembered, so a label that keeps its text and box searches once.
+  // text too tall is remembered, so a label that keeps its text and box searches once. A
+  // text longer than such a box can ever show is cut to what it can before it is drawn, so
+  // any text costs about what a full box costs.
   const Texture* GetFitted(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
                            int maxHeight);
+  // The start of `text` that a box of `wrapWidth` x `maxHeight` pixels can ever show at
+  // `smallestSize` pixels or more (the whole text when it is short); what GetFitted draws.
+  static std::string_view ShownPart(const std::string& text, int smallestSize, int wrapWidth, int maxHeight);
   std::size_t Size() const { return lru_.size(); }
   std::size_t BytesInUse() const { return bytes_; }
 
