@@ -367,12 +367,12 @@ void GameManager::LeaveMinigame() {
   if (statsAtMinigameStart_) {
     const StatsAtMinigameStart& start = *statsAtMinigameStart_;
     if (Cat* cat = start.cat.get()) {
-      // Only a stat that moved is put back and told: the cat's mood reads every relationship
-      // event as news, and one at 0 would leave it standing cross in the room, roaming no more.
-      if (cat->_relationship != start.relationship) {
-        cat->_relationship = start.relationship;
-        cat->OnRelationshipUpdated.Raise(start.relationship);
-      }
+      // The relationship goes back without its event: the cat's mood reads every relationship
+      // event as news (a fall, or a value of 0, makes it cross, and a cross cat stands still in
+      // the room for good), and nothing fell. Its mood only takes the value as the one to
+      // compare with; the room's windows read it afresh when the room loads.
+      cat->_relationship = start.relationship;
+      if (CatAI* ai = cat->gameObject().GetComponent<CatAI>()) ai->TakeRelationshipAsIs(start.relationship);
       if (cat->_fullness != start.fullness) {
         cat->_fullness = start.fullness;
         cat->OnHungerUpdated.Raise(start.fullness);

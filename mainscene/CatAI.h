@@ -42,6 +42,9 @@ class CatAI : public engine::Behaviour<CatAI> {
   void SetHappy();
   void PlayWin();
   void PlayLose();
+  // A relationship set back, not fallen (a minigame left early): the value later changes are
+  // compared with, with no change of mood.
+  void TakeRelationshipAsIs(int relationship) { prevRelationship = relationship; }
   engine::SpriteRenderer* GetSprite() const;
 
  private:
