@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/RandomPlay.h"
 #include "core/SceneBuildData.h"
@@ -153,3 +156,36 @@ TEST(RandomPlayTest, ARunGetsToEverySceneAndBack) {
 }
 
 }  // namespace
+
+// The runs random play once found failing, kept as regressions: each must play through with
+// the random runs' checks (a sanitizer report aborts the test binary, which fails too).
+std::vector<std::string> RandomFinds() {
+  std::vector<std::string> names;
+  const std::filesystem::path folder = std::filesystem::path(CATFOSTER_TEST_DATA_DIR) / "random-finds";
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".replay") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class RandomFindTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RandomFindTest, PlaysThroughItsChecks) {
+  const std::string file =
+      (std::filesystem::path(CATFOSTER_TEST_DATA_DIR) / "random-finds" / (GetParam() + ".replay")).string();
+  const std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAll(file);
+  ASSERT_TRUE(bytes) << file;
+  engine::ReplayScript::ParseResult parsed =
+      engine::ReplayScript::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  ASSERT_TRUE(parsed.script) << file << ": " << parsed.errors.front().message;
+  const RandomPlayResult result = ReplayWithChecks(*parsed.script, "");
+  EXPECT_FALSE(result.failure) << "frame " << result.failureFrame << ": " << *result.failure;
+  EXPECT_EQ(result.frames, parsed.script->endFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finds, RandomFindTest, ::testing::ValuesIn(RandomFinds()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name;
+                           for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
