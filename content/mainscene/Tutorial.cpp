@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowKit.h"
+#include "core/SceneObjectNames.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,10 +29,10 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   const InterfaceArt& art = content.ui;
   GameObject& canvas = windows.canvas->gameObject();
 
-  engine::ui::Button& help = WindowKit::IconButton(canvas, "TutorialButton", art.iconHelp, art, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
-  help.gameObject().tag = "TutorialButton";
+  engine::ui::Button& help = WindowKit::IconButton(canvas, sceneobject::kTutorialButton, art.iconHelp, art, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
+  help.gameObject().tag = sceneobject::kTutorialButton;
 
-  GameObject& panel = WindowKit::DimmedPanel(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
+  GameObject& panel = WindowKit::DimmedPanel(canvas, sceneobject::kTutorialText, art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
                           .gameObject();
   GameObject& window = *panel.transform().parent();
   Text& title = WindowKit::Label(panel, "Title", "How to foster", 38, {{0.5f, 1}, {0, -30}, {500, 52}, {0.5f, 1}});

@@ -7,6 +7,7 @@
 #include "content/GameVersion.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/menu/MenuWidgets.h"
+#include "core/SceneObjectNames.h"
 #include "menu/FlexibleGridLayout.h"
 #include "menu/MainMenu.h"
 #include "menu/RebindKeyObject.h"
@@ -369,7 +370,7 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const Me
   menu.audioMixer = &engine::AudioMixer::Main();
   parts.menu = &menu;
 
-  GameObject& page = MakeRect(holder, "SettingsPage");
+  GameObject& page = MakeRect(holder, sceneobject::kSettingsPage);
   page.GetComponent<RectTransform>()->StretchToParent();
   parts.page = &page;
 

@@ -1,4 +1,5 @@
 // The side tray and the ID page as a player uses them.
+#include "core/SceneObjectNames.h"
 #include "mainscene/SliderMenu.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,7 +16,7 @@ class SideTrayScenarioTest : public MainScenePlay {
     TakeSounds();
   }
   SliderMenu& tray() { return *engine.FindFirstObjectOfType<SliderMenu>(); }
-  float TrayLeftEdge() { return Shown("SideTray")->GetComponent<engine::ui::RectTransform>()->canvasRect().x; }
+  float TrayLeftEdge() { return Shown(sceneobject::kSideTray)->GetComponent<engine::ui::RectTransform>()->canvasRect().x; }
   void OpenTray() {
     Frames(30);  // a slide under way ends first
     Tap("TrayTab");
@@ -98,18 +99,18 @@ TEST_P(ClosedWindowTest, AWindowClosedWithoutTheTrayLeavesHomeMarkedAndItsButton
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosedWindowTest,
-    ::testing::Values(ClosedWindowCase{"discover_by_esc", "DiscoverButton", "DiscoverBoard", nullptr},
-                      ClosedWindowCase{"discover_by_its_close_button", "DiscoverButton", "DiscoverBoard", "CloseButton"},
-                      ClosedWindowCase{"storage_by_esc", "StorageButton", "StorageList", nullptr},
-                      ClosedWindowCase{"storage_by_its_close_button", "StorageButton", "StorageList", "CloseButton"},
-                      ClosedWindowCase{"id_page_by_its_close_button", "IDButton", "IDPage", "Close"},
-                      ClosedWindowCase{"settings_by_esc", "SettingsButton", "SettingsPage", nullptr}),
+    ::testing::Values(ClosedWindowCase{"discover_by_esc", "DiscoverButton", sceneobject::kDiscoverBoard, nullptr},
+                      ClosedWindowCase{"discover_by_its_close_button", "DiscoverButton", sceneobject::kDiscoverBoard, "CloseButton"},
+                      ClosedWindowCase{"storage_by_esc", "StorageButton", sceneobject::kStorageList, nullptr},
+                      ClosedWindowCase{"storage_by_its_close_button", "StorageButton", sceneobject::kStorageList, "CloseButton"},
+                      ClosedWindowCase{"id_page_by_its_close_button", "IDButton", sceneobject::kIDPage, "Close"},
+                      ClosedWindowCase{"settings_by_esc", "SettingsButton", sceneobject::kSettingsPage, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SideTrayScenarioTest, TheSettingsPageInTheRoomShowsTheVersionClearOfItsQuitButton) {
   OpenTray();
   Tap("SettingsButton");
-  engine::GameObject* page = Shown("SettingsPage");
+  engine::GameObject* page = Shown(sceneobject::kSettingsPage);
   ASSERT_NE(page, nullptr);
   engine::GameObject* label = Shown("VersionLabel");
   ASSERT_NE(label, nullptr) << "built with the page when it is first shown";
@@ -136,7 +137,7 @@ TEST_P(IDPageTest, TheIDButtonOpensThePageWithEachCounterInAtLeastTwoDigits) {
   OpenTray();
   TakeSounds();
   Tap("IDButton");
-  ASSERT_NE(Shown("IDPage"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kIDPage), nullptr);
   EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"home", "close"}));
   auto count = [&](const char* row) {
     for (auto* t : Shown(row)->GetComponentsInChildren<engine::ui::Text>())
@@ -148,7 +149,7 @@ TEST_P(IDPageTest, TheIDButtonOpensThePageWithEachCounterInAtLeastTwoDigits) {
   EXPECT_EQ(count("RehomedCats"), c.rehomedText);
 
   PressKey("escape");
-  EXPECT_EQ(Shown("IDPage"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kIDPage), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, IDPageTest,

@@ -10,6 +10,7 @@
 #include "content/GameInput.h"
 #include "core/Cat.h"
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatAI.h"
 #include "minigames/Draggable.h"
 #include "minigames/FeedingMinigameManager.h"
@@ -86,7 +87,7 @@ class WayOutTest : public MinigameFixture {
     EXPECT_EQ(SavedStats(), atStart) << "and the save says the same";
     EXPECT_FALSE(Paused(loaf)) << "the cat is released from its selected pose";
     EXPECT_FALSE(loaf.gameObject().GetComponent<CatAI>()->isAngry) << "nothing was taken from her, so she is not cross";
-    EXPECT_EQ(Shown("PopUp"), nullptr);
+    EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
     // And she roams again: an angry cat would stand where she is for good.
     const engine::Vector3 from = loaf.gameObject().transform().position();
     EXPECT_GT(RunUntil([&] { return engine::Vector3::Distance(loaf.gameObject().transform().position(), from) > 0.1f; },

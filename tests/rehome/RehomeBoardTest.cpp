@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
@@ -19,11 +20,11 @@ namespace {
 
 class RehomeBoardTest : public BoardsFixture {
  protected:
-  engine::GameObject& Board() { return *Window("RehomeBoard"); }
+  engine::GameObject& Board() { return *Window(sceneobject::kRehomeBoard); }
   RehomeManager& Manager() { return *Board().GetComponent<RehomeManager>(); }
   engine::GameObject& OwnerCard(int i) { return *Descendant(Board(), "OwnerCard" + std::to_string(i)); }
   OwnerContainer& Owner(int i) { return *OwnerCard(i).GetComponent<OwnerContainer>(); }
-  engine::GameObject& History() { return *Window("RehomeHistory"); }
+  engine::GameObject& History() { return *Window(sceneobject::kRehomeHistory); }
   engine::ui::VirtualList& HistoryCards() {
     return *History().GetComponent<RehomeHistoryHandler>()->containerParentObject;
   }
@@ -115,7 +116,7 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_TRUE(TakePlayed().empty());
 
   // The history, opened over the board, shows the rehoming.
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   ASSERT_EQ(HistoryCards().Count(), 1);
   engine::GameObject& card = *HistoryCards().CardAt(0);
   EXPECT_EQ(TextOf(card, "CatName"), "Pepper");
@@ -187,7 +188,7 @@ TEST_F(RehomeBoardTest, EmptyAuthoredListsGivePlainTextsInsteadOfACrash) {
 TEST_F(RehomeBoardTest, OwnersDrawnWithNoCatOnTheBoardAskForRandomTraits) {
   StartMainScene();
   Manager().SetCatDisplay(nullptr);
-  Open("RehomeBoard");
+  Open(sceneobject::kRehomeBoard);
   engine::LogCapture log;
   Manager().GenerateAllOwners();
   EXPECT_FALSE(log.Contains("Rigged: "));
@@ -200,7 +201,7 @@ TEST_F(RehomeBoardTest, ARecordWhoseOwnerHasNoPortraitShowsTheNeutralOne) {
   gm.RecordRehome("Biscuit", CatType::normCat1, "Amelia", 8);
   gm.IncrementNumCatsRehomed();
   gm.IncrementNumCatsRehomed();
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(Descendant(*HistoryCards().CardAt(i), "OwnerPortrait")->GetComponent<engine::ui::Image>()->sprite,
               Content()->boards.neutralOwnerPortrait);
@@ -212,7 +213,7 @@ TEST_F(RehomeBoardTest, ARecordWhoseOwnerHasNoPortraitShowsTheNeutralOne) {
 TEST_F(RehomeBoardTest, ARehomingWhileTheHistoryIsShownAddsOneCardAtTheEnd) {
   GameManager& gm = StartMainScene();
   gm.RecordRehome("Biscuit", CatType::normCat1, "Amelia", 1);
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   EXPECT_TRUE(Descendant(History(), "Empty") && !Descendant(History(), "Empty")->activeSelf());
   engine::GameObject* first = HistoryCards().CardAt(0);
   engine::GameObject& pepper = AddPepper(gm);
@@ -231,7 +232,7 @@ TEST_F(RehomeBoardTest, ARehomingWhileTheHistoryIsShownAddsOneCardAtTheEnd) {
 
 TEST_F(RehomeBoardTest, AnEmptyHistorySaysSo) {
   StartMainScene();
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   EXPECT_EQ(HistoryCards().Count(), 0);
   ASSERT_NE(Descendant(History(), "Empty"), nullptr);
   EXPECT_TRUE(Descendant(History(), "Empty")->activeSelf());

@@ -1,4 +1,4 @@
-#include "content/mainscene/PopUp.h"
+#include "content/mainscene/CatPopUpHandlerWindow.h"
 
 #include <string>
 
@@ -6,6 +6,7 @@
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowKit.h"
 #include "core/ButtonSceneHandler.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageHandler.h"
 #include "mainscene/SFXPlayer.h"
@@ -85,11 +86,11 @@ void PlayClose() {
 
 }  // namespace
 
-void BuildPopUp(engine::Engine& e, const GameContent& content, MainSceneWindows& windows) {
+void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, MainSceneWindows& windows) {
   const InterfaceArt& art = content.ui;
   GameObject& canvas = windows.canvas->gameObject();
 
-  Image& panel = WindowKit::Picture(canvas, "PopUp", art.panelPopUp, {{1, 0.5f}, {-18, 0}, kPopUpSize, {1, 0.5f}});
+  Image& panel = WindowKit::Picture(canvas, sceneobject::kPopUp, art.panelPopUp, {{1, 0.5f}, {-18, 0}, kPopUpSize, {1, 0.5f}});
   GameObject& popUp = panel.gameObject();
   auto& handler = popUp.AddComponent<CatPopUpHandler>();
   handler.catData = content.catalogue.catData;

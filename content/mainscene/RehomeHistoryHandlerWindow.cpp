@@ -1,9 +1,10 @@
-#include "content/mainscene/History.h"
+#include "content/mainscene/RehomeHistoryHandlerWindow.h"
 
 #include "content/GameContent.h"
 #include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowKit.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
 #include "platform/ui/Button.h"
@@ -45,9 +46,9 @@ engine::Prefab HistoryCard(const BoardContent& art) {
 
 }  // namespace
 
-void BuildRehomeHistory(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+void BuildRehomeHistoryHandlerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, "RehomeHistory", "Rehome history", art.historyPanel, {900, 640});
+  Window w = BuildWindowFrame(windows, art, sceneobject::kRehomeHistory, "Rehome history", art.historyPanel, {900, 640});
   ui::VirtualList& list = CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = 116;
   list.spacing = 10;

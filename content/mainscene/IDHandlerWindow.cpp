@@ -1,8 +1,9 @@
-#include "content/mainscene/IDPage.h"
+#include "content/mainscene/IDHandlerWindow.h"
 
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowKit.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/IDHandler.h"
 #include "mainscene/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
@@ -34,9 +35,9 @@ Text& CounterRow(GameObject& page, const char* name, engine::SpriteRef icon, con
 
 }  // namespace
 
-void BuildIDPage(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+void BuildIDHandlerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const InterfaceArt& art = content.ui;
-  GameObject& page = WindowKit::DimmedPanel(windows.canvas->gameObject(), "IDPage", art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 480}})
+  GameObject& page = WindowKit::DimmedPanel(windows.canvas->gameObject(), sceneobject::kIDPage, art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 480}})
                          .gameObject();
   GameObject& window = *page.transform().parent();
   Text& title = WindowKit::Label(page, "Title", "My Foster ID", 38, {{0.5f, 1}, {0, -30}, {400, 52}, {0.5f, 1}});

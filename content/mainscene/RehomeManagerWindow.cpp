@@ -1,8 +1,9 @@
-#include "content/mainscene/RehomeBoard.h"
+#include "content/mainscene/RehomeManagerWindow.h"
 
 #include "content/GameContent.h"
 #include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "core/SceneObjectNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -43,9 +44,9 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
 
 }  // namespace
 
-void BuildRehomeBoard(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, "RehomeBoard", "Find a home", art.rehomePanel, {kPanelWidth, 640});
+  Window w = BuildWindowFrame(windows, art, sceneobject::kRehomeBoard, "Find a home", art.rehomePanel, {kPanelWidth, 640});
   auto& board = w.root->AddComponent<RehomeManager>();
   board.catData = content.catalogue.catData;
   board.timeTillOwnerReshuffle = 30;

@@ -1,8 +1,9 @@
-#include "content/mainscene/Discover.h"
+#include "content/mainscene/DiscoverWindow.h"
 
 #include "content/GameContent.h"
 #include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatDiscoveryContainer.h"
 #include "mainscene/Discover.h"
 #include "platform/ui/Button.h"
@@ -50,9 +51,9 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
 
 }  // namespace
 
-void BuildDiscoverBoard(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+void BuildDiscoverWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, "DiscoverBoard", "Discover", art.discoverPanel, {1100, 620});
+  Window w = BuildWindowFrame(windows, art, sceneobject::kDiscoverBoard, "Discover", art.discoverPanel, {1100, 620});
   auto& board = w.root->AddComponent<Discover>();
   board.catData = content.catalogue.catData;
   board.templateTraits = content.catalogue.fixedTraits;

@@ -1,4 +1,4 @@
-#include "content/mainscene/SideTray.h"
+#include "content/mainscene/SliderMenuWindow.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,6 +7,7 @@
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowKit.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/IDHandler.h"
 #include "mainscene/SliderMenu.h"
 #include "mainscene/WindowStack.h"
@@ -75,9 +76,9 @@ Button& TrayButton(GameObject& panel, const char* name, engine::SpriteRef icon, 
 
 }  // namespace
 
-void BuildSideTray(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+void BuildSliderMenuWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const InterfaceArt& art = content.ui;
-  GameObject& tray = WindowKit::Rect(windows.canvas->gameObject(), "SideTray",
+  GameObject& tray = WindowKit::Rect(windows.canvas->gameObject(), sceneobject::kSideTray,
                                      {{0, 0.5f}, {kInX, 0}, {kPanelWidth + 60, kPanelHeight}, {0, 0.5f}});
   auto& animator = tray.AddComponent<engine::Animator>();
   animator.controller = TrayController();

@@ -1,8 +1,9 @@
-#include "content/mainscene/Storage.h"
+#include "content/mainscene/CatStorageHandlerWindow.h"
 
 #include "content/GameContent.h"
 #include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatStorageContainer.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/ui/Button.h"
@@ -76,8 +77,8 @@ engine::Prefab StorageCard(const GameContent& content) {
 
 }  // namespace
 
-void BuildStorageList(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
-  Window w = BuildWindowFrame(windows, content.boards, "StorageList", "Storage", content.boards.storagePanel, {1060, 640});
+void BuildCatStorageHandlerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
+  Window w = BuildWindowFrame(windows, content.boards, sceneobject::kStorageList, "Storage", content.boards.storagePanel, {1060, 640});
   ui::VirtualList& list = CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = kCardHeight;
   list.spacing = 12;
