@@ -4,7 +4,8 @@
 
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
-#include "content/mainscene/WindowKit.h"
+#include "content/ui/Palette.h"
+#include "content/ui/WidgetKit.h"
 #include "core/ButtonSceneHandler.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
@@ -26,7 +27,7 @@ using engine::Vector2;
 using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
-using Place = WindowKit::Place;
+using Place = WidgetKit::Place;
 
 namespace {
 
@@ -45,17 +46,17 @@ struct StatBox {
 // A small box to the left of the pop-up, at `top` below the pop-up's top edge.
 StatBox MakeBox(GameObject& popUp, const InterfaceArt& art, const std::string& name, float top,
                 const std::string& title, const std::string& body) {
-  Image& panel = WindowKit::Picture(popUp, name, art.panelBox, {{0, 1}, {-10, -top}, kBoxSize, {1, 1}});
+  Image& panel = WidgetKit::Picture(popUp, name, art.panelBox, {{0, 1}, {-10, -top}, kBoxSize, {1, 1}});
   GameObject& box = panel.gameObject();
-  Text& heading = WindowKit::Label(box, "Title", title, 28, FromTop(-22, 16, {250, 40}));
+  Text& heading = WidgetKit::Label(box, "Title", title, 28, FromTop(-22, 16, {250, 40}));
   heading.bold = true;
   heading.alignment = engine::TextAlign::Left;
-  Text& stat = WindowKit::Label(box, "Stat", "", 34, FromTop(0, 54, {320, 44}));
+  Text& stat = WidgetKit::Label(box, "Stat", "", 34, FromTop(0, 54, {320, 44}));
   stat.bold = true;
-  stat.color = {0.85f, 0.45f, 0.2f, 1};
-  Text& text = WindowKit::Label(box, "Text", body, 21, FromTop(0, 98, {316, 64}));
-  text.color = WindowKit::kSoftInk;
-  Button& close = WindowKit::CloseButton(box, art);
+  stat.color = Palette::kAccent;
+  Text& text = WidgetKit::Label(box, "Text", body, 21, FromTop(0, 98, {316, 64}));
+  text.color = Palette::kSoftInk;
+  Button& close = WidgetKit::CloseButton(box, art);
   box.SetActive(false);
   return {&box, &stat, &close};
 }
@@ -63,18 +64,18 @@ StatBox MakeBox(GameObject& popUp, const InterfaceArt& art, const std::string& n
 // A clickable stat row: icon, caption and a bar whose fill follows the stat.
 Image& MakeStatRow(GameObject& popUp, const InterfaceArt& art, const std::string& name, const std::string& caption,
                    engine::SpriteRef icon, engine::SpriteRef fill, float top, Button** rowButton) {
-  Image& row = WindowKit::Picture(popUp, name, nullptr, FromTop(0, top, {372, 76}));
+  Image& row = WidgetKit::Picture(popUp, name, nullptr, FromTop(0, top, {372, 76}));
   row.color = {1, 1, 1, 0.001f};  // invisible, but catches the press over the whole row
   *rowButton = &row.gameObject().AddComponent<Button>();
-  WindowKit::AddFocusFrame(row.gameObject(), art);
-  Image& badge = WindowKit::Picture(row.gameObject(), "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}});
+  WidgetKit::AddFocusFrame(row.gameObject(), art);
+  Image& badge = WidgetKit::Picture(row.gameObject(), "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}});
   badge.raycastTarget = false;
-  Text& label = WindowKit::Label(row.gameObject(), "Caption", caption, 24, {{0, 1}, {80, 0}, {200, 34}, {0, 1}});
+  Text& label = WidgetKit::Label(row.gameObject(), "Caption", caption, 24, {{0, 1}, {80, 0}, {200, 34}, {0, 1}});
   label.alignment = engine::TextAlign::Left;
   label.bold = true;
-  Image& track = WindowKit::Picture(row.gameObject(), "Track", art.barTrack, {{0, 0}, {80, 4}, {288, 32}, {0, 0}});
+  Image& track = WidgetKit::Picture(row.gameObject(), "Track", art.barTrack, {{0, 0}, {80, 4}, {288, 32}, {0, 0}});
   track.raycastTarget = false;
-  Image& bar = WindowKit::Picture(track.gameObject(), "Fill", std::move(fill), {{0.5f, 0.5f}, {0, 0}, {288, 32}});
+  Image& bar = WidgetKit::Picture(track.gameObject(), "Fill", std::move(fill), {{0.5f, 0.5f}, {0, 0}, {288, 32}});
   bar.fillMethod = engine::FillMethod::Horizontal;
   bar.raycastTarget = false;
   return bar;
@@ -90,21 +91,21 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   const InterfaceArt& art = content.ui;
   GameObject& canvas = windows.canvas->gameObject();
 
-  Image& panel = WindowKit::Picture(canvas, sceneobject::kPopUp, art.panelPopUp, {{1, 0.5f}, {-18, 0}, kPopUpSize, {1, 0.5f}});
+  Image& panel = WidgetKit::Picture(canvas, sceneobject::kPopUp, art.panelPopUp, {{1, 0.5f}, {-18, 0}, kPopUpSize, {1, 0.5f}});
   GameObject& popUp = panel.gameObject();
   auto& handler = popUp.AddComponent<CatPopUpHandler>();
   handler.catData = content.catalogue.catData;
 
-  Text& name = WindowKit::Label(popUp, "Name", "", 38, FromTop(-16, 26, {300, 52}));
+  Text& name = WidgetKit::Label(popUp, "Name", "", 38, FromTop(-16, 26, {300, 52}));
   name.bold = true;
-  Button& close = WindowKit::CloseButton(popUp, art);
+  Button& close = WidgetKit::CloseButton(popUp, art);
 
-  Image& picture = WindowKit::Picture(popUp, "RelationshipPicture", nullptr, FromTop(0, 86, {150, 150}));
+  Image& picture = WidgetKit::Picture(popUp, "RelationshipPicture", nullptr, FromTop(0, 86, {150, 150}));
   picture.preserveAspect = true;
   auto& pictureButton = picture.gameObject().AddComponent<Button>();
-  WindowKit::AddFocusFrame(picture.gameObject(), art);
-  Text& bond = WindowKit::Label(popUp, "BondCaption", "Bond", 22, FromTop(0, 236, {200, 30}));
-  bond.color = WindowKit::kSoftInk;
+  WidgetKit::AddFocusFrame(picture.gameObject(), art);
+  Text& bond = WidgetKit::Label(popUp, "BondCaption", "Bond", 22, FromTop(0, 236, {200, 30}));
+  bond.color = Palette::kSoftInk;
 
   Button* fullnessRow = nullptr;
   Button* funRow = nullptr;
@@ -112,15 +113,15 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   Image& funBar = MakeStatRow(popUp, art, "Entertainment", "Fun", art.iconYarn, art.barFun, 366, &funRow);
 
   const Vector2 buttonSize{178, 64};
-  Button& feed = WindowKit::TextButton(popUp, "FeedButton", "Feed", art.buttonGreen, art, FromTop(-94, 468, buttonSize), 28);
-  Button& pet = WindowKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
+  Button& feed = WidgetKit::TextButton(popUp, "FeedButton", "Feed", art.buttonGreen, art, FromTop(-94, 468, buttonSize), 28);
+  Button& pet = WidgetKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
   auto& minigames = popUp.AddComponent<ButtonSceneHandler>();
   feed.onClick.Add(&minigames, &ButtonSceneHandler::RequestLoadFeedingMiniGame);
   pet.onClick.Add(&minigames, &ButtonSceneHandler::RequestLoadEntertainmentMiniGame);
-  Button& store = WindowKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
-  Button& rehome = WindowKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
-  Text& hint = WindowKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
-  hint.color = WindowKit::kSoftInk;
+  Button& store = WidgetKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
+  Button& rehome = WidgetKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
+  Text& hint = WidgetKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
+  hint.color = Palette::kSoftInk;
 
   // The stat boxes sit beside the pop-up in a column, one place per stat, in the order of
   // the stats, so all three can show at once without covering each other.
@@ -140,16 +141,16 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
                         "Play with your cat to keep it entertained.");
 
   // Special cats stay: this box says so when the rehome button is pressed for one.
-  Image& uniquePanel = WindowKit::Picture(popUp, "SpecialCatBox", art.panelBox, {{0.5f, 0.5f}, {0, -40}, {380, 230}});
+  Image& uniquePanel = WidgetKit::Picture(popUp, "SpecialCatBox", art.panelBox, {{0.5f, 0.5f}, {0, -40}, {380, 230}});
   GameObject& unique = uniquePanel.gameObject();
-  WindowKit::Picture(unique, "Star", art.iconStar, FromTop(-130, 18, {64, 64})).raycastTarget = false;
-  Text& uniqueTitle = WindowKit::Label(unique, "Title", "A special cat", 28, FromTop(30, 30, {250, 40}));
+  WidgetKit::Picture(unique, "Star", art.iconStar, FromTop(-130, 18, {64, 64})).raycastTarget = false;
+  Text& uniqueTitle = WidgetKit::Label(unique, "Title", "A special cat", 28, FromTop(30, 30, {250, 40}));
   uniqueTitle.bold = true;
   uniqueTitle.alignment = engine::TextAlign::Left;
-  Text& uniqueText = WindowKit::Label(unique, "Text", "Special cats stay with you for good. They can't be rehomed.",
+  Text& uniqueText = WidgetKit::Label(unique, "Text", "Special cats stay with you for good. They can't be rehomed.",
                                       22, FromTop(0, 88, {330, 62}));
-  uniqueText.color = WindowKit::kSoftInk;
-  Button& uniqueOk = WindowKit::TextButton(unique, "OkButton", "OK", art.button, art, FromTop(0, 156, {140, 52}), 24);
+  uniqueText.color = Palette::kSoftInk;
+  Button& uniqueOk = WidgetKit::TextButton(unique, "OkButton", "OK", art.button, art, FromTop(0, 156, {140, 52}), 24);
   unique.SetActive(false);
 
   handler.rehomeManager = windows.rehomeManager;

@@ -1,8 +1,10 @@
 #include "content/mainscene/DiscoverWindow.h"
 
 #include "content/GameContent.h"
-#include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/WindowFrame.h"
+#include "content/ui/Palette.h"
+#include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/CatDiscoveryContainer.h"
 #include "mainscene/Discover.h"
@@ -13,7 +15,6 @@
 
 using engine::GameObject;
 namespace ui = engine::ui;
-using namespace boardparts;
 
 namespace {
 
@@ -28,18 +29,18 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
   card.AddComponent<ui::Image>().sprite = art.tallCard;
 
   auto& offer = card.AddComponent<CatDiscoveryContainer>();
-  offer.catPortraitImg = Picture(card, "Portrait", nullptr, {0.5f, 1}, {0, -100}, {156, 156});
-  ui::Text& name = Label(card, "Name", "", 30, {0.5f, 1}, {0, -204}, {kCardWidth - 24, 40});
+  offer.catPortraitImg = WidgetKit::Illustration(card, "Portrait", nullptr, {{0.5f, 1}, {0, -100}, {156, 156}});
+  ui::Text& name = WidgetKit::Label(card, "Name", "", 30, {{0.5f, 1}, {0, -204}, {kCardWidth - 24, 40}});
   name.bold = true;
   offer.nameField = name;
-  ui::Text& first = Label(card, "FirstTrait", "", 23, {0.5f, 1}, {0, -246}, {kCardWidth - 24, 30});
-  first.color = kTraitInk;
+  ui::Text& first = WidgetKit::Label(card, "FirstTrait", "", 23, {{0.5f, 1}, {0, -246}, {kCardWidth - 24, 30}});
+  first.color = Palette::kTraitInk;
   offer.firstTraitField = first;
-  ui::Text& second = Label(card, "SecondTrait", "", 23, {0.5f, 1}, {0, -278}, {kCardWidth - 24, 30});
-  second.color = kTraitInk;
+  ui::Text& second = WidgetKit::Label(card, "SecondTrait", "", 23, {{0.5f, 1}, {0, -278}, {kCardWidth - 24, 30}});
+  second.color = Palette::kTraitInk;
   offer.secondTraitField = second;
 
-  ui::Button& foster = FaceButton(card, "FosterButton", "Foster", art.button, art, {0.5f, 0}, {0, 58}, {190, 64});
+  ui::Button& foster = WidgetKit::TextButton(card, "FosterButton", "Foster", art.button, art, {{0.5f, 0}, {0, 58}, {190, 64}}, 27);
   offer.fosterButton = foster;
   offer.fosterButtonLabel = foster.gameObject().transform().children().front()->GetComponent<ui::Text>();
   engine::Ref<CatDiscoveryContainer> target(offer);
@@ -53,15 +54,15 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
 
 void BuildDiscoverWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, sceneobject::kDiscoverBoard, "Discover", art.discoverPanel, {1100, 620});
+  WindowFrame w = BuildWindowFrame(windows, art, sceneobject::kDiscoverBoard, "Discover", art.discoverPanel, {1100, 620});
   auto& board = w.root->AddComponent<Discover>();
   board.catData = content.catalogue.catData;
   board.templateTraits = content.catalogue.fixedTraits;
   board.timeTillCatReshuffle = 30;
   board.percentChanceOfUnique = 5;
   for (int i = 0; i < kCards; ++i) board.containers.emplace_back(BuildCard(*w.panel, art, i));
-  ui::Text& timer = Label(*w.panel, "Timer", "", 26, {0.5f, 0}, {0, 44}, {700, 40});
-  timer.color = kSoftInk;
+  ui::Text& timer = WidgetKit::Label(*w.panel, "Timer", "", 26, {{0.5f, 0}, {0, 44}, {700, 40}});
+  timer.color = Palette::kSoftInk;
   board.timerText = timer;
   windows.discover = w.root;
   windows.discoverBoard = &board;

@@ -1,8 +1,10 @@
 #include "content/mainscene/RehomeManagerWindow.h"
 
 #include "content/GameContent.h"
-#include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "content/mainscene/WindowFrame.h"
+#include "content/ui/Palette.h"
+#include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,7 +15,6 @@
 
 using engine::GameObject;
 namespace ui = engine::ui;
-using namespace boardparts;
 
 namespace {
 
@@ -28,16 +29,15 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
   card.AddComponent<ui::RectTransform>().PlaceAt({0, 0.5f}, {x, -16}, {kCardWidth, kCardHeight}, {0, 0.5f});
   card.AddComponent<ui::Image>().sprite = art.tallCard;
   auto& owner = card.AddComponent<OwnerContainer>();
-  owner.ownerPortrait = Picture(card, "Portrait", nullptr, {0.5f, 1}, {0, -86}, {128, 128});
-  ui::Text& name = Label(card, "OwnerName", "", 27, {0.5f, 1}, {0, -174}, {kCardWidth - 24, 36});
+  owner.ownerPortrait = WidgetKit::Illustration(card, "Portrait", nullptr, {{0.5f, 1}, {0, -86}, {128, 128}});
+  ui::Text& name = WidgetKit::Label(card, "OwnerName", "", 27, {{0.5f, 1}, {0, -174}, {kCardWidth - 24, 36}});
   name.bold = true;
   owner.ownerTextField = name;
-  ui::Text& speech = Label(card, "Speech", "", 17, {0.5f, 1}, {0, -198}, {kCardWidth - 34, 148}, {0.5f, 1});
+  ui::Text& speech = WidgetKit::Label(card, "Speech", "", 17, {{0.5f, 1}, {0, -198}, {kCardWidth - 34, 148}, {0.5f, 1}});
   speech.verticalCenter = false;
-  speech.color = kSoftInk;
+  speech.color = Palette::kSoftInk;
   owner.textField = speech;
-  ui::Button& rehome = FaceButton(card, "RehomeButton", "Rehome", art.rehomeButton, art, {0.5f, 0}, {0, 54},
-                                  {166, 60});
+  ui::Button& rehome = WidgetKit::TextButton(card, "RehomeButton", "Rehome", art.rehomeButton, art, {{0.5f, 0}, {0, 54}, {166, 60}}, 25);
   owner.rehomeButton = rehome;
   return card;
 }
@@ -46,7 +46,7 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
 
 void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  Window w = BuildWindowFrame(windows, art, sceneobject::kRehomeBoard, "Find a home", art.rehomePanel, {kPanelWidth, 640});
+  WindowFrame w = BuildWindowFrame(windows, art, sceneobject::kRehomeBoard, "Find a home", art.rehomePanel, {kPanelWidth, 640});
   auto& board = w.root->AddComponent<RehomeManager>();
   board.catData = content.catalogue.catData;
   board.timeTillOwnerReshuffle = 30;
@@ -55,19 +55,18 @@ void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainS
   GameObject& side = w.panel->engine().CreateGameObject("Cat", w.panel);
   side.AddComponent<ui::RectTransform>().PlaceAt({0, 0.5f}, {kMargin, -16}, {kSideWidth, kCardHeight}, {0, 0.5f});
   side.AddComponent<ui::Image>().sprite = art.tallCard;
-  board.catImage = Picture(side, "CatImage", nullptr, {0.5f, 1}, {0, -126}, {196, 196});
-  ui::Text& name = Label(side, "CatName", " ", 32, {0.5f, 1}, {0, -266}, {kSideWidth - 24, 44});
+  board.catImage = WidgetKit::Illustration(side, "CatImage", nullptr, {{0.5f, 1}, {0, -126}, {196, 196}});
+  ui::Text& name = WidgetKit::Label(side, "CatName", " ", 32, {{0.5f, 1}, {0, -266}, {kSideWidth - 24, 44}});
   name.bold = true;
   board.catNameText = name;
-  ui::Text& first = Label(side, "FirstTrait", " ", 24, {0.5f, 1}, {0, -312}, {kSideWidth - 24, 32});
-  first.color = kTraitInk;
+  ui::Text& first = WidgetKit::Label(side, "FirstTrait", " ", 24, {{0.5f, 1}, {0, -312}, {kSideWidth - 24, 32}});
+  first.color = Palette::kTraitInk;
   board.firstTraitText = first;
-  ui::Text& second = Label(side, "SecondTrait", " ", 24, {0.5f, 1}, {0, -346}, {kSideWidth - 24, 32});
-  second.color = kTraitInk;
+  ui::Text& second = WidgetKit::Label(side, "SecondTrait", " ", 24, {{0.5f, 1}, {0, -346}, {kSideWidth - 24, 32}});
+  second.color = Palette::kTraitInk;
   board.secondTraitText = second;
-  ui::Text& hint = Label(side, "Hint", "Pick an owner who asks for one of these traits.", 17, {0.5f, 0}, {0, 46},
-                         {kSideWidth - 30, 60});
-  hint.color = kSoftInk;
+  ui::Text& hint = WidgetKit::Label(side, "Hint", "Pick an owner who asks for one of these traits.", 17, {{0.5f, 0}, {0, 46}, {kSideWidth - 30, 60}});
+  hint.color = Palette::kSoftInk;
 
   for (int i = 0; i < kOwners; ++i) {
     GameObject& card = BuildOwnerCard(*w.panel, art, i, kMargin + kSideWidth + 20);

@@ -6,7 +6,8 @@
 
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
-#include "content/mainscene/WindowKit.h"
+#include "content/ui/Palette.h"
+#include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/IDHandler.h"
 #include "mainscene/SliderMenu.h"
@@ -60,16 +61,16 @@ engine::AnimatorControllerRef TrayController() {
 
 // A tray button: a badge and its caption; the plate behind them marks the current choice.
 Button& TrayButton(GameObject& panel, const char* name, engine::SpriteRef icon, const char* caption, float top) {
-  engine::ui::Image& plate = WindowKit::Picture(panel, name, nullptr, {{0.5f, 1}, {0, -top}, {152, 100}, {0.5f, 1}});
-  plate.color = {0.96f, 0.80f, 0.58f, 1};
+  engine::ui::Image& plate = WidgetKit::Picture(panel, name, nullptr, {{0.5f, 1}, {0, -top}, {152, 100}, {0.5f, 1}});
+  plate.color = Palette::kTrayPlate;
   Button& button = plate.gameObject().AddComponent<Button>();
   button.colors.normalColor = {1, 1, 1, 0};
   button.colors.highlightedColor = {1, 1, 1, 0.45f};
   button.colors.pressedColor = {1, 1, 1, 0.8f};
   button.colors.selectedColor = {1, 1, 1, 0.3f};
   button.colors.disabledColor = {1, 1, 1, 1};  // the window on show: its button stands out
-  WindowKit::Picture(plate.gameObject(), "Icon", std::move(icon), {{0.5f, 1}, {0, -6}, {62, 62}, {0.5f, 1}}).raycastTarget = false;
-  engine::ui::Text& label = WindowKit::Label(plate.gameObject(), "Label", caption, 21, {{0.5f, 0}, {0, 4}, {150, 30}, {0.5f, 0}});
+  WidgetKit::Picture(plate.gameObject(), "Icon", std::move(icon), {{0.5f, 1}, {0, -6}, {62, 62}, {0.5f, 1}}).raycastTarget = false;
+  engine::ui::Text& label = WidgetKit::Label(plate.gameObject(), "Label", caption, 21, {{0.5f, 0}, {0, 4}, {150, 30}, {0.5f, 0}});
   label.bold = true;
   return button;
 }
@@ -78,14 +79,14 @@ Button& TrayButton(GameObject& panel, const char* name, engine::SpriteRef icon, 
 
 void BuildSliderMenuWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const InterfaceArt& art = content.ui;
-  GameObject& tray = WindowKit::Rect(windows.canvas->gameObject(), sceneobject::kSideTray,
+  GameObject& tray = WidgetKit::Rect(windows.canvas->gameObject(), sceneobject::kSideTray,
                                      {{0, 0.5f}, {kInX, 0}, {kPanelWidth + 60, kPanelHeight}, {0, 0.5f}});
   auto& animator = tray.AddComponent<engine::Animator>();
   animator.controller = TrayController();
 
   // The pull tab, to the right of the panel, made first so the panel's edge covers its seam.
-  Button& tab = WindowKit::IconButton(tray, "TrayTab", art.trayTab, art, {{0, 0.5f}, {kPanelWidth - 8, 0}, {62, 116}, {0, 0.5f}});
-  GameObject& panel = WindowKit::Picture(tray, "Panel", art.panelTray, {{0, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}, {0, 0.5f}})
+  Button& tab = WidgetKit::IconButton(tray, "TrayTab", art.trayTab, art, {{0, 0.5f}, {kPanelWidth - 8, 0}, {62, 116}, {0, 0.5f}});
+  GameObject& panel = WidgetKit::Picture(tray, "Panel", art.panelTray, {{0, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}, {0, 0.5f}})
                           .gameObject();
 
   auto& menu = tray.AddComponent<SliderMenu>();
