@@ -68,7 +68,8 @@ Image& MakeStatRow(GameObject& popUp, const InterfaceArt& art, const std::string
   row.color = {1, 1, 1, 0.001f};  // invisible, but catches the press over the whole row
   *rowButton = &row.gameObject().AddComponent<Button>();
   WidgetKit::AddFocusFrame(row.gameObject(), art);
-  Image& badge = WidgetKit::Picture(row.gameObject(), "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}});
+  Image& badge =
+      WidgetKit::Picture(row.gameObject(), "Icon", std::move(icon), {{0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}});
   badge.raycastTarget = false;
   Text& label = WidgetKit::Label(row.gameObject(), "Caption", caption, 24, {{0, 1}, {80, 0}, {200, 34}, {0, 1}});
   label.alignment = engine::TextAlign::Left;
@@ -91,7 +92,8 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   const InterfaceArt& art = content.ui;
   GameObject& canvas = windows.canvas->gameObject();
 
-  Image& panel = WidgetKit::Picture(canvas, sceneobject::kPopUp, art.panelPopUp, {{1, 0.5f}, {-18, 0}, kPopUpSize, {1, 0.5f}});
+  Image& panel =
+      WidgetKit::Picture(canvas, sceneobject::kPopUp, art.panelPopUp, {{1, 0.5f}, {-18, 0}, kPopUpSize, {1, 0.5f}});
   GameObject& popUp = panel.gameObject();
   auto& handler = popUp.AddComponent<CatPopUpHandler>();
   handler.catData = content.catalogue.catData;
@@ -113,13 +115,17 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   Image& funBar = MakeStatRow(popUp, art, "Entertainment", "Fun", art.iconYarn, art.barFun, 366, &funRow);
 
   const Vector2 buttonSize{178, 64};
-  Button& feed = WidgetKit::TextButton(popUp, "FeedButton", "Feed", art.buttonGreen, art, FromTop(-94, 468, buttonSize), 28);
-  Button& pet = WidgetKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
+  Button& feed =
+      WidgetKit::TextButton(popUp, "FeedButton", "Feed", art.buttonGreen, art, FromTop(-94, 468, buttonSize), 28);
+  Button& pet =
+      WidgetKit::TextButton(popUp, "PetButton", "Play", art.buttonBlue, art, FromTop(94, 468, buttonSize), 28);
   auto& minigames = popUp.AddComponent<ButtonSceneHandler>();
   feed.onClick.Add(&minigames, &ButtonSceneHandler::RequestLoadFeedingMiniGame);
   pet.onClick.Add(&minigames, &ButtonSceneHandler::RequestLoadEntertainmentMiniGame);
-  Button& store = WidgetKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
-  Button& rehome = WidgetKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
+  Button& store =
+      WidgetKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
+  Button& rehome =
+      WidgetKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
   Text& hint = WidgetKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
   hint.color = Palette::kSoftInk;
 
@@ -147,8 +153,8 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   Text& uniqueTitle = WidgetKit::Label(unique, "Title", "A special cat", 28, FromTop(30, 30, {250, 40}));
   uniqueTitle.bold = true;
   uniqueTitle.alignment = engine::TextAlign::Left;
-  Text& uniqueText = WidgetKit::Label(unique, "Text", "Special cats stay with you for good. They can't be rehomed.",
-                                      22, FromTop(0, 88, {330, 62}));
+  Text& uniqueText = WidgetKit::Label(unique, "Text", "Special cats stay with you for good. They can't be rehomed.", 22,
+                                      FromTop(0, 88, {330, 62}));
   uniqueText.color = Palette::kSoftInk;
   Button& uniqueOk = WidgetKit::TextButton(unique, "OkButton", "OK", art.button, art, FromTop(0, 156, {140, 52}), 24);
   unique.SetActive(false);

@@ -55,7 +55,8 @@ engine::Prefab StorageCard(const GameContent& content) {
     text.color = Palette::kSoftInk;
     c.textField = text;
     c.relationshipIcon = WidgetKit::Illustration(card, "Relationship", nullptr, {{1, 0.5f}, {-218, 4}, {64, 64}});
-    ui::Button& button = WidgetKit::TextButton(card, "StorageButton", "Store", art.storeButton, art, {{1, 0.5f}, {-104, 4}, {156, 60}}, 25);
+    ui::Button& button = WidgetKit::TextButton(card, "StorageButton", "Store", art.storeButton, art,
+                                               {{1, 0.5f}, {-104, 4}, {156, 60}}, 25);
     c.storageButton = button;
     c.storageButtonLabel = button.gameObject().transform().children().front()->GetComponent<ui::Text>();
     c.storeCatSprite = art.storeButton;
@@ -77,7 +78,8 @@ engine::Prefab StorageCard(const GameContent& content) {
 }  // namespace
 
 void BuildCatStorageHandlerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
-  WindowFrame w = BuildWindowFrame(windows, content.boards, sceneobject::kStorageList, "Storage", content.boards.storagePanel, {1060, 640});
+  WindowFrame w = BuildWindowFrame(windows, content.boards, sceneobject::kStorageList, "Storage",
+                                   content.boards.storagePanel, {1060, 640});
   ui::VirtualList& list = WidgetKit::CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = kCardHeight;
   list.spacing = 12;

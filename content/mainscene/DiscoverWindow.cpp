@@ -40,7 +40,8 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
   second.color = Palette::kTraitInk;
   offer.secondTraitField = second;
 
-  ui::Button& foster = WidgetKit::TextButton(card, "FosterButton", "Foster", art.button, art, {{0.5f, 0}, {0, 58}, {190, 64}}, 27);
+  ui::Button& foster =
+      WidgetKit::TextButton(card, "FosterButton", "Foster", art.button, art, {{0.5f, 0}, {0, 58}, {190, 64}}, 27);
   offer.fosterButton = foster;
   offer.fosterButtonLabel = foster.gameObject().transform().children().front()->GetComponent<ui::Text>();
   engine::Ref<CatDiscoveryContainer> target(offer);
@@ -54,7 +55,8 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
 
 void BuildDiscoverWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  WindowFrame w = BuildWindowFrame(windows, art, sceneobject::kDiscoverBoard, "Discover", art.discoverPanel, {1100, 620});
+  WindowFrame w =
+      BuildWindowFrame(windows, art, sceneobject::kDiscoverBoard, "Discover", art.discoverPanel, {1100, 620});
   auto& board = w.root->AddComponent<Discover>();
   board.catData = content.catalogue.catData;
   board.templateTraits = content.catalogue.fixedTraits;

@@ -38,7 +38,8 @@ Text& CounterRow(GameObject& page, const char* name, engine::SpriteRef icon, con
 
 void BuildIDHandlerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const InterfaceArt& art = content.ui;
-  GameObject& page = WidgetKit::DimmedPanel(windows.canvas->gameObject(), sceneobject::kIDPage, art.panelId, {{0.5f, 0.5f}, {0, 0}, {600, 480}})
+  GameObject& page = WidgetKit::DimmedPanel(windows.canvas->gameObject(), sceneobject::kIDPage, art.panelId,
+                                            {{0.5f, 0.5f}, {0, 0}, {600, 480}})
                          .gameObject();
   GameObject& window = *page.transform().parent();
   Text& title = WidgetKit::Label(page, "Title", "My Foster ID", 38, {{0.5f, 1}, {0, -30}, {400, 52}, {0.5f, 1}});

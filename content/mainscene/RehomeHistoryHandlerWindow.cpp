@@ -48,7 +48,8 @@ engine::Prefab HistoryCard(const BoardContent& art) {
 
 void BuildRehomeHistoryHandlerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  WindowFrame w = BuildWindowFrame(windows, art, sceneobject::kRehomeHistory, "Rehome history", art.historyPanel, {900, 640});
+  WindowFrame w =
+      BuildWindowFrame(windows, art, sceneobject::kRehomeHistory, "Rehome history", art.historyPanel, {900, 640});
   ui::VirtualList& list = WidgetKit::CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = 116;
   list.spacing = 10;
@@ -58,7 +59,8 @@ void BuildRehomeHistoryHandlerWindow(engine::Engine&, const GameContent& content
   handler.ownerPortraits = art.ownerPortraits;
   handler.neutralOwnerPortrait = art.neutralOwnerPortrait;
   handler.catData = content.catalogue.catData;
-  ui::Text& empty = WidgetKit::Label(*w.panel, "Empty", "No cat has found a home yet.", 28, {{0.5f, 0.5f}, {0, -20}, {600, 50}});
+  ui::Text& empty =
+      WidgetKit::Label(*w.panel, "Empty", "No cat has found a home yet.", 28, {{0.5f, 0.5f}, {0, -20}, {600, 50}});
   empty.color = Palette::kSoftInk;
   handler.emptyNote = engine::Ref<GameObject>(empty.gameObject());
   windows.history = w.root;
@@ -68,8 +70,8 @@ void BuildRehomeHistoryHandlerWindow(engine::Engine&, const GameContent& content
 void AddHistoryButton(const GameContent& content, MainSceneWindows& windows) {
   if (!windows.idPage || !windows.history) return;
   const BoardContent& art = content.boards;
-  ui::Button& button =
-      WidgetKit::TextButton(WidgetKit::PanelOf(*windows.idPage), "HistoryButton", "Rehome history", art.button, art, {{0.5f, 0}, {0, 38}, {230, 46}}, 19);
+  ui::Button& button = WidgetKit::TextButton(WidgetKit::PanelOf(*windows.idPage), "HistoryButton", "Rehome history",
+                                             art.button, art, {{0.5f, 0}, {0, 38}, {230, 46}}, 19);
   button.onClick.AddListener([page = engine::Ref<GameObject>(windows.idPage), history = engine::Ref<GameObject>(windows.history)] {
     if (!page || !history) return;
     if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlaySelectSound();

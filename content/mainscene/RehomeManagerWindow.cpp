@@ -33,11 +33,13 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
   ui::Text& name = WidgetKit::Label(card, "OwnerName", "", 27, {{0.5f, 1}, {0, -174}, {kCardWidth - 24, 36}});
   name.bold = true;
   owner.ownerTextField = name;
-  ui::Text& speech = WidgetKit::Label(card, "Speech", "", 17, {{0.5f, 1}, {0, -198}, {kCardWidth - 34, 148}, {0.5f, 1}});
+  ui::Text& speech =
+      WidgetKit::Label(card, "Speech", "", 17, {{0.5f, 1}, {0, -198}, {kCardWidth - 34, 148}, {0.5f, 1}});
   speech.verticalCenter = false;
   speech.color = Palette::kSoftInk;
   owner.textField = speech;
-  ui::Button& rehome = WidgetKit::TextButton(card, "RehomeButton", "Rehome", art.rehomeButton, art, {{0.5f, 0}, {0, 54}, {166, 60}}, 25);
+  ui::Button& rehome =
+      WidgetKit::TextButton(card, "RehomeButton", "Rehome", art.rehomeButton, art, {{0.5f, 0}, {0, 54}, {166, 60}}, 25);
   owner.rehomeButton = rehome;
   return card;
 }
@@ -46,7 +48,8 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
 
 void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
   const BoardContent& art = content.boards;
-  WindowFrame w = BuildWindowFrame(windows, art, sceneobject::kRehomeBoard, "Find a home", art.rehomePanel, {kPanelWidth, 640});
+  WindowFrame w =
+      BuildWindowFrame(windows, art, sceneobject::kRehomeBoard, "Find a home", art.rehomePanel, {kPanelWidth, 640});
   auto& board = w.root->AddComponent<RehomeManager>();
   board.catData = content.catalogue.catData;
   board.timeTillOwnerReshuffle = 30;
@@ -65,7 +68,8 @@ void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainS
   ui::Text& second = WidgetKit::Label(side, "SecondTrait", " ", 24, {{0.5f, 1}, {0, -346}, {kSideWidth - 24, 32}});
   second.color = Palette::kTraitInk;
   board.secondTraitText = second;
-  ui::Text& hint = WidgetKit::Label(side, "Hint", "Pick an owner who asks for one of these traits.", 17, {{0.5f, 0}, {0, 46}, {kSideWidth - 30, 60}});
+  ui::Text& hint = WidgetKit::Label(side, "Hint", "Pick an owner who asks for one of these traits.", 17,
+                                    {{0.5f, 0}, {0, 46}, {kSideWidth - 30, 60}});
   hint.color = Palette::kSoftInk;
 
   for (int i = 0; i < kOwners; ++i) {

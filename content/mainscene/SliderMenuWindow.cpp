@@ -69,8 +69,10 @@ Button& TrayButton(GameObject& panel, const char* name, engine::SpriteRef icon, 
   button.colors.pressedColor = {1, 1, 1, 0.8f};
   button.colors.selectedColor = {1, 1, 1, 0.3f};
   button.colors.disabledColor = {1, 1, 1, 1};  // the window on show: its button stands out
-  WidgetKit::Picture(plate.gameObject(), "Icon", std::move(icon), {{0.5f, 1}, {0, -6}, {62, 62}, {0.5f, 1}}).raycastTarget = false;
-  engine::ui::Text& label = WidgetKit::Label(plate.gameObject(), "Label", caption, 21, {{0.5f, 0}, {0, 4}, {150, 30}, {0.5f, 0}});
+  WidgetKit::Picture(plate.gameObject(), "Icon", std::move(icon), {{0.5f, 1}, {0, -6}, {62, 62}, {0.5f, 1}})
+      .raycastTarget = false;
+  engine::ui::Text& label =
+      WidgetKit::Label(plate.gameObject(), "Label", caption, 21, {{0.5f, 0}, {0, 4}, {150, 30}, {0.5f, 0}});
   label.bold = true;
   return button;
 }
@@ -85,9 +87,11 @@ void BuildSliderMenuWindow(engine::Engine&, const GameContent& content, MainScen
   animator.controller = TrayController();
 
   // The pull tab, to the right of the panel, made first so the panel's edge covers its seam.
-  Button& tab = WidgetKit::IconButton(tray, "TrayTab", art.trayTab, art, {{0, 0.5f}, {kPanelWidth - 8, 0}, {62, 116}, {0, 0.5f}});
-  GameObject& panel = WidgetKit::Picture(tray, "Panel", art.panelTray, {{0, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}, {0, 0.5f}})
-                          .gameObject();
+  Button& tab =
+      WidgetKit::IconButton(tray, "TrayTab", art.trayTab, art, {{0, 0.5f}, {kPanelWidth - 8, 0}, {62, 116}, {0, 0.5f}});
+  GameObject& panel =
+      WidgetKit::Picture(tray, "Panel", art.panelTray, {{0, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}, {0, 0.5f}})
+          .gameObject();
 
   auto& menu = tray.AddComponent<SliderMenu>();
   menu.panelAnimator = animator;

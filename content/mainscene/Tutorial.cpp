@@ -30,11 +30,13 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   const InterfaceArt& art = content.ui;
   GameObject& canvas = windows.canvas->gameObject();
 
-  engine::ui::Button& help = WidgetKit::IconButton(canvas, sceneobject::kTutorialButton, art.iconHelp, art, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
+  engine::ui::Button& help = WidgetKit::IconButton(canvas, sceneobject::kTutorialButton, art.iconHelp, art,
+                                                   {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
   help.gameObject().tag = sceneobject::kTutorialButton;
 
-  GameObject& panel = WidgetKit::DimmedPanel(canvas, sceneobject::kTutorialText, art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
-                          .gameObject();
+  GameObject& panel =
+      WidgetKit::DimmedPanel(canvas, sceneobject::kTutorialText, art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
+          .gameObject();
   GameObject& window = *panel.transform().parent();
   Text& title = WidgetKit::Label(panel, "Title", "How to foster", 38, {{0.5f, 1}, {0, -30}, {500, 52}, {0.5f, 1}});
   title.bold = true;
@@ -42,7 +44,8 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   body.alignment = engine::TextAlign::Left;
   body.verticalCenter = false;
   body.color = Palette::kSoftInk;
-  WidgetKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}}, 28);
+  WidgetKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}},
+                        28);
   WidgetKit::CloseButton(panel, art);
   window.SetActive(false);
 

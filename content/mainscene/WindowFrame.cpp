@@ -31,8 +31,10 @@ WindowFrame BuildWindowFrame(MainSceneWindows& windows, const BoardContent& art,
     if (!w) return;
     if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayCloseSound();
     ui::PanelStack* stack = ui::PanelStack::current();
-    if (stack && stack->IsOpen(*w)) stack->Close(*w);
-    else w->SetActive(false);
+    if (stack && stack->IsOpen(*w))
+      stack->Close(*w);
+    else
+      w->SetActive(false);
   });
 
   root.SetActive(false);

@@ -68,8 +68,8 @@ ui::Text& MenuLabel(GameObject& parent, const std::string& name, const std::stri
   return label;
 }
 
-ui::Button& TextButton(GameObject& parent, const std::string& name, const std::string& label,
-                       engine::SpriteRef face, const ButtonArt& art, const Place& place, float fontSize) {
+ui::Button& TextButton(GameObject& parent, const std::string& name, const std::string& label, engine::SpriteRef face,
+                       const ButtonArt& art, const Place& place, float fontSize) {
   GameObject& go = Picture(parent, name, std::move(face), place).gameObject();
   auto& button = go.AddComponent<ui::Button>();
   button.transition = ui::Transition::SpriteSwap;

@@ -8,12 +8,12 @@
 
 #include "core/SaveSystem.h"
 #include "core/SceneObjectNames.h"
+#include "mainscene/CatAI.h"
+#include "mainscene/CatStorageHandler.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "mainscene/CatAI.h"
-#include "mainscene/CatStorageHandler.h"
 #include "platform/ui/VirtualList.h"
 #include "tests/support/BoardsFixture.h"
 
@@ -36,7 +36,8 @@ class StoredCatsTest : public BoardsFixture {
  protected:
   // The storage list's card for the cat at `index`, scrolled until its button can be tapped.
   engine::GameObject& StorageCard(int index) {
-    engine::ui::VirtualList& cards = *Window(sceneobject::kStorageList)->GetComponent<CatStorageHandler>()->containerParentObject;
+    engine::ui::VirtualList& cards =
+        *Window(sceneobject::kStorageList)->GetComponent<CatStorageHandler>()->containerParentObject;
     auto tappable = [&] {
       engine::GameObject* card = cards.CardAt(index);
       engine::GameObject* button = card ? Descendant(*card, "StorageButton") : nullptr;

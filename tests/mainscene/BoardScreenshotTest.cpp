@@ -79,10 +79,12 @@ TEST_P(BoardScreenshotTest, PartsStayInsideThePanel) {
 }
 
 const ShotCase kShots[] = {
-    {sceneobject::kDiscoverBoard, 1280, 720}, {sceneobject::kDiscoverBoard, 1920, 1080}, {sceneobject::kDiscoverBoard, 800, 600},
-    {sceneobject::kStorageList, 1280, 720},   {sceneobject::kStorageList, 1920, 1080},   {sceneobject::kStorageList, 800, 600},
-    {sceneobject::kRehomeBoard, 1280, 720},   {sceneobject::kRehomeBoard, 1920, 1080},   {sceneobject::kRehomeBoard, 800, 600},
-    {sceneobject::kRehomeHistory, 1280, 720}, {sceneobject::kRehomeHistory, 1920, 1080}, {sceneobject::kRehomeHistory, 800, 600},
+    {sceneobject::kDiscoverBoard, 1280, 720},  {sceneobject::kDiscoverBoard, 1920, 1080},
+    {sceneobject::kDiscoverBoard, 800, 600},   {sceneobject::kStorageList, 1280, 720},
+    {sceneobject::kStorageList, 1920, 1080},   {sceneobject::kStorageList, 800, 600},
+    {sceneobject::kRehomeBoard, 1280, 720},    {sceneobject::kRehomeBoard, 1920, 1080},
+    {sceneobject::kRehomeBoard, 800, 600},     {sceneobject::kRehomeHistory, 1280, 720},
+    {sceneobject::kRehomeHistory, 1920, 1080}, {sceneobject::kRehomeHistory, 800, 600},
 };
 INSTANTIATE_TEST_SUITE_P(Windows, BoardScreenshotTest, ::testing::ValuesIn(kShots), ShotName);
 

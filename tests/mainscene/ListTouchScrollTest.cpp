@@ -71,7 +71,8 @@ TEST_P(ListTouchScrollTest, AFingerDragScrollsTheListWithoutPressingACard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListTouchScrollTest,
-                         ::testing::Values(ListCase{"Storage", sceneobject::kStorageList}, ListCase{"History", sceneobject::kRehomeHistory}),
+                         ::testing::Values(ListCase{"Storage", sceneobject::kStorageList},
+                                           ListCase{"History", sceneobject::kRehomeHistory}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -100,7 +100,9 @@ void History(SdlMainScene& scene) {
   Press(scene, "HistoryButton");
 }
 
-void Tutorial(SdlMainScene& scene) { scene.engine.Find(sceneobject::kTutorialButton)->GetComponent<engine::ui::Button>()->Press(); }
+void Tutorial(SdlMainScene& scene) {
+  scene.engine.Find(sceneobject::kTutorialButton)->GetComponent<engine::ui::Button>()->Press();
+}
 
 class MainSceneShots : public ::testing::TestWithParam<ShotCase> {};
 

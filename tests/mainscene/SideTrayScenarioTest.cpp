@@ -16,7 +16,9 @@ class SideTrayScenarioTest : public MainScenePlay {
     TakeSounds();
   }
   SliderMenu& tray() { return *engine.FindFirstObjectOfType<SliderMenu>(); }
-  float TrayLeftEdge() { return Shown(sceneobject::kSideTray)->GetComponent<engine::ui::RectTransform>()->canvasRect().x; }
+  float TrayLeftEdge() {
+    return Shown(sceneobject::kSideTray)->GetComponent<engine::ui::RectTransform>()->canvasRect().x;
+  }
   void OpenTray() {
     Frames(30);  // a slide under way ends first
     Tap("TrayTab");
@@ -99,12 +101,13 @@ TEST_P(ClosedWindowTest, AWindowClosedWithoutTheTrayLeavesHomeMarkedAndItsButton
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosedWindowTest,
-    ::testing::Values(ClosedWindowCase{"discover_by_esc", "DiscoverButton", sceneobject::kDiscoverBoard, nullptr},
-                      ClosedWindowCase{"discover_by_its_close_button", "DiscoverButton", sceneobject::kDiscoverBoard, "CloseButton"},
-                      ClosedWindowCase{"storage_by_esc", "StorageButton", sceneobject::kStorageList, nullptr},
-                      ClosedWindowCase{"storage_by_its_close_button", "StorageButton", sceneobject::kStorageList, "CloseButton"},
-                      ClosedWindowCase{"id_page_by_its_close_button", "IDButton", sceneobject::kIDPage, "Close"},
-                      ClosedWindowCase{"settings_by_esc", "SettingsButton", sceneobject::kSettingsPage, nullptr}),
+    ::testing::Values(
+        ClosedWindowCase{"discover_by_esc", "DiscoverButton", sceneobject::kDiscoverBoard, nullptr},
+        ClosedWindowCase{"discover_by_its_close_button", "DiscoverButton", sceneobject::kDiscoverBoard, "CloseButton"},
+        ClosedWindowCase{"storage_by_esc", "StorageButton", sceneobject::kStorageList, nullptr},
+        ClosedWindowCase{"storage_by_its_close_button", "StorageButton", sceneobject::kStorageList, "CloseButton"},
+        ClosedWindowCase{"id_page_by_its_close_button", "IDButton", sceneobject::kIDPage, "Close"},
+        ClosedWindowCase{"settings_by_esc", "SettingsButton", sceneobject::kSettingsPage, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SideTrayScenarioTest, TheSettingsPageInTheRoomShowsTheVersionClearOfItsQuitButton) {

@@ -176,16 +176,19 @@ TEST_P(SameFrameKeysTest, EveryKeyOfTheFrameActsInOrder) {
   ASSERT_EQ(FocusedName(), "HomeButton") << "the tray's first control";
   KeysInOneFrame(c.keys);
   EXPECT_TRUE(FocusedName() == c.focusedAfter || FocusWithin(c.focusedAfter)) << FocusedName();
-  for (const char* window : {sceneobject::kDiscoverBoard, sceneobject::kStorageList, sceneobject::kIDPage, sceneobject::kSettingsPage})
+  for (const char* window :
+       {sceneobject::kDiscoverBoard, sceneobject::kStorageList, sceneobject::kIDPage, sceneobject::kSettingsPage})
     EXPECT_EQ(Shown(window) != nullptr, c.windowShown && std::string(c.windowShown) == window) << window;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SameFrameKeysTest,
-    ::testing::Values(SameFrameCase{"down_then_down", {"down", "down"}, "StorageButton", nullptr},
-                      SameFrameCase{"down_then_enter", {"down", "enter"}, sceneobject::kDiscoverBoard, sceneobject::kDiscoverBoard},
-                      SameFrameCase{"down_down_up", {"down", "down", "up"}, "DiscoverButton", nullptr},
-                      SameFrameCase{"down_down_enter", {"down", "down", "enter"}, sceneobject::kStorageList, sceneobject::kStorageList}),
+    ::testing::Values(
+        SameFrameCase{"down_then_down", {"down", "down"}, "StorageButton", nullptr},
+        SameFrameCase{"down_then_enter", {"down", "enter"}, sceneobject::kDiscoverBoard, sceneobject::kDiscoverBoard},
+        SameFrameCase{"down_down_up", {"down", "down", "up"}, "DiscoverButton", nullptr},
+        SameFrameCase{
+            "down_down_enter", {"down", "down", "enter"}, sceneobject::kStorageList, sceneobject::kStorageList}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Keys act only where the player can see the focus: never on a control of the tray while
@@ -217,7 +220,8 @@ TEST_P(UnseenFocusTest, NoTrayButtonActsWhileTheTrayIsIn) {
   for (const std::string& key : GetParam().keys) {
     PressKey(key);
     ExpectFocusSeen(key);
-    for (const char* window : {sceneobject::kDiscoverBoard, sceneobject::kStorageList, sceneobject::kIDPage, sceneobject::kSettingsPage})
+    for (const char* window :
+         {sceneobject::kDiscoverBoard, sceneobject::kStorageList, sceneobject::kIDPage, sceneobject::kSettingsPage})
       ASSERT_EQ(Shown(window), nullptr) << key << " opened " << window;
   }
 }
@@ -293,10 +297,16 @@ TEST_P(ArrowOrderTest, AnArrowGoesToTheNearestControlThatWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ArrowOrderTest,
-    ::testing::Values(ArrowCase{"pop_up_fun_bar_down", sceneobject::kPopUp, nullptr, "Entertainment", "down", {"FeedButton", "PetButton"}},
-                      ArrowCase{"pop_up_feed_right", sceneobject::kPopUp, nullptr, "FeedButton", "right", {"PetButton"}},
-                      ArrowCase{"pop_up_store_up", sceneobject::kPopUp, nullptr, "StoreButton", "up", {"FeedButton"}},
-                      ArrowCase{"pop_up_heart_down", sceneobject::kPopUp, nullptr, "RelationshipPicture", "down", {"Fullness"}},
-                      ArrowCase{"settings_close_down", sceneobject::kSettingsPage, "SettingsButton", "CloseButton", "down",
-                                {"KeysTabButton", "ScreenTabButton", "SoundTabButton"}}),
+    ::testing::Values(
+        ArrowCase{
+            "pop_up_fun_bar_down", sceneobject::kPopUp, nullptr, "Entertainment", "down", {"FeedButton", "PetButton"}},
+        ArrowCase{"pop_up_feed_right", sceneobject::kPopUp, nullptr, "FeedButton", "right", {"PetButton"}},
+        ArrowCase{"pop_up_store_up", sceneobject::kPopUp, nullptr, "StoreButton", "up", {"FeedButton"}},
+        ArrowCase{"pop_up_heart_down", sceneobject::kPopUp, nullptr, "RelationshipPicture", "down", {"Fullness"}},
+        ArrowCase{"settings_close_down",
+                  sceneobject::kSettingsPage,
+                  "SettingsButton",
+                  "CloseButton",
+                  "down",
+                  {"KeysTabButton", "ScreenTabButton", "SoundTabButton"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -145,7 +145,8 @@ TEST_F(RebindingTest, EscapeCancelsAWaitingRebindingAndKeepsTheOldKey) {
     Run(10);
     EXPECT_FALSE(Waiting(row)) << row << ": Escape ends the wait";
     EXPECT_EQ(KeyShown(row), before) << row << ": the old key stays";
-    EXPECT_NE(Find(sceneobject::kSettingsPage), nullptr) << row << ": the Escape that cancels does not also close the page";
+    EXPECT_NE(Find(sceneobject::kSettingsPage), nullptr)
+        << row << ": the Escape that cancels does not also close the page";
   }
   EXPECT_EQ(Settings::GetString("rebinds").find("escape"), std::string::npos) << "nothing new was saved";
   Key("escape");

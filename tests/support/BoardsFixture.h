@@ -10,7 +10,6 @@
 #include "core/SceneObjectNames.h"
 #include "platform/Camera.h"
 #include "platform/audio/AudioDevice.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
