@@ -14,7 +14,7 @@
 #include "content/mainscene/Storage.h"
 #include "content/mainscene/Tutorial.h"
 #include "core/GameManager.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "platform/Camera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"

@@ -4,15 +4,14 @@
 #include <limits>
 
 #include "core/BlackoutFade.h"
+#include "core/CatAI.h"
 #include "core/Cat.h"
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
-#include "mainscene/CatAI.h"
-#include "mainscene/CatPopUpHandler.h"
-#include "mainscene/SliderMenu.h"
+#include "core/TransitionViews.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -425,12 +424,11 @@ void GameManager::SaveActiveCatPositions() {
   }
 }
 
-// The tutorial button, the cat details pop-up and the side tray, when they show.
+// The tutorial button and every window that hides for a transition, when they show.
 void GameManager::HideMainSceneWindows() {
   Engine& engine = Engine::Current();
   if (GameObject* tutorialButton = engine.FindWithTag("TutorialButton")) tutorialButton->SetActive(false);
-  if (auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>()) popUp->HideSelf();
-  if (auto* tray = engine.FindFirstObjectOfType<SliderMenu>()) tray->HideSelf();
+  for (IHiddenDuringTransition* window : engine.FindObjectsOfType<IHiddenDuringTransition>()) window->HideSelf();
 }
 
 void GameManager::DeleteClearList() {

@@ -7,7 +7,7 @@
 #include "core/Cat.h"
 #include "core/GameManager.h"
 #include "mainscene/CatStorageHandler.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/SelectionManager.h"
 #include "mainscene/WindowStack.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

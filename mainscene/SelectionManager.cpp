@@ -2,9 +2,9 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "mainscene/CatPopUpHandler.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"

@@ -6,7 +6,7 @@
 
 #include "core/BlackoutFade.h"
 #include "core/GameManager.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "minigames/MinigameExit.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"

@@ -4,7 +4,7 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -10,7 +10,7 @@
 #include "core/CatData.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
