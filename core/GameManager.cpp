@@ -66,9 +66,13 @@ void GameManager::Start() {
     return;
   }
   gameStarted_ = true;
-  CreateCat(CatType::loafCat, "Loaf", Trait::Loyal, Trait::Intelligent, 0, 100, 100, true);
-  availableUniqueCats = {CatType::frogCat, CatType::komiCat, CatType::momoCat, CatType::skyCat, CatType::witchCat};
-  IncrementNumCatsFound(CatType::loafCat);
+  // A new game: the catalogue's starter cat roams, and every other unique cat is still to find.
+  const StarterCat& starter = catData->starterCat;
+  CreateCat(starter.kind, starter.name, starter.firstTrait, starter.secondTrait, starter.relationship,
+            starter.fullness, starter.entertainment, true);
+  availableUniqueCats = catData->UniqueCatTypes();
+  std::erase(availableUniqueCats, starter.kind);
+  IncrementNumCatsFound(starter.kind);
 }
 
 void GameManager::Update() {
