@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "core/BlackoutFade.h"
-#include "core/CatAI.h"
 #include "core/Cat.h"
+#include "core/CatAI.h"
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/RosterViews.h"

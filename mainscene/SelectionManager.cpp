@@ -1,10 +1,10 @@
 #include "mainscene/SelectionManager.h"
 
 #include "core/Cat.h"
-#include "core/GameManager.h"
 #include "core/CatAI.h"
-#include "mainscene/CatPopUpHandler.h"
+#include "core/GameManager.h"
 #include "core/SFXPlayer.h"
+#include "mainscene/CatPopUpHandler.h"
 #include "mainscene/WindowStack.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"

@@ -1,7 +1,7 @@
 #include "mainscene/SliderMenu.h"
 
-#include "mainscene/IDHandler.h"
 #include "core/SFXPlayer.h"
+#include "mainscene/IDHandler.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelStack.h"
