@@ -10,7 +10,7 @@
 #include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageHandler.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/SelectionManager.h"
 #include "mainscene/WindowStack.h"
 #include "platform/Engine.h"

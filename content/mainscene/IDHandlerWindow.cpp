@@ -6,7 +6,7 @@
 #include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/IDHandler.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"

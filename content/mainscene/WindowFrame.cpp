@@ -3,7 +3,7 @@
 #include "content/BoardContent.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/ui/WidgetKit.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

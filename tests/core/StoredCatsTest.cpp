@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CatAI.h"
 #include "core/SaveSystem.h"
 #include "core/SceneObjectNames.h"
-#include "mainscene/CatAI.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"

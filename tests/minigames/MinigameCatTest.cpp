@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/Cat.h"
+#include "core/CatAI.h"
 #include "core/SceneObjectNames.h"
-#include "mainscene/CatAI.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
