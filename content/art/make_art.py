@@ -1449,26 +1449,31 @@ def shoulders_pts(cx, cy, rx, ry, bcx, bcy, br, inside):
 
 def write_portraits():
     for kind in KIND_ORDER:
-        k = kind_style(kind)
-        svg = Svg(256, 256)
-        c = Ctx(svg, k)
-        svg.add(badge(svg, 128, 128, 118, k["badge"]))
-        sh = shoulders_pts(132, 262, 92, 74, 128, 128, 115, (130, 228))
-        fill = c.fur_for(sh, "fur")
-        c.body_fill = fill
-        svg.add(path(smooth_closed(resample(sh, 90), 0.5), fill=fill, stroke=k["outline"], stroke_width=OUTLINE_W,
-                     stroke_linejoin="round"))
-        if k["bib"]:
-            bib = shoulders_pts(118, 248, 36, 46, 128, 128, 112, (118, 232))
-            svg.add(path(smooth_closed(resample(bib, 60), 0.5), fill=k["belly"]))
-        tall = k["accessory"] in ("witch", "halo")
-        size = 0.9 if tall else 1.0
-        H = dict(pos=(124.0, 134.0 + (12 if tall else 0)), rx=68.0 * size, ry=60.0 * size,
-                 face=-0.35, eyes="open", mouth="w", look=(-0.2, 0.0), hat_h=0.72)
-        if k["accessory"] == "scarf":
-            svg.add(draw_scarf(c, H))
-        svg.add(draw_head(c, H))
-        svg.save("portraits/%s.svg" % kind)
+        draw_portrait(kind).save("portraits/%s.svg" % kind)
+
+
+def draw_portrait(kind):
+    """The kind's head and shoulders on its round badge; the badge is the first two items."""
+    k = kind_style(kind)
+    svg = Svg(256, 256)
+    c = Ctx(svg, k)
+    svg.add(badge(svg, 128, 128, 118, k["badge"]))
+    sh = shoulders_pts(132, 262, 92, 74, 128, 128, 115, (130, 228))
+    fill = c.fur_for(sh, "fur")
+    c.body_fill = fill
+    svg.add(path(smooth_closed(resample(sh, 90), 0.5), fill=fill, stroke=k["outline"], stroke_width=OUTLINE_W,
+                 stroke_linejoin="round"))
+    if k["bib"]:
+        bib = shoulders_pts(118, 248, 36, 46, 128, 128, 112, (118, 232))
+        svg.add(path(smooth_closed(resample(bib, 60), 0.5), fill=k["belly"]))
+    tall = k["accessory"] in ("witch", "halo")
+    size = 0.9 if tall else 1.0
+    H = dict(pos=(124.0, 134.0 + (12 if tall else 0)), rx=68.0 * size, ry=60.0 * size,
+             face=-0.35, eyes="open", mouth="w", look=(-0.2, 0.0), hat_h=0.72)
+    if k["accessory"] == "scarf":
+        svg.add(draw_scarf(c, H))
+    svg.add(draw_head(c, H))
+    return svg
 
 
 # --------------------------------------------------------------------------------------------
@@ -1550,6 +1555,34 @@ UI_LINE = "#8A6A4E"
 CREAM = "#FFF7E8"
 
 
+# Button faces by name: gradient top, gradient base, rim and lip.
+BUTTON_FACES = {
+    "button": ("#FFC58F", "#F39A55", "#B8612C"),
+    "button_green": ("#B8E6A0", "#72C25A", "#3F8A33"),
+    "button_blue": ("#B5DDF8", "#64AEE6", "#2F6FA8"),
+    "button_rose": ("#FFC2C8", "#EF7D8C", "#B04556"),
+    "button_store": ("#A9D4F5", "#6FA8DC", "#3F6E9A"),      # the cat roams: press to store it
+    "button_takeout": ("#B5E6A0", "#7CC466", "#46803A"),    # the cat is stored: press to take it out
+    "button_rehome": ("#9FE0C4", "#5DBB95", "#2F7A5C"),     # an owner waiting for a cat
+    "button_rehomed": ("#FFE08A", "#F5B942", "#A8741C"),    # an owner who took the cat
+}
+
+
+def write_button_face(name, top, base, line, pressed=False, shine=None):
+    """A 256x96 pill button.  Raised, it stands on a lip of its rim colour; pressed, it sits
+    6 px lower with no lip, so the label moves down with it."""
+    svg = Svg(256, 96)
+    y0 = 10 if pressed else 4
+    if not pressed:
+        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
+    fill = svg.linear("btn", [(0, top), (1, base)], 0, y0, 0, y0 + 76)
+    svg.add(rect(4, y0, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
+    if shine is None:
+        shine = 0.18 if pressed else 0.35
+    svg.add(rect(22, y0 + 9, 212, 18, rx=9, fill="#FFFFFF", opacity=shine))
+    svg.save("ui/%s.svg" % name)
+
+
 def write_ui():
     # Panel: cream, rounded, with a soft border and a faint drop shadow.
     svg = Svg(512, 512)
@@ -1559,19 +1592,9 @@ def write_ui():
     svg.add(rect(22, 22, 468, 462, rx=36, fill="none", stroke="#FFFFFF", stroke_width=4, opacity=0.8))
     svg.save("ui/panel.svg")
 
-    def button(name, top, base, line, pressed=False, lip=True):
-        svg = Svg(256, 96)
-        y0 = 10 if pressed else 4
-        if lip:
-            svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
-        fill = svg.linear("btn", [(0, top), (1, base)], 0, y0, 0, y0 + 76)
-        svg.add(rect(4, y0, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
-        svg.add(rect(22, y0 + 9, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35 if not pressed else 0.18))
-        svg.save("ui/%s.svg" % name)
-
-    button("button", "#FFC58F", "#F39A55", "#B8612C")
-    button("button_pressed", "#F2A466", "#DC8240", "#A3521F", pressed=True, lip=False)
-    button("button_disabled", "#E4DDD5", "#C9C0B6", "#9A9086")
+    write_button_face("button", *BUTTON_FACES["button"])
+    write_button_face("button_pressed", "#F2A466", "#DC8240", "#A3521F", pressed=True)
+    write_button_face("button_disabled", "#E4DDD5", "#C9C0B6", "#9A9086")
 
     svg = Svg(256, 256)
     svg.add(circle(128, 128, 127, fill="#FFFFFF"))
@@ -2414,15 +2437,8 @@ def write_bars():
 
 
 def write_coloured_buttons():
-    for name, top, base, line in (("button_green", "#B8E6A0", "#72C25A", "#3F8A33"),
-                                  ("button_blue", "#B5DDF8", "#64AEE6", "#2F6FA8"),
-                                  ("button_rose", "#FFC2C8", "#EF7D8C", "#B04556")):
-        svg = Svg(256, 96)
-        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
-        fill = svg.linear("btn", [(0, top), (1, base)], 0, 4, 0, 80)
-        svg.add(rect(4, 4, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
-        svg.add(rect(22, 13, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35))
-        svg.save("ui/%s.svg" % name)
+    for name in ("button_green", "button_blue", "button_rose"):
+        write_button_face(name, *BUTTON_FACES[name])
 
 
 def write_window_icons():
@@ -2547,18 +2563,8 @@ def write_board_art():
     card("card_row", 840, 116, "#FFFFFF", "#FFF4E3", "#E8CFAE")     # history cards
     card("card_tall", 240, 400, "#FFFFFF", "#FFF4E3", "#E8CFAE")    # discover and owner cards
 
-    def face(name, top, base, line):
-        svg = Svg(256, 96)
-        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
-        fill = svg.linear("btn", [(0, top), (1, base)], 0, 4, 0, 80)
-        svg.add(rect(4, 4, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
-        svg.add(rect(22, 13, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35))
-        svg.save("ui/%s.svg" % name)
-
-    face("button_store", "#A9D4F5", "#6FA8DC", "#3F6E9A")     # the cat roams: press to store it
-    face("button_takeout", "#B5E6A0", "#7CC466", "#46803A")   # the cat is stored: press to take it out
-    face("button_rehome", "#9FE0C4", "#5DBB95", "#2F7A5C")    # an owner waiting for a cat
-    face("button_rehomed", "#FFE08A", "#F5B942", "#A8741C")   # an owner who took the cat
+    for name in ("button_store", "button_takeout", "button_rehome", "button_rehomed"):
+        write_button_face(name, *BUTTON_FACES[name])
 
     # An owner nobody drew: a soft grey-blue badge with a plain silhouette and a heart.
     svg = Svg(256, 256)
