@@ -2410,15 +2410,20 @@ MAIN_PANELS = {
 }
 
 
-def write_panel(name, w, h, radius=34):
-    svg = Svg(2 * w, 2 * h)
+def panel_items(svg, w, h, radius=34):
+    """A cream window w x h canvas pixels, to be drawn in a group scaled by 2."""
     items = []
     items.append(rect(4, 9, w - 8, h - 11, rx=radius + 2, fill="#5A3E2A", opacity=0.18))
     fill = svg.linear("panel", [(0, "#FFFBF2"), (1, "#FBEBD2")], 0, 4, 0, 2 * (h - 6))
     items.append(rect(3, 3, w - 6, h - 10, rx=radius, fill=fill, stroke="#E0C39E", stroke_width=4))
     items.append(rect(11, 11, w - 22, h - 26, rx=radius - 8, fill="none", stroke="#FFFFFF", stroke_width=2.5, opacity=0.85))
+    return items
+
+
+def write_panel(name, w, h, radius=34):
+    svg = Svg(2 * w, 2 * h)
     # gradients are in user space, so the group scales them with the shapes
-    svg.add(group(items, transform="scale(2)"))
+    svg.add(group(panel_items(svg, w, h, radius), transform="scale(2)"))
     svg.save("ui/panel_%s.svg" % name)
 
 
@@ -2439,6 +2444,24 @@ def write_bars():
 def write_coloured_buttons():
     for name in ("button_green", "button_blue", "button_rose"):
         write_button_face(name, *BUTTON_FACES[name])
+
+
+def food_bowl(dark="#5B4636"):
+    """A bowl heaped with kibble, centred on (64, 64) of a 128 px icon."""
+    items = [circle(cx, cy, 9, **outlined("#B8743E", dark, 3))
+             for cx, cy in ((50, 58), (64, 52), (78, 58), (57, 62), (71, 62))]
+    items.append(path("M26,64 L102,64 Q98,96 64,96 Q30,96 26,64 Z", **outlined("#F07C6C", dark, 4)))
+    items.append(path("M36,74 L92,74", **stroke_only("#FFFFFF", 4)))
+    return items
+
+
+def yarn_ball(dark="#5B4636"):
+    """A ball of yarn with a loose end, centred on (64, 64) of a 128 px icon."""
+    items = [circle(62, 62, 30, **outlined("#B58BE0", dark, 4))]
+    for d in ("M40,46 Q62,60 86,48", "M34,64 Q62,80 90,64", "M42,84 Q60,70 80,86", "M56,34 Q46,62 58,92"):
+        items.append(path(d, **stroke_only("#8C62BF", 3.5)))
+    items.append(path("M88,78 Q104,88 98,104", **stroke_only(dark, 4)))
+    return items
 
 
 def write_window_icons():
@@ -2485,19 +2508,13 @@ def write_window_icons():
     # fullness: a bowl of food
     svg = Svg(128, 128)
     svg.add(icon_badge(svg, "#F6B85A"))
-    for cx, cy in ((50, 58), (64, 52), (78, 58), (57, 62), (71, 62)):
-        svg.add(circle(cx, cy, 9, **outlined("#B8743E", dark, 3)))
-    svg.add(path("M26,64 L102,64 Q98,96 64,96 Q30,96 26,64 Z", **outlined("#F07C6C", dark, 4)))
-    svg.add(path("M36,74 L92,74", **stroke_only("#FFFFFF", 4)))
+    svg.add(food_bowl())
     svg.save("ui/icon_food.svg")
 
     # entertainment: a ball of yarn
     svg = Svg(128, 128)
     svg.add(icon_badge(svg, "#8EC5F0"))
-    svg.add(circle(62, 62, 30, **outlined("#B58BE0", dark, 4)))
-    for d in ("M40,46 Q62,60 86,48", "M34,64 Q62,80 90,64", "M42,84 Q60,70 80,86", "M56,34 Q46,62 58,92"):
-        svg.add(path(d, **stroke_only("#8C62BF", 3.5)))
-    svg.add(path("M88,78 Q104,88 98,104", **stroke_only(dark, 4)))
+    svg.add(yarn_ball())
     svg.save("ui/icon_yarn.svg")
 
     # relationship: a heart
