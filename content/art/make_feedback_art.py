@@ -96,11 +96,21 @@ def hint_paw():
     k = art.kind_style("normCat1")
     svg = Svg(160, 200)
     line = k["outline"]
-    svg.add(path("M66,0 L66,120 A28,26 0 0 0 122,120 L122,0 Z", fill=SHADOW, opacity=0.16, transform="translate(6 6)"))
-    fur = svg.linear("leg", [(0, k["fur"]), (0.5, k["fur_top"]), (1, k["fur"])], 60, 0, 128, 0)
-    svg.add(path("M62,0 L62,120 A32,30 0 0 0 126,120 L126,0 Z", **outlined(fur, line, 4)))
-    for y in (22, 48, 74):
-        svg.add(path("M64,%d Q80,%d 96,%d" % (y, y + 8, y + 2), **stroke_only(k["mark"], 6)))
+    leg = "M64,0 C62,40 66,84 70,122 L118,122 C122,84 126,40 124,0 Z"
+    svg.add(path(leg, fill=SHADOW, opacity=0.16, transform="translate(6 5)"))
+    svg.add(ellipse(100, 147, 41, 36, fill=SHADOW, opacity=0.16))
+    fur = svg.linear("leg", [(0, k["fur"]), (0.45, k["fur_top"]), (1, k["dark"])], 62, 0, 126, 0)
+    svg.add(path(leg, fill=fur))
+    # stripes across the leg, drawn before its outline so their ends tuck under it
+    for i, y in enumerate((20, 46, 72, 98)):
+        inset = 6 * y / 122.0            # the leg narrows toward the wrist
+        left, right = 64 + inset + 5, 124 - inset - 5
+        if i % 2 == 0:
+            d = "M%s,%d Q%s,%d %s,%d" % (art.num(left), y, art.num(left + 18), y + 7, art.num(left + 34), y + 4)
+        else:
+            d = "M%s,%d Q%s,%d %s,%d" % (art.num(right), y, art.num(right - 18), y + 7, art.num(right - 34), y + 4)
+        svg.add(path(d, **stroke_only(k["mark"], 7)))
+    svg.add(path(leg, fill="none", stroke=line, stroke_width=4, stroke_linejoin="round"))
     # the paw: a round cream foot with pink beans facing the player
     svg.add(ellipse(94, 142, 40, 36, **outlined(k["belly"], line, 4)))
     svg.add(ellipse(94, 134, 17, 13, fill="#F6A5A5"))
@@ -214,8 +224,8 @@ def goodbye_card():
         items.append(art.fx_sparkle(x, y, s))
     items.extend(photo_frame(svg, cat[0], cat[1], r, "#FFD9A8"))
     items.extend(photo_frame(svg, owner[0], owner[1], r, "#CFE6F5"))
-    items.append(path(poly_d(art.heart_pts(380, 196, 30), True), fill="#FFFFFF", opacity=0.9))
-    items.extend(art.shiny_heart(svg, 380, 196, 24, "#F2465F", "#A52038"))
+    items.append(path(poly_d(art.heart_pts(380, 194, 38), True), fill="#FFFFFF", opacity=0.95))
+    items.extend(art.shiny_heart(svg, 380, 194, 30, "#F2465F", "#A52038"))
     # the speech bubble, its tail rising toward the owner
     bubble = (110, 334, 540, 96)
     items.append(rect(bubble[0], bubble[1] + 4, bubble[2], bubble[3], rx=30, fill=SHADOW, opacity=0.1))
@@ -229,19 +239,31 @@ def goodbye_card():
          lineBottomRight=(2 * (bubble[0] + bubble[2]), 2 * (bubble[1] + bubble[3])))
 
 
+def crescent(c, r, bite, br):
+    """The part of circle (c, r) outside circle (bite, br), as a path of two arcs."""
+    dx, dy = bite[0] - c[0], bite[1] - c[1]
+    d = math.hypot(dx, dy)
+    a = (r * r - br * br + d * d) / (2 * d)
+    h = math.sqrt(r * r - a * a)
+    mx, my = c[0] + a * dx / d, c[1] + a * dy / d
+    p1 = (mx + h * dy / d, my - h * dx / d)
+    p2 = (mx - h * dy / d, my + h * dx / d)
+    n = art.num
+    return "M%s,%s A%s,%s 0 1 0 %s,%s A%s,%s 0 0 1 %s,%s Z" % (
+        n(p1[0]), n(p1[1]), n(r), n(r), n(p2[0]), n(p2[1]), n(br), n(br), n(p1[0]), n(p1[1]))
+
+
 def away_card():
     # The card the room opens with after a long absence: a night sky with a moon over the
     # top, where the time away is written, and plain paper below for a line per cat.
     w, h = 640, 440
     svg, items = window(w, h, radius=34)
     band = 120
-    sky = svg.linear("sky", [(0, "#3E4C7A"), (1, "#7A86B8")], 0, 0, 0, 2 * band)
+    sky = svg.linear("sky", [(0, "#3E4C7A"), (1, "#7A86B8")], 0, 0, 0, band)
     items.append(path("M3,%d L3,37 Q3,3 37,3 L%d,3 Q%d,3 %d,37 L%d,%d Z"
                       % (band, w - 37, w - 3, w - 3, w - 3, band), fill=sky, stroke=RIM, stroke_width=4))
     items.append(path("M3,%d L%d,%d" % (band, w - 3, band), **stroke_only(RIM, 4)))
-    # the moon: a full disc with a darker bite taken out
-    items.append(circle(w - 92, 60, 32, fill="#FFF1B8"))
-    items.append(circle(w - 76, 50, 28, fill="#5A6899"))
+    items.append(path(crescent((w - 92, 60), 32, (w - 76, 50), 28), fill="#FFF1B8"))
     for x, y, s in ((70, 34, 7), (150, 76, 5), (230, 30, 6), (330, 82, 5), (420, 40, 7), (w - 170, 92, 5)):
         items.append(art.fx_sparkle(x, y, s, colour="#FFF1B8"))
     # "z z z" drawn as strokes, drifting up from the lower left
