@@ -1581,6 +1581,7 @@ def write_button_face(name, top, base, line, pressed=False, shine=None):
         shine = 0.18 if pressed else 0.35
     svg.add(rect(22, y0 + 9, 212, 18, rx=9, fill="#FFFFFF", opacity=shine))
     svg.save("ui/%s.svg" % name)
+    return svg
 
 
 def write_ui():

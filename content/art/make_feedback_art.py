@@ -161,13 +161,13 @@ def button_states():
     # Hover lifts the face toward white; pressed sinks it and darkens it, as the orange
     # button's own pressed face (drawn by make_art.py) does.
     for name, (top, base, line) in art.BUTTON_FACES.items():
-        art.write_button_face(name + "_hover", lighter(top, 0.35), lighter(base, 0.22), line, shine=0.5)
-        LISTED.append(("ui/%s_hover.svg" % name, Svg(256, 96), {}))   # the face's size, for the list
+        hover = art.write_button_face(name + "_hover", lighter(top, 0.35), lighter(base, 0.22), line, shine=0.5)
+        LISTED.append(("ui/%s_hover.svg" % name, hover, {}))
         if name == "button":
             continue
-        art.write_button_face(name + "_pressed", darker(mix(top, base, 0.55), 0.04), darker(base, 0.08),
-                              darker(line, 0.1), pressed=True)
-        LISTED.append(("ui/%s_pressed.svg" % name, Svg(256, 96), {}))
+        pressed = art.write_button_face(name + "_pressed", darker(mix(top, base, 0.55), 0.04), darker(base, 0.08),
+                                        darker(line, 0.1), pressed=True)
+        LISTED.append(("ui/%s_pressed.svg" % name, pressed, {}))
 
 
 # --------------------------------------------------------------------------------------------
