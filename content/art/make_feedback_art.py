@@ -234,7 +234,9 @@ def goodbye_card():
     items.append(rect(*bubble, rx=30, fill="#FFFFFF", stroke="#E8CFAE", stroke_width=3))
     items.append(rect(466, bubble[1] - 1, 58, 8, fill="#FFFFFF"))
     scaled(svg, items)
+    badge = (cat[0] - r * 0.72, cat[1] - r * 0.72)
     save(svg, "ui/card_goodbye.svg", catCentre=(2 * cat[0], 2 * cat[1]), ownerCentre=(2 * owner[0], 2 * owner[1]),
+         catBadgeCentre=(2 * badge[0], 2 * badge[1]),
          portraitRadius=(2 * r, 2 * r), lineTopLeft=(2 * bubble[0], 2 * bubble[1]),
          lineBottomRight=(2 * (bubble[0] + bubble[2]), 2 * (bubble[1] + bubble[3])))
 
@@ -319,7 +321,9 @@ def book_card(name, top, base, border, mat, plate, plate_line):
     x, y, pw, ph = CARD_NAME
     items.append(rect(x, y, pw, ph, rx=ph / 2, fill=plate, stroke=plate_line, stroke_width=2.5))
     scaled(svg, items)
+    badge = (cx + r * 0.72, cy - r * 0.72)     # a special kind's star sits on the frame's shoulder
     save(svg, "ui/%s.svg" % name, portraitCentre=(2 * cx, 2 * cy), portraitRadius=(2 * r, 2 * r),
+         badgeCentre=(2 * badge[0], 2 * badge[1]),
          nameTopLeft=(2 * x, 2 * y), nameBottomRight=(2 * (x + pw), 2 * (y + ph)))
 
 
