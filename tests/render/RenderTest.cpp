@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -466,4 +468,35 @@ TEST(Render, SvgDrawnLargerLaterIsRasterisedAgainAndStaysSharp) {
   Vector3 edge = scene.camera->WorldToScreenPoint({0, -1});
   EXPECT_TRUE(Near(scene.AtScreen(static_cast<int>(edge.x) - 4, static_cast<int>(edge.y)), kRed, 0.03f));
   EXPECT_TRUE(Near(scene.AtScreen(static_cast<int>(edge.x) + 4, static_cast<int>(edge.y)), kBlue, 0.03f));
+}
+
+// Every picture in content/art/assets.json decodes through the backend's own loader and covers
+// a fair part of its own rectangle: a drawing the small SVG rasteriser cannot read is logged
+// and left out of the frame, which loading alone (it reads only the size) would not notice.
+TEST(Render, EveryListedPictureIsDrawn) {
+  const std::string art = std::string(CATFOSTER_CONTENT_DIR) + "/art/";
+  std::ifstream in(art + "assets.json");
+  ASSERT_TRUE(in) << "no picture list";
+  const nlohmann::json list = nlohmann::json::parse(in);
+  Scene scene;
+  SpriteRenderer& shown = scene.AddSprite("shown", nullptr, {0, 0});
+  for (const auto& picture : list.at("pictures")) {
+    const std::string file = picture.at("file").get<std::string>();
+    SCOPED_TRACE(file);
+    const int w = picture.at("width").get<int>(), h = picture.at("height").get<int>();
+    // Six world units across its longer side: a few hundred pixels on the screen.
+    const float pixelsPerUnit = static_cast<float>(std::max(w, h)) / 6.0f;
+    shown.sprite = Sprite::Load(art + file, pixelsPerUnit);
+    LogCapture log;
+    scene.Draw();
+    for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    const float halfW = static_cast<float>(w) / pixelsPerUnit / 2, halfH = static_cast<float>(h) / pixelsPerUnit / 2;
+    int sampled = 0, covered = 0;
+    for (float y = -halfH; y <= halfH; y += halfH / 12)
+      for (float x = -halfW; x <= halfW; x += halfW / 12) {
+        ++sampled;
+        covered += !Near(scene.AtWorld({x, y}), kBackground, 0.02f);
+      }
+    EXPECT_GT(covered * 10, sampled) << covered << " of " << sampled << " points drawn";
+  }
 }

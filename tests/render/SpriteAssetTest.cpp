@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -167,4 +168,30 @@ TEST(AnimationClips, EveryCatKindInTheContentLoads) {
     ++kinds;
   }
   EXPECT_GT(kinds, 0);
+}
+
+// content/art/assets.json lists pictures by file, with the pixel size a layout is made for and
+// named points on the picture (a portrait's centre on a card, a pointer's tip). A list that no
+// longer matches its files would put portraits beside their frames.
+TEST(SpriteLoad, EveryListedPictureLoadsAtItsListedSizeWithItsPointsOnIt) {
+  const std::string art = std::string(CATFOSTER_CONTENT_DIR) + "/art/";
+  std::ifstream in(art + "assets.json");
+  ASSERT_TRUE(in) << "no picture list";
+  const nlohmann::json list = nlohmann::json::parse(in);
+  ASSERT_FALSE(list.at("pictures").empty());
+  for (const auto& picture : list.at("pictures")) {
+    const std::string file = picture.at("file").get<std::string>();
+    SCOPED_TRACE(file);
+    SpriteRef sprite;
+    ASSERT_NO_THROW(sprite = Sprite::Load(art + file));
+    EXPECT_EQ(sprite->width(), picture.at("width").get<int>());
+    EXPECT_EQ(sprite->height(), picture.at("height").get<int>());
+    const nlohmann::json points = picture.value("points", nlohmann::json::object());
+    for (const auto& [name, point] : points.items()) {
+      const float x = point.at(0).get<float>(), y = point.at(1).get<float>();
+      EXPECT_TRUE(x >= 0 && x <= static_cast<float>(sprite->width()) && y >= 0 &&
+                  y <= static_cast<float>(sprite->height()))
+          << name << " at " << x << "," << y << " lies off the picture";
+    }
+  }
 }
