@@ -4,6 +4,7 @@
 
 #include "content/BoardContent.h"
 #include "content/Catalogue.h"
+#include "content/CollectionBookContent.h"
 #include "content/MinigameContent.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "content/menu/MenuArt.h"
@@ -19,6 +20,7 @@ struct GameContent {
   BoardContent boards;
   engine::SpriteRef mainBackground;
   InterfaceArt ui;  // the main scene's windows
+  CollectionBookContent collectionBook;
   struct Sounds {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
