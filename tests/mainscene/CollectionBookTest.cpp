@@ -120,6 +120,8 @@ struct SaveCase {
   const char* foundLine;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
 class CollectionBookSaveTest : public CollectionBookTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(CollectionBookSaveTest, ShowsTheKindsTheSaveHoldsWithTheirCountsAndSilhouettesForTheRest) {
@@ -172,6 +174,7 @@ struct CloseCase {
   const char* name;
   std::function<void(CollectionBookTest&)> close;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CollectionBookCloseTest : public CollectionBookTest, public ::testing::WithParamInterface<CloseCase> {
  public:
