@@ -53,7 +53,6 @@ class CollectionBook : public engine::Behaviour<CollectionBook> {
 
   // Reads the game's state and redraws every card in view.
   void Refresh();
-  const std::vector<KindTally>& Tallies() const { return tallies_; }
   const KindTally* TallyOf(int index) const;
 
   // One tally per CatType, in CatType order.
