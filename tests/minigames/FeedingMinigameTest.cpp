@@ -178,6 +178,51 @@ TEST_F(FeedingTest, AFingerFeedsTheCatAndOnlyTheLastFingerLiftedEndsTheDrag) {
   ASSERT_GT(RunUntil([&] { return feeding().isCatHappy; }, {1.0f / 60}, 1), 0);
 }
 
+// With the mouse button held and a finger on the screen at once, the mouse is the pointer:
+// it carries the food it holds, and a finger cannot take a food from under it.
+struct PointerCase {
+  const char* name;
+  bool mouseOnTheFood;  // else the finger starts on the food and the mouse is held on open floor
+};
+
+class PointerPrecedenceTest : public FeedingTest, public ::testing::WithParamInterface<PointerCase> {};
+
+TEST_P(PointerPrecedenceTest, TheHeldMouseIsThePointerWhateverAFingerDoes) {
+  const PointerCase& c = GetParam();
+  EnterMinigame(SceneBuildData::feedingSceneBuildIndex);
+  GameObject& food = WrongFood();
+  const Vector3 home = food.transform().position();
+  const Vector2 onFood = ScreenOf(food);
+  const Vector2 floor = onFood + Vector2{300, 250};  // open floor, clear of the cat and the other foods
+  constexpr int kFrames = 10;
+  const Vector2 mouseFrom = c.mouseOnTheFood ? onFood : floor;
+  const Vector2 fingerFrom = c.mouseOnTheFood ? floor : onFood;
+  const Vector2 to = floor + Vector2{-120, 0};
+  backend.DragScreen(mouseFrom, c.mouseOnTheFood ? to : mouseFrom, kFrames);
+  backend.TouchFrame({Touch{0, fingerFrom, TouchPhase::Began}}, 0);
+  for (int i = 1; i <= kFrames; ++i) {
+    const Vector2 p = c.mouseOnTheFood ? fingerFrom : fingerFrom + (to - fingerFrom) * (static_cast<float>(i) / kFrames);
+    backend.TouchFrame({Touch{0, p, c.mouseOnTheFood ? TouchPhase::Stationary : TouchPhase::Moved}}, i);
+  }
+  Frames(kFrames + 1);  // the press, then one frame for each step of the way
+  const Vector3 carriedTo = engine::Camera::main()->ScreenToWorldPoint({to.x, to.y, 0});
+  if (c.mouseOnTheFood) {
+    EXPECT_TRUE(food.GetComponent<Draggable>()->IsDragging()) << "the mouse picked the food up";
+    EXPECT_TRUE(Near(food.transform().position(), carriedTo)) << "the food follows the mouse";
+  } else {
+    EXPECT_FALSE(food.GetComponent<Draggable>()->IsDragging()) << "the finger took the food";
+    EXPECT_TRUE(Near(food.transform().position(), home)) << "the food stays where it rests";
+  }
+  backend.TouchFrame({Touch{0, c.mouseOnTheFood ? fingerFrom : to, TouchPhase::Ended}}, 1);
+  Frames(3);
+  EXPECT_FALSE(food.GetComponent<Draggable>()->IsDragging());
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndFinger, PointerPrecedenceTest,
+                         ::testing::Values(PointerCase{"MouseCarriesWhileAFingerRests", true},
+                                           PointerCase{"FingerOnTheFoodWhileTheMouseIsHeldElsewhere", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // With nobody on the cushion, no food is taken and nothing shows a success: every food,
 // the wanted one included, stays where it is let go; the back badge is the way out.
 TEST_F(FeedingTest, WithNoSelectedCatNoFoodIsTakenAndTheBackBadgeLeadsToTheMainScene) {
