@@ -132,6 +132,8 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_EQ(TextOf(Board(), "CatName"), "Miso");
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(Interactable(OwnerCard(i), "RehomeButton")) << i;
   EXPECT_FALSE(Owner(2).GetIsRehomed());
+  EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(2), "RehomeButton")), art.rehomeButton)
+      << "the last acceptance's picture is gone from the card";
 }
 
 TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
