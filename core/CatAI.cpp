@@ -103,6 +103,7 @@ void CatAI::CheckStats(int newRelationship) {
   bool angry = newRelationship == 0 || prevRelationship > newRelationship;
   SetBool("IsAngry", angry);
   isAngry = angry;
+  bondFell_ = angry;
   prevRelationship = newRelationship;
 }
 

@@ -46,6 +46,9 @@ class CatAI : public engine::Behaviour<CatAI> {
   // compared with, with no change of mood.
   void TakeRelationshipAsIs(int relationship) { prevRelationship = relationship; }
   engine::SpriteRenderer* GetSprite() const;
+  // Whether the last relationship event was the bond falling (or standing at 0 through a fall
+  // of an empty stat), as the mood reads it. A cat new to the player has had no such event.
+  bool BondFell() const { return bondFell_; }
 
  private:
   void FindNewState();
@@ -53,5 +56,6 @@ class CatAI : public engine::Behaviour<CatAI> {
   void CheckStats(int newRelationship);
   void SetBool(const char* parameter, bool value);
   void Walk();
+  bool bondFell_ = false;
   engine::Ref<Cat> subscribedTo_;  // the cat whose event holds our handler
 };
