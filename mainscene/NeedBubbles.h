@@ -34,7 +34,7 @@ class NeedBubbles : public engine::Behaviour<NeedBubbles> {
   NeedThresholds thresholds;
   engine::SpriteRef foodBubble;
   engine::SpriteRef yarnBubble;
-  engine::Vector2 bubbleSize{64, 70};   // canvas pixels
+  engine::Vector2 bubbleSize{76, 84};  // canvas pixels
   engine::Vector2 bubbleTip{0.35f, 0.06f};  // the lowest puff, as a fraction of the bubble from its bottom left
   engine::Ref<engine::GameObject> popUp;     // the window that may be open without covering the room
   engine::Ref<RisingCareText> risingText;

@@ -87,13 +87,13 @@ def need_bubble(name, content):
 
 
 def new_bond_heart():
-    # The lowest bond level of a cat new to the player: a small pale heart, whole, with a
-    # sprig of sparkle, beside the broken heart that stays for a bond that fell. Same frame,
-    # shadow and shine as the relationship hearts of make_art.py.
+    # The lowest bond level of a cat new to the player: a small heart, whole but not yet
+    # filled with colour (the grey heart of the next level is a step up from it), beside the
+    # broken heart that stays for a bond that fell. Same frame, shadow and shine as the
+    # relationship hearts of make_art.py.
     svg = Svg(128, 128)
-    svg.add(ellipse(64, 118, 24, 5, fill=SHADOW, opacity=0.12))
-    svg.add(art.shiny_heart(svg, 64, 68, 32, "#FFC8B4", "#D9896E"))
-    svg.add(art.fx_sparkle(100, 34, 9))
+    svg.add(ellipse(64, 118, 18, 5, fill=SHADOW, opacity=0.12))
+    svg.add(art.shiny_heart(svg, 64, 68, 26, "#FFF3EA", "#C9A89C"))
     save(svg, "relationship/relationship_new.svg")
 
 

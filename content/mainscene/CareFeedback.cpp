@@ -17,8 +17,8 @@ using Place = WidgetKit::Place;
 
 namespace {
 
-constexpr Vector2 kGainsSize{560, 96};
-constexpr Vector2 kBondPicture{44, 44};
+constexpr Vector2 kGainsSize{560, 112};
+constexpr Vector2 kBondPicture{64, 64};
 
 RisingCareText& BuildRisingCareText(GameObject& canvas, const GameContent& content) {
   const CareContent& care = content.care;
@@ -29,9 +29,9 @@ RisingCareText& BuildRisingCareText(GameObject& canvas, const GameContent& conte
   rising.popClip = care.pop;
 
   // The bond's pictures on top, the line under them, nearest the cat.
-  GameObject& row = WidgetKit::Rect(gains, "BondChange", {{0.5f, 1}, {0, 0}, {200, kBondPicture.y}, {0.5f, 1}});
-  rising.oldBond = WidgetKit::Illustration(row, "OldBond", nullptr, {{0.5f, 0.5f}, {-56, 0}, kBondPicture});
-  rising.newBond = WidgetKit::Illustration(row, "NewBond", nullptr, {{0.5f, 0.5f}, {56, 0}, kBondPicture});
+  GameObject& row = WidgetKit::Rect(gains, "BondChange", {{0.5f, 1}, {0, 0}, {240, kBondPicture.y}, {0.5f, 1}});
+  rising.oldBond = WidgetKit::Illustration(row, "OldBond", nullptr, {{0.5f, 0.5f}, {-64, 0}, kBondPicture});
+  rising.newBond = WidgetKit::Illustration(row, "NewBond", nullptr, {{0.5f, 0.5f}, {64, 0}, kBondPicture});
   engine::ui::Text& arrow = WidgetKit::Label(row, "Arrow", care.texts.bondArrow, 32, {{0.5f, 0.5f}, {0, 0}, {60, 44}});
   arrow.bold = true;
   arrow.color = Palette::kInk;
