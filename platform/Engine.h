@@ -227,6 +227,10 @@ class Engine {
   double fixedAccumulator_ = 0;
   Input input_;
   std::vector<FrameSystem*> systems_;
+  // The systems as a pass over them began: a system may add or remove one meanwhile. Kept
+  // between frames so that taking it does not allocate.
+  const std::vector<FrameSystem*>& SystemsSnapshot();
+  std::vector<FrameSystem*> systemsSnapshot_;
   std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   Engine* previous_ = nullptr;
 };

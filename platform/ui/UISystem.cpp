@@ -84,7 +84,13 @@ bool UISystem::Look() {
 }
 
 void UISystem::RefreshWidgets() {
-  for (Selectable* s : engine_.FindObjectsOfType<Selectable>()) s->RefreshVisuals();
+  // Walked in place, by index: a refresh that made a component would only add to the end.
+  const std::vector<Component*>& selectables = engine_.RegisteredOfType<Selectable>();
+  for (std::size_t i = 0; i < selectables.size(); ++i) {
+    Component* c = selectables[i];
+    if (!c->IsDestroyed() && c->gameObject().activeInHierarchy())
+      if (auto* s = detail::As<Selectable>(c)) s->RefreshVisuals();
+  }
 }
 
 void UISystem::BeforeUpdate(Engine&) {
