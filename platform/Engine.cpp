@@ -16,7 +16,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 double GameTimeNow() { return Engine::HasCurrent() ? Engine::Current().time().time : 0.0; }
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+  static std::uint64_t engines = 0;
+  serial_ = ++engines;
+  g_current = this;
+}
 
 Engine::~Engine() {
   tasks_.clear();

@@ -35,7 +35,7 @@ std::vector<Canvas*> CanvasesInDrawingOrder() {
 
 EventSystem* EventSystem::current() {
   if (!Engine::HasCurrent()) return nullptr;
-  return Engine::Current().FindFirstObjectOfType<EventSystem>();
+  return Engine::Current().FindFirstObjectOfTypeCached<EventSystem>();
 }
 
 void EventSystem::OnEnable() { UISystem::Of(gameObject().engine()); }

@@ -43,9 +43,9 @@ void RectTransform::RefreshLinks() const {
   std::uint64_t revision = gameObject().engine().hierarchyRevision();
   if (linksRevision_ == revision) return;
   linksRevision_ = revision;
-  parent_ = parentRectTransform();
-  canvas_ = canvas();
-  root_ = rootCanvas();
+  parent_ = FindParent();
+  canvas_ = FindCanvas();
+  root_ = FindRootCanvas();
   Canvas* own = gameObject().GetComponent<Canvas>();
   isRootCanvas_ = own && own->isRootCanvas();
 }
@@ -75,18 +75,33 @@ void RectTransform::NoteHitsChanged() {
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
+  RefreshLinks();
+  return parent_;
+}
+
+Canvas* RectTransform::canvas() const {
+  RefreshLinks();
+  return canvas_;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+  RefreshLinks();
+  return root_;
+}
+
+RectTransform* RectTransform::FindParent() const {
   for (GameObject* p = gameObject().transform().parent(); p; p = p->transform().parent())
     if (auto* rt = p->GetComponent<RectTransform>()) return rt;
   return nullptr;
 }
 
-Canvas* RectTransform::canvas() const {
+Canvas* RectTransform::FindCanvas() const {
   for (const GameObject* g = &gameObject(); g; g = g->transform().parent())
     if (auto* c = g->GetComponent<Canvas>()) return c;
   return nullptr;
 }
 
-Canvas* RectTransform::rootCanvas() const {
+Canvas* RectTransform::FindRootCanvas() const {
   Canvas* found = nullptr;
   for (const GameObject* g = &gameObject(); g; g = g->transform().parent())
     if (auto* c = g->GetComponent<Canvas>()) found = c;

@@ -72,6 +72,9 @@ class RectTransform : public Behaviour<RectTransform> {
   // hierarchy changed since last time.
   void RefreshLinks() const;
   Rect ComputeCanvasRect() const;
+  RectTransform* FindParent() const;
+  Canvas* FindCanvas() const;
+  Canvas* FindRootCanvas() const;
 
   mutable std::uint64_t linksRevision_ = ~std::uint64_t{0};
   mutable RectTransform* parent_ = nullptr;

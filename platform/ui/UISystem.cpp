@@ -84,13 +84,17 @@ bool UISystem::Look() {
 }
 
 void UISystem::RefreshWidgets() {
-  // Walked in place, by index: a refresh that made a component would only add to the end.
-  const std::vector<Component*>& selectables = engine_.RegisteredOfType<Selectable>();
-  for (std::size_t i = 0; i < selectables.size(); ++i) {
-    Component* c = selectables[i];
-    if (!c->IsDestroyed() && c->gameObject().activeInHierarchy())
-      if (auto* s = detail::As<Selectable>(c)) s->RefreshVisuals();
+  // The widgets on shown objects change only with the hierarchy; most frames reuse the list.
+  if (widgetsRevision_ != engine_.hierarchyRevision()) {
+    widgetsRevision_ = engine_.hierarchyRevision();
+    widgets_.clear();
+    for (Component* c : engine_.RegisteredOfType<Selectable>())
+      if (!c->IsDestroyed() && c->gameObject().activeInHierarchy())
+        if (auto* s = detail::As<Selectable>(c)) widgets_.push_back(s);
   }
+  // A refresh that changes the hierarchy (a toggle's check mark shown) leaves the rest of
+  // the list to run as it was: its objects are still allocated until the frame ends.
+  for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i]->RefreshVisuals();
 }
 
 void UISystem::BeforeUpdate(Engine&) {

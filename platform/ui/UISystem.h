@@ -6,6 +6,8 @@
 
 namespace engine::ui {
 
+class Selectable;
+
 // The interface's part of the frame, created with the first canvas or event system and
 // owned by the engine:
 //   before the frame ticks: lay out what is due, then run the event system's frame
@@ -49,6 +51,8 @@ class UISystem : public FrameSystem {
 
   Engine& engine_;
   Seen seen_;
+  std::vector<Selectable*> widgets_;  // the selectables on shown objects
+  std::uint64_t widgetsRevision_ = ~std::uint64_t{0};
   std::uint64_t revision_ = 0;
 };
 
