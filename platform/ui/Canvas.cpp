@@ -90,29 +90,30 @@ void Canvas::Plan(const GameObject& go, int mask) const {
 Rect Canvas::rect() const {
   if (!isRootCanvas())
     if (auto* rt = gameObject().GetComponent<RectTransform>()) return rt->canvasRect();
-  return {0, 0, referenceResolution.x, referenceResolution.y};
+  Vector2 size = referenceResolution;
+  return {0, 0, size.x, size.y};
 }
 
 Rect Canvas::PictureRect() const {
   const Canvas* root = rootCanvas();
-  float aspect = root->referenceResolution.y > 0 ? root->referenceResolution.x / root->referenceResolution.y : 16.0f / 9.0f;
+  float aspect = root->referenceResolution.get().y > 0 ? root->referenceResolution.get().x / root->referenceResolution.get().y : 16.0f / 9.0f;
   return Camera::PictureRect(Screen::width(), Screen::height(), aspect);
 }
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
   Rect pic = PictureRect();
-  float scale = rootCanvas()->referenceResolution.x / pic.width;
+  float scale = rootCanvas()->referenceResolution.get().x / pic.width;
   return {(screen.x - pic.x) * scale, (screen.y - pic.y) * scale};
 }
 
 Vector2 Canvas::CanvasToScreenPoint(Vector2 canvas) const {
   Rect pic = PictureRect();
-  float scale = pic.width / rootCanvas()->referenceResolution.x;
+  float scale = pic.width / rootCanvas()->referenceResolution.get().x;
   return {pic.x + canvas.x * scale, pic.y + canvas.y * scale};
 }
 
 Vector2 Canvas::ScreenToCanvasVector(Vector2 d) const {
-  float scale = rootCanvas()->referenceResolution.x / PictureRect().width;
+  float scale = rootCanvas()->referenceResolution.get().x / PictureRect().width;
   return d * scale;
 }
 

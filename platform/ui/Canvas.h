@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/TrackedField.h"
 
 namespace engine::ui {
 
@@ -27,8 +28,14 @@ struct PlacedGraphic {
 // dropdown list uses one to draw on top), and its rectangle follows its RectTransform.
 class Canvas : public Behaviour<Canvas>, public Drawable {
  public:
-  Vector2 referenceResolution{1920, 1080};
+  // Its canvas pixels; a change makes every rectangle below it stale.
+  TrackedField<Canvas, Vector2> referenceResolution{this, {1920, 1080}};
   int sortingOrder = 0;
+
+  Canvas() = default;
+  Canvas(const Canvas& o) : Behaviour(o), Drawable(o), referenceResolution(this, o.referenceResolution), sortingOrder(o.sortingOrder) {}
+  // Called by referenceResolution when a write changed it.
+  void FieldChanged() { NoteEverythingChanged(); }
 
   static Rect DefaultRect() { return {0, 0, 1920, 1080}; }
 

@@ -68,7 +68,8 @@ bool UISystem::Look() {
   for (Component* c : canvases) {
     auto* canvas = static_cast<Canvas*>(c);
     noteValue(static_cast<std::uint64_t>(static_cast<std::int64_t>(canvas->sortingOrder)), outside);
-    noteValue(bits(canvas->referenceResolution.x) << 32 | bits(canvas->referenceResolution.y), outside);
+    Vector2 size = canvas->referenceResolution;
+    noteValue(bits(size.x) << 32 | bits(size.y), outside);
     noteValue(canvas->hitRevision(), hits);
   }
   if (seen_.canvasValues.size() != at) {
