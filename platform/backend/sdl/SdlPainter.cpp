@@ -92,6 +92,17 @@ void SdlPainter::Paint(const DrawList& list) {
     for (const DrawItem& item : list.world)
       if (item.kind == DrawItem::Kind::Quad && item.overInterface) order_.push_back(PaintOp{&item, true});
 
+  // New pictures are made side by side before any is drawn.
+  prefetch_.clear();
+  for (const PaintOp& op : order_) {
+    const engine::DrawQuad& q = op.item->quad;
+    if (op.item->kind != DrawItem::Kind::Quad || !q.sprite || q.sprite->IsSolid() || q.color.a <= 0 || Culled(op))
+      continue;
+    Placed p = op.world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
+    if (p.w > 0 && p.h > 0) prefetch_.push_back(SdlTextureCache::Request{q.sprite.get(), p.w, p.h});
+  }
+  textures_.Prefetch(prefetch_);
+
   Frame frame{outW_, outH_, list.clearColor, list.view, list.canvasReferenceSize};
   SDL_RenderSetClipRect(renderer_, nullptr);
   stillFrom_ = stillLayerOn_ ? PaintStillLayer(list, frame) : 0;

@@ -109,6 +109,7 @@ class SdlPainter : public Painter {
 
   // This frame's items in painting order, and last frame's as painted.
   std::vector<PaintOp> order_;
+  std::vector<SdlTextureCache::Request> prefetch_;
   std::vector<PaintedItem> previous_;
   Frame previousFrame_;
   bool stillLayerOn_ = true;
