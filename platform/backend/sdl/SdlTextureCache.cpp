@@ -197,7 +197,11 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
     // large one, so a window resize does not wait): only new pictures are made here.
     if (entry && entry->cacheLife.lock() == life_ && entry->texture) continue;
     int width = sprite.width(), height = sprite.height();
-    if (IsSvg(sprite.path())) MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
+    if (IsSvg(sprite.path())) {
+      MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
+      // A large one is left to Get, which shows a quick stand-in while it is made.
+      if (background_ && static_cast<long>(width) * height > kBackgroundPixels) continue;
+    }
     if (entry && std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.entry == entry; })) continue;
     if (!entry || entry->cacheLife.lock() != life_) {
       entry = std::make_shared<Entry>();

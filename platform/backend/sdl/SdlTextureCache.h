@@ -38,8 +38,8 @@ class SdlTextureCache {
   // Makes, side by side on worker threads, the pictures that these draws would each make
   // on the spot, so that a frame showing many new pictures (a scene's first, a window
   // opening) waits for the slowest of them rather than for all of them in turn. Pictures
-  // made this way are final at once, with no quick stand-in first. Pictures already shown
-  // are left to Get.
+  // made this way are final at once, with no quick stand-in first. Pictures already shown,
+  // and with background decoding on large ones, are left to Get.
   struct Request {
     const Sprite* sprite;
     float pixelWidth, pixelHeight;
