@@ -93,7 +93,7 @@ TEST_P(StillLayerTest, EveryFrameShowsWhatPaintingEveryItemShows) {
   direct.painter().SetStillLayer(false);
   Scene scene;
   bool copied = false;
-  for (int frame = 0; frame < 12; ++frame) {
+  for (int frame = 0; frame < 30; ++frame) {
     GetParam().change(scene, frame);
     composed.painter().Paint(scene.list);
     direct.painter().Paint(scene.list);
@@ -114,35 +114,35 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TheCatWalks", [](Scene& s, int frame) { s.World(3).center.x = 1 + 0.25f * static_cast<float>(frame); }},
         Case{"SceneryBehindTheCatIsRecoloured",
              [](Scene& s, int frame) {
-               if (frame == 4) s.World(1).color = Color(0.5f, 1, 0.5f, 1);
-               if (frame == 8) s.World(1).color = Color(1, 0.5f, 0.5f, 0.6f);
+               if (frame == 10) s.World(1).color = Color(0.5f, 1, 0.5f, 1);
+               if (frame == 20) s.World(1).color = Color(1, 0.5f, 0.5f, 0.6f);
              }},
         Case{"TheBackdropPictureIsSwapped",
              [](Scene& s, int frame) {
-               if (frame == 4) s.World(0).sprite = s.otherButton;
-               if (frame == 8) s.World(0).sprite = s.backdrop;
+               if (frame == 10) s.World(0).sprite = s.otherButton;
+               if (frame == 20) s.World(0).sprite = s.backdrop;
              }},
         Case{"TheCameraMoves",
              [](Scene& s, int frame) {
-               if (frame == 4 || frame == 8) s.list.view.center.x += 0.5f;
+               if (frame == 10 || frame == 20) s.list.view.center.x += 0.5f;
              }},
         Case{"ALabelChanges",
              [](Scene& s, int frame) {
-               if (frame == 4) s.list.canvas[1].text.text = "Rehome";
-               if (frame == 8) s.list.canvas[1].text.text = "Storage (3)";
+               if (frame == 10) s.list.canvas[1].text.text = "Rehome";
+               if (frame == 20) s.list.canvas[1].text.text = "Storage (3)";
              }},
         Case{"TheListScrolls",
              [](Scene& s, int frame) {
-               if (frame == 4 || frame == 8) s.list.canvas[2].quad.center.y += 30;
+               if (frame == 10 || frame == 20) s.list.canvas[2].quad.center.y += 30;
              }},
         Case{"AnItemIsTakenAway",
              [](Scene& s, int frame) {
-               if (frame == 4) s.list.world.erase(s.list.world.begin() + 2);
-               if (frame == 8) s.list.world.erase(s.list.world.begin() + 1);
+               if (frame == 10) s.list.world.erase(s.list.world.begin() + 2);
+               if (frame == 20) s.list.world.erase(s.list.world.begin() + 1);
              }},
         Case{"AnItemIsAddedBehindTheRest",
              [](Scene& s, int frame) {
-               if (frame != 4 && frame != 8) return;
+               if (frame != 10 && frame != 20) return;
                DrawItem extra = s.list.world[2];
                extra.quad.center.y += 1;
                extra.quad.color = Color(0.2f, 0.2f, 0.8f, 1);

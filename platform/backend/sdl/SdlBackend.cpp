@@ -188,7 +188,9 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
     refreshHz_ = mode.refresh_rate;
   impl_->pacer.SetRefreshRate(refreshHz_);
 
-  impl_->painter = std::make_unique<SdlPainter>(impl_->sdlRenderer);
+  Uint32 windowFormat = SDL_GetWindowPixelFormat(impl_->window);
+  impl_->painter = std::make_unique<SdlPainter>(
+      impl_->sdlRenderer, windowFormat == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : windowFormat);
   // A window shows a quick picture at once and sharpens it a moment later.
   impl_->painter->textures().SetBackgroundDecoding(true);
   impl_->renderer = std::make_unique<Renderer>(*impl_->painter);

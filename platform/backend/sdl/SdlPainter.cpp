@@ -22,6 +22,12 @@ void Modulate(SDL_Texture* t, Color c) {
 
 // A still picture of fewer items is not worth a texture: copying it costs what painting does.
 constexpr std::size_t kMinStillItems = 2;
+// Composing costs about one frame's painting. A still picture that breaks within this many
+// frames saved less than it cost (sprites stepping through their animations now and then,
+// each in turn), so the painter then paints every item for kHoldOffFrames before it tries
+// again.
+constexpr long long kShortLivedFrames = 4;
+constexpr long long kHoldOffFrames = 30;
 
 bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool Same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
@@ -54,8 +60,8 @@ bool SdlPainter::Frame::operator==(const Frame& o) const {
          view.hasCamera == o.view.hasCamera && canvasReferenceSize == o.canvasReferenceSize;
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Uint32 outputFormat)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_), outputFormat_(outputFormat) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -73,6 +79,7 @@ SDL_FPoint SdlPainter::ToScreen(const Placed& p, float lx, float ly) const {
 
 void SdlPainter::Paint(const DrawList& list) {
   textures_.BeginFrame();
+  ++frames_;
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   if (outW_ <= 0 || outH_ <= 0) return;
   picture_ = Camera::PictureRect(outW_, outH_, list.view.aspect);
@@ -195,8 +202,12 @@ std::size_t SdlPainter::PaintStillLayer(const DrawList& list, const Frame& frame
   for (std::size_t i = 0; holds && i < still_.items.size(); ++i)
     holds = order_[i].world == still_.items[i].world && SamePaint(*order_[i].item, still_.items[i].item) &&
             PictureFor(order_[i]) == still_.pictures[i];
-  if (!holds) still_.items.clear();
-  if (same >= kMinStillItems && same > still_.items.size()) ComposeStillLayer(list, frame, same);
+  if (!holds && !still_.items.empty()) {
+    if (frames_ - still_.composedAt < kShortLivedFrames) holdOffUntil_ = frames_ + kHoldOffFrames;
+    still_.items.clear();
+  }
+  if (same >= kMinStillItems && same > still_.items.size() && frames_ >= holdOffUntil_)
+    ComposeStillLayer(list, frame, same);
   if (still_.items.empty()) return 0;
   SDL_SetTextureBlendMode(still_.target, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, still_.target, nullptr, nullptr);
@@ -208,7 +219,7 @@ void SdlPainter::ComposeStillLayer(const DrawList& list, const Frame& frame, std
   still_.pictures.clear();
   if (!still_.target || still_.width != outW_ || still_.height != outH_) {
     if (still_.target) SDL_DestroyTexture(still_.target);
-    still_.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    still_.target = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
     still_.width = outW_;
     still_.height = outH_;
     if (!still_.target) {  // a renderer that cannot paint into a texture paints every item
@@ -232,6 +243,7 @@ void SdlPainter::ComposeStillLayer(const DrawList& list, const Frame& frame, std
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, output);
   still_.frame = frame;
+  still_.composedAt = frames_;
 }
 
 SdlPainter::Placed SdlPainter::PlaceWorld(const engine::DrawQuad& q, const DrawView& v) const {

@@ -17,11 +17,14 @@ namespace engine {
 // The still part of a frame is painted once: the longest run of items from the back that
 // painted the same as in the frame before is composed into a texture the size of the
 // output, and later frames copy that texture and paint only the items after it, until one
-// of those items, the view, the output size or a picture they use changes. A scene's
+// of those items, the view, the output size or a picture they use changes (a picture that
+// keeps breaking soon after it is composed is left alone for a while). A scene's
 // backdrop and the interface that does not move thus cost one copy a frame.
 class SdlPainter : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer* renderer);
+  // `outputFormat`: the pixel format of what the renderer draws into, which the still
+  // picture is made in so that copying it is a plain copy.
+  explicit SdlPainter(SDL_Renderer* renderer, Uint32 outputFormat = SDL_PIXELFORMAT_ARGB8888);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -63,6 +66,7 @@ class SdlPainter : public Painter {
     Frame frame;
     std::vector<PaintedItem> items;
     std::vector<SDL_Texture*> pictures;
+    long long composedAt = 0;  // the painter's frame it was composed in
   };
   void PaintBackground(const DrawList& list);
   void PaintItem(const PaintOp& op);
@@ -113,8 +117,11 @@ class SdlPainter : public Painter {
   std::vector<PaintedItem> previous_;
   Frame previousFrame_;
   bool stillLayerOn_ = true;
+  Uint32 outputFormat_;
   StillLayer still_;
   std::size_t stillFrom_ = 0;
+  long long frames_ = 0;          // frames painted
+  long long holdOffUntil_ = 0;    // no still picture is composed before this frame
 };
 
 }  // namespace engine
