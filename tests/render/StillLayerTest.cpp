@@ -88,12 +88,12 @@ int LargestDifference(const Image& a, const Image& b) {
 }
 
 TEST_P(StillLayerTest, EveryFrameShowsWhatPaintingEveryItemShows) {
-  OffscreenCanvas composed(640, 360), direct(640, 360);
+  OffscreenCanvas composed(320, 180), direct(320, 180);
   ASSERT_TRUE(composed.Ok() && direct.Ok());
   direct.painter().SetStillLayer(false);
   Scene scene;
   bool copied = false;
-  for (int frame = 0; frame < 30; ++frame) {
+  for (int frame = 0; frame < 40; ++frame) {
     GetParam().change(scene, frame);
     composed.painter().Paint(scene.list);
     direct.painter().Paint(scene.list);
@@ -116,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](Scene& s, int frame) {
                if (frame == 10) s.World(1).color = Color(0.5f, 1, 0.5f, 1);
                if (frame == 20) s.World(1).color = Color(1, 0.5f, 0.5f, 0.6f);
+             }},
+        Case{"SceneryBehindTheCatFlickers",  // composed, broken at once, left alone a while, composed again
+             [](Scene& s, int frame) {
+               if (frame % 3 == 0) s.World(1).color = frame % 2 == 0 ? Color(1, 1, 1, 1) : Color(0.7f, 0.7f, 1, 1);
              }},
         Case{"TheBackdropPictureIsSwapped",
              [](Scene& s, int frame) {
