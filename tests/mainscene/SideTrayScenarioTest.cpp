@@ -175,7 +175,7 @@ TEST_F(SideTrayScenarioTest, TheIDPageIsNotRedrawnWhileItStaysOpen) {
   };
   OpenTray();
   Tap("IDButton");
-  ASSERT_NE(Shown("IDPage"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kIDPage), nullptr);
   GameManager& gm = *GameManager::Instance();
   gm.IncrementNumCatsFound(CatType::normCat1);
   gm.IncrementNumCatsFound(CatType::frogCat);
@@ -183,8 +183,8 @@ TEST_F(SideTrayScenarioTest, TheIDPageIsNotRedrawnWhileItStaysOpen) {
   Frames(5);
   EXPECT_EQ(counts(), (std::vector<std::string>{"00", "01", "00"})) << "as at the press";
 
-  Tap("IDPage", "Close");
-  ASSERT_EQ(Shown("IDPage"), nullptr);
+  Tap(sceneobject::kIDPage, "Close");
+  ASSERT_EQ(Shown(sceneobject::kIDPage), nullptr);
   OpenTray();
   Tap("IDButton");
   EXPECT_EQ(counts(), (std::vector<std::string>{"01", "02", "04"})) << "the next press shows the counters";
