@@ -16,7 +16,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 double GameTimeNow() { return Engine::HasCurrent() ? Engine::Current().time().time : 0.0; }
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+  static std::uint64_t engines = 0;
+  serial_ = ++engines;
+  g_current = this;
+}
 
 Engine::~Engine() {
   tasks_.clear();
@@ -315,6 +319,11 @@ void Engine::RunPendingStarts() {
   }
 }
 
+const std::vector<FrameSystem*>& Engine::SystemsSnapshot() {
+  systemsSnapshot_.assign(systems_.begin(), systems_.end());
+  return systemsSnapshot_;
+}
+
 void Engine::Step(float dt) {
   stepping_ = true;
   time_.frameCount += 1;
@@ -332,22 +341,18 @@ void Engine::Step(float dt) {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     ForEachLiveComponent(fixedUpdateList_, [](Component& c) { c.FixedUpdate(); });
-    auto systems = systems_;  // a step may add a system
-    for (FrameSystem* s : systems) s->FixedStep(*this, time_.fixedDeltaTime);
+    for (FrameSystem* s : SystemsSnapshot()) s->FixedStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     RunPendingStarts();
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // never spiral behind
 
   RunPendingStarts();
-  {
-    auto systems = systems_;
-    for (FrameSystem* s : systems) s->BeforeUpdate(*this);
-  }
+  for (FrameSystem* s : SystemsSnapshot()) s->BeforeUpdate(*this);
   RunPendingStarts();
   ForEachLiveComponent(updateList_, [](Component& c) { c.Update(); });
   ResumeTasks();
-  auto systems = systems_;
+  const std::vector<FrameSystem*>& systems = SystemsSnapshot();
   for (FrameSystem* s : systems) s->BeforeLateFrame(*this);
   for (FrameSystem* s : systems) s->LateFrame(*this);
   stepping_ = false;

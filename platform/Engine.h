@@ -84,6 +84,19 @@ class Engine {
         if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
   }
+  // The same, answered again only after the hierarchy changed (what it depends on): for a
+  // lookup made many times a frame, such as the current event system.
+  template <class T>
+  T* FindFirstObjectOfTypeCached() const {
+    struct Answer {
+      std::uint64_t engine = 0, revision = 0;
+      T* found = nullptr;
+    };
+    thread_local Answer answer;
+    if (answer.engine != serial_ || answer.revision != hierarchyRevision_)
+      answer = Answer{serial_, hierarchyRevision_, FindFirstObjectOfType<T>()};
+    return answer.found;
+  }
   // The same, enabled components only. A disabled one is passed over before the cast, so a
   // roster of stored cats with their sprites off costs a flag read each.
   template <class T>
@@ -194,6 +207,7 @@ class Engine {
   mutable ComponentIndex index_;        // the same, by the types the find helpers ask for
   std::uint64_t nextSequence_ = 0;
   std::uint64_t hierarchyRevision_ = 0;
+  std::uint64_t serial_ = 0;  // tells engines apart, even one made where another was
   TickList updateList_{&Component::hasUpdate_, &Component::inUpdateList_, {}};
   TickList fixedUpdateList_{&Component::hasFixedUpdate_, &Component::inFixedUpdateList_, {}};
   std::vector<Component*> pendingStart_;
@@ -227,6 +241,10 @@ class Engine {
   double fixedAccumulator_ = 0;
   Input input_;
   std::vector<FrameSystem*> systems_;
+  // The systems as a pass over them began: a system may add or remove one meanwhile. Kept
+  // between frames so that taking it does not allocate.
+  const std::vector<FrameSystem*>& SystemsSnapshot();
+  std::vector<FrameSystem*> systemsSnapshot_;
   std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   Engine* previous_ = nullptr;
 };

@@ -40,7 +40,8 @@ engine::AnimationClip Slide(float from, float to) {
   clip.sample = [from, to](GameObject& tray, float seconds) {
     float t = std::min(1.0f, seconds / kSlideSeconds);
     float eased = 1 - (1 - t) * (1 - t) * (1 - t);
-    if (auto* rect = tray.GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition.x = from + (to - from) * eased;
+    if (auto* rect = tray.GetComponent<engine::ui::RectTransform>())
+      rect->anchoredPosition = {from + (to - from) * eased, rect->anchoredPosition.get().y};
   };
   return clip;
 }

@@ -14,6 +14,37 @@ void Animator::EnsureController() const {
   params_ = boundTo_ ? boundTo_->parameters : std::map<std::string, bool>{};
   state_ = boundTo_ ? boundTo_->defaultState : std::string{};
   time_ = 0;
+  Bind();
+}
+
+Animator::Animator(const Animator& o)
+    : Behaviour(o),
+      controller(o.controller),
+      speed(o.speed),
+      boundTo_(o.boundTo_),
+      params_(o.params_),
+      state_(o.state_),
+      time_(o.time_),
+      warned_(o.warned_) {
+  Bind();  // the copy's transitions read the copy's parameters
+}
+
+void Animator::Bind() const {
+  transitions_.clear();
+  clip_ = boundTo_ ? boundTo_->FindState(state_) : nullptr;
+  transitionsDue_ = true;
+  if (!boundTo_) return;
+  for (const AnimatorTransition& t : boundTo_->transitions) {
+    BoundTransition bound{t.from == AnimatorController::kAnyState, boundTo_->FindState(t.from), &t.from,
+                          boundTo_->FindState(t.to), &t.to, {}};
+    static const bool kNever = false;
+    for (const AnimatorCondition& c : t.conditions) {
+      auto it = params_.find(c.parameter);
+      // An unknown parameter never holds: it reads as a value the condition does not want.
+      bound.conditions.emplace_back(it == params_.end() ? &kNever : &it->second, it == params_.end() ? true : c.value);
+    }
+    transitions_.push_back(std::move(bound));
+  }
 }
 
 void Animator::WarnOnce(const std::string& what) const {
@@ -28,7 +59,9 @@ void Animator::SetBool(const std::string& name, bool value) {
     WarnOnce("no parameter named \"" + name + "\"");
     return;
   }
+  if (it->second == value) return;
   it->second = value;
+  transitionsDue_ = true;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -58,14 +91,15 @@ const std::string& Animator::CurrentStateName() const {
 
 float Animator::normalizedTime() const {
   EnsureController();
-  const AnimationClip* clip = boundTo_ ? boundTo_->FindState(state_) : nullptr;
-  float length = clip ? clip->Length() : 0.0f;
+  float length = clip_ ? clip_->Length() : 0.0f;
   return length > 0 ? time_ / length : 0.0f;
 }
 
 void Animator::Enter(const std::string& state) {
   state_ = state;
+  clip_ = boundTo_ ? boundTo_->FindState(state_) : nullptr;
   time_ = 0;
+  transitionsDue_ = true;
 }
 
 void Animator::Awake() {
@@ -77,35 +111,52 @@ void Animator::Update() {
   EnsureController();
   if (!boundTo_) return;
   bool entered = false;
-  for (const AnimatorTransition& t : boundTo_->transitions) {
-    if (t.from != AnimatorController::kAnyState && t.from != state_) continue;
-    bool holds = true;
-    for (const AnimatorCondition& c : t.conditions) {
-      auto it = params_.find(c.parameter);
-      if (it == params_.end() || it->second != c.value) {
-        holds = false;
-        break;
-      }
-    }
-    if (!holds) continue;
-    // The first transition that holds decides; one that leads to the current state keeps
-    // it playing rather than restarting it.
-    if (t.to != state_ && boundTo_->FindState(t.to)) {
-      Enter(t.to);
-      entered = true;
-    }
-    break;
+  if (transitionsDue_) {
+    transitionsDue_ = false;  // entering a state makes them due again, for the next frame
+    entered = FollowTransitions();
   }
   if (!entered) time_ += Time::deltaTime() * speed;
   WriteFrame();
 }
 
+bool Animator::FollowTransitions() {
+  for (const BoundTransition& t : transitions_) {
+    // A state is known by its clip; names without a state compare as the names they are.
+    bool fromHere = t.fromAnyState || (t.from ? t.from == clip_ : !clip_ && *t.fromName == state_);
+    if (!fromHere) continue;
+    bool holds = true;
+    for (const auto& [parameter, wanted] : t.conditions)
+      if (*parameter != wanted) {
+        holds = false;
+        break;
+      }
+    if (!holds) continue;
+    // The first transition that holds decides; one that leads to the current state keeps
+    // it playing rather than restarting it.
+    if (!t.to || t.to == clip_) return false;
+    Enter(*t.toName);
+    return true;
+  }
+  return false;
+}
+
+SpriteRenderer* Animator::Renderer() {
+  std::uint64_t revision = gameObject().engine().hierarchyRevision();
+  if (rendererRevision_ != revision) {
+    rendererRevision_ = revision;
+    renderer_ = gameObject().GetComponent<SpriteRenderer>();
+  }
+  return renderer_;
+}
+
 void Animator::WriteFrame() {
-  const AnimationClip* clip = boundTo_ ? boundTo_->FindState(state_) : nullptr;
+  const AnimationClip* clip = clip_;
   if (!clip) return;
   if (!clip->frames.empty())
-    if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
-      renderer->sprite = clip->frames[clip->FrameAt(time_)];
+    if (SpriteRenderer* renderer = Renderer()) {
+      const SpriteRef& frame = clip->frames[clip->FrameAt(time_)];
+      if (renderer->sprite != frame) renderer->sprite = frame;
+    }
   if (clip->sample) clip->sample(gameObject(), time_);
 }
 

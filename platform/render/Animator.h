@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/render/AnimatorController.h"
@@ -10,10 +12,15 @@ namespace engine {
 
 // Plays an AnimatorController on its object: keeps the bool parameters, follows the
 // transitions and writes the current frame into the object's SpriteRenderer each frame.
+// The controller's names are looked up once, when it is bound: a frame compares pointers,
+// and looks at the transitions again only after a parameter or the state changed.
 class Animator : public Behaviour<Animator> {
  public:
   AnimatorControllerRef controller;
   float speed = 1;
+
+  Animator() = default;
+  Animator(const Animator& other);
 
   // Unknown names are logged once per animator and otherwise ignored.
   void SetBool(const std::string& name, bool value);
@@ -36,11 +43,32 @@ class Animator : public Behaviour<Animator> {
   void WriteFrame();
   void WarnOnce(const std::string& what) const;
 
+  // A transition with its names resolved: the states' clips (none for a name with no
+  // state) and the parameters' values in params_.
+  struct BoundTransition {
+    bool fromAnyState;
+    const AnimationClip* from;
+    const std::string* fromName;
+    const AnimationClip* to;
+    const std::string* toName;
+    std::vector<std::pair<const bool*, bool>> conditions;  // parameter, value it needs
+  };
+  void Bind() const;
+  // Enters the state of the first transition that holds; true when it entered one.
+  bool FollowTransitions();
+  class SpriteRenderer* Renderer();
+
   mutable const AnimatorController* boundTo_ = nullptr;
   mutable std::map<std::string, bool> params_;
   mutable std::string state_;
+  mutable const AnimationClip* clip_ = nullptr;  // the current state's
   mutable float time_ = 0;
+  mutable std::vector<BoundTransition> transitions_;
+  // Whether a parameter or the state changed since the transitions were last looked at.
+  mutable bool transitionsDue_ = true;
   mutable std::set<std::string> warned_;
+  SpriteRenderer* renderer_ = nullptr;
+  std::uint64_t rendererRevision_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

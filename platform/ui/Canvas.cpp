@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Screen.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -52,28 +53,28 @@ void Canvas::RefreshPlan() const {
   planRevision_ = revision;
   planned_.clear();
   masks_.clear();
-  shownRects_.clear();
   Plan(gameObject(), -1);
 }
 
-bool Canvas::TakeChanges() const {
-  RefreshPlan();
-  bool changed = false;
-  // Every rectangle is asked, so that each takes note of its fields.
-  for (const RectTransform* rt : shownRects_)
-    if (rt->TakeFieldChange()) changed = true;
-  for (PlannedGraphic& p : planned_)
-    if (p.raycastTarget != p.graphic->raycastTarget) {
-      p.raycastTarget = p.graphic->raycastTarget;
-      changed = true;
-    }
-  return changed;
+void Canvas::NoteRectChanged(bool movesLayout, bool movesHits) {
+  Canvas* root = rootCanvas();
+  ++root->geometryRevision_;
+  if (movesHits) ++root->hitRevision_;
+  if (movesLayout && !root->layingOut_) root->layoutDue_ = true;
+}
+
+bool Canvas::LayOutIfDue() {
+  if (!layoutDue_ || !isRootCanvas()) return false;
+  layingOut_ = true;
+  LayoutPass::Run(gameObject());
+  layingOut_ = false;
+  layoutDue_ = false;
+  return true;
 }
 
 void Canvas::Plan(const GameObject& go, int mask) const {
   if (!go.activeInHierarchy()) return;
   auto* rt = go.GetComponent<RectTransform>();
-  if (rt) shownRects_.push_back(rt);
   if (auto* m = go.GetComponent<RectMask>(); m && m->enabled() && rt) {
     masks_.push_back(PlannedMask{rt, mask});
     mask = static_cast<int>(masks_.size()) - 1;
@@ -81,7 +82,7 @@ void Canvas::Plan(const GameObject& go, int mask) const {
   if (rt)
     for (auto& c : go.components())
       if (auto* g = detail::As<const Graphic>(c.get()); g && g->isActiveAndEnabled())
-        planned_.push_back(PlannedGraphic{g, rt, mask, g->raycastTarget});
+        planned_.push_back(PlannedGraphic{g, rt, mask});
   for (GameObject* child : go.transform().children())
     if (!child->GetComponent<Canvas>()) Plan(*child, mask);
 }
@@ -89,29 +90,30 @@ void Canvas::Plan(const GameObject& go, int mask) const {
 Rect Canvas::rect() const {
   if (!isRootCanvas())
     if (auto* rt = gameObject().GetComponent<RectTransform>()) return rt->canvasRect();
-  return {0, 0, referenceResolution.x, referenceResolution.y};
+  Vector2 size = referenceResolution;
+  return {0, 0, size.x, size.y};
 }
 
 Rect Canvas::PictureRect() const {
   const Canvas* root = rootCanvas();
-  float aspect = root->referenceResolution.y > 0 ? root->referenceResolution.x / root->referenceResolution.y : 16.0f / 9.0f;
+  float aspect = root->referenceResolution.get().y > 0 ? root->referenceResolution.get().x / root->referenceResolution.get().y : 16.0f / 9.0f;
   return Camera::PictureRect(Screen::width(), Screen::height(), aspect);
 }
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
   Rect pic = PictureRect();
-  float scale = rootCanvas()->referenceResolution.x / pic.width;
+  float scale = rootCanvas()->referenceResolution.get().x / pic.width;
   return {(screen.x - pic.x) * scale, (screen.y - pic.y) * scale};
 }
 
 Vector2 Canvas::CanvasToScreenPoint(Vector2 canvas) const {
   Rect pic = PictureRect();
-  float scale = pic.width / rootCanvas()->referenceResolution.x;
+  float scale = pic.width / rootCanvas()->referenceResolution.get().x;
   return {pic.x + canvas.x * scale, pic.y + canvas.y * scale};
 }
 
 Vector2 Canvas::ScreenToCanvasVector(Vector2 d) const {
-  float scale = rootCanvas()->referenceResolution.x / PictureRect().width;
+  float scale = rootCanvas()->referenceResolution.get().x / PictureRect().width;
   return d * scale;
 }
 

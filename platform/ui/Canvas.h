@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/TrackedField.h"
 
 namespace engine::ui {
 
@@ -27,8 +28,14 @@ struct PlacedGraphic {
 // dropdown list uses one to draw on top), and its rectangle follows its RectTransform.
 class Canvas : public Behaviour<Canvas>, public Drawable {
  public:
-  Vector2 referenceResolution{1920, 1080};
+  // Its canvas pixels; a change makes every rectangle below it stale.
+  TrackedField<Canvas, Vector2> referenceResolution{this, {1920, 1080}};
   int sortingOrder = 0;
+
+  Canvas() = default;
+  Canvas(const Canvas& o) : Behaviour(o), Drawable(o), referenceResolution(this, o.referenceResolution), sortingOrder(o.sortingOrder) {}
+  // Called by referenceResolution when a write changed it.
+  void FieldChanged() { NoteEverythingChanged(); }
 
   static Rect DefaultRect() { return {0, 0, 1920, 1080}; }
 
@@ -49,10 +56,21 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
 
   void OnEnable() override;
 
-  // Whether a shown rectangle's fields or a shown graphic's raycastTarget changed since the
-  // last call (hidden ones cannot change what is drawn or hit; showing them changes the
-  // hierarchy, which callers watch themselves).
-  bool TakeChanges() const;
+  // What the rectangles below a root canvas keep up to date as their fields change (a
+  // nested canvas hands these to its root):
+  //   the geometry revision grows with every change, so a cached rectangle is stale once
+  //   it differs;
+  //   the hit revision grows with a change that can move what a pointer hits;
+  //   the lay-out is due after a change that can move what a layout component places.
+  std::uint64_t geometryRevision() const { return geometryRevision_; }
+  std::uint64_t hitRevision() const { return hitRevision_; }
+  bool layoutDue() const { return layoutDue_; }
+  void NoteRectChanged(bool movesLayout, bool movesHits);
+  // Something outside the rectangles changed (the hierarchy, the reference size).
+  void NoteEverythingChanged() { NoteRectChanged(true, true); }
+  // Lays out this root canvas's tree if it is due. The lay-out's own moves do not make it
+  // due again.
+  bool LayOutIfDue();
 
  private:
   // What this canvas draws, worked out from the tree and kept until the engine's hierarchy
@@ -62,7 +80,6 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
     const Graphic* graphic;
     const RectTransform* rect;
     int mask;  // index into masks, -1 when unclipped
-    bool raycastTarget;  // as TakeChanges last saw it
   };
   struct PlannedMask {
     const RectTransform* rect;
@@ -79,7 +96,10 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
   mutable Canvas* root_ = nullptr;
   mutable std::vector<PlannedGraphic> planned_;
   mutable std::vector<PlannedMask> masks_;
-  mutable std::vector<const RectTransform*> shownRects_;  // every active one, graphics or not
+  std::uint64_t geometryRevision_ = 0;
+  std::uint64_t hitRevision_ = 0;
+  bool layoutDue_ = true;
+  bool layingOut_ = false;
 };
 
 }  // namespace engine::ui

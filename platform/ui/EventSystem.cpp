@@ -35,7 +35,7 @@ std::vector<Canvas*> CanvasesInDrawingOrder() {
 
 EventSystem* EventSystem::current() {
   if (!Engine::HasCurrent()) return nullptr;
-  return Engine::Current().FindFirstObjectOfType<EventSystem>();
+  return Engine::Current().FindFirstObjectOfTypeCached<EventSystem>();
 }
 
 void EventSystem::OnEnable() { UISystem::Of(gameObject().engine()); }
@@ -71,9 +71,9 @@ GameObject* EventSystem::RaycastAt(Vector2 screen) const {
 }
 
 GameObject* EventSystem::MouseHit(Vector2 screen) {
-  // What is under a point changes only with the point or the interface. Process looked at
-  // the interface when it laid it out, just before the pointers.
-  std::uint64_t revision = UISystem::Of(gameObject().engine()).LastInterfaceRevision();
+  // What is under a point changes only with the point or with what the interface puts
+  // there, which the interface tracks as it changes.
+  std::uint64_t revision = UISystem::Of(gameObject().engine()).InterfaceRevision();
   if (mouseHit_.known && mouseHit_.at == screen && mouseHit_.revision == revision) return mouseHit_.hit.get();
   GameObject* hit = RaycastAt(screen);
   mouseHit_ = {true, screen, revision, Ref<GameObject>(hit)};

@@ -6,4 +6,8 @@ namespace engine::ui {
 
 RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
 
+void Graphic::FieldChanged() {
+  if (RectTransform* rt = rectTransform()) rt->NoteHitsChanged();
+}
+
 }  // namespace engine::ui

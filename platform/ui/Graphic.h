@@ -2,6 +2,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/TrackedField.h"
 
 namespace engine::ui {
 
@@ -12,7 +13,8 @@ class RectTransform;
 class Graphic : public Component {
  public:
   Color color = Color::White();
-  bool raycastTarget = true;
+  // Whether it catches the pointer; a change makes the pointer look again at what it is over.
+  TrackedField<Graphic, bool> raycastTarget{this, true};
   // Set by a button's colour transition; the colour drawn is color × tint.
   Color tint = Color::White();
 
@@ -21,9 +23,12 @@ class Graphic : public Component {
   // Adds this graphic to the frame, at its place on the canvas.
   virtual void Emit(DrawList& list, const PlacedGraphic& where) const = 0;
 
+  // Called by raycastTarget when a write changed it.
+  void FieldChanged();
+
  protected:
   Graphic() = default;
-  Graphic(const Graphic&) = default;
+  Graphic(const Graphic& o) : Component(o), color(o.color), raycastTarget(this, o.raycastTarget), tint(o.tint) {}
 };
 
 }  // namespace engine::ui

@@ -9,7 +9,7 @@ namespace engine::ui {
 
 PanelStack* PanelStack::current() {
   if (!Engine::HasCurrent()) return nullptr;
-  return Engine::Current().FindFirstObjectOfType<PanelStack>();
+  return Engine::Current().FindFirstObjectOfTypeCached<PanelStack>();
 }
 
 void PanelStack::Prune() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/GameObject.h"
+#include "platform/ui/TrackedField.h"
 
 namespace engine::ui {
 
@@ -19,17 +20,22 @@ enum class Edge { Left, Right, Top, Bottom };
 // ancestor with a RectTransform; a root canvas's own rectangle is the whole canvas. The
 // object's Transform (position, scale) does not affect it.
 //
-// The fields are plain and written directly, so the rectangle is cached against the values
-// it was worked out from (these fields and the parent's rectangle) and worked out again only
-// when one of them differs; the parent and canvas found up the tree are kept until the
-// engine's hierarchy changes.
+// The fields are written like plain fields; each write that changes a value tells the root
+// canvas above, which then knows to lay out again (only when the change can move what a
+// layout component places), to hit-test again (only when it can move what a pointer can
+// hit) and that the rectangles it holds are stale. Each rectangle is kept until then; the
+// parent and canvases found up the tree are kept until the engine's hierarchy changes.
 class RectTransform : public Behaviour<RectTransform> {
  public:
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 anchoredPosition;
-  Vector2 sizeDelta{100, 100};
+  using Field = TrackedField<RectTransform, Vector2>;
+  Field anchorMin{this, {0.5f, 0.5f}};
+  Field anchorMax{this, {0.5f, 0.5f}};
+  Field pivot{this, {0.5f, 0.5f}};
+  Field anchoredPosition{this, {0, 0}};
+  Field sizeDelta{this, {100, 100}};
+
+  RectTransform() = default;
+  RectTransform(const RectTransform& other);
 
   // The rectangle in canvas pixels.
   Rect canvasRect() const;
@@ -53,28 +59,39 @@ class RectTransform : public Behaviour<RectTransform> {
   // Anchors and pivot at one point of the parent (fractions), with a fixed size.
   void PlaceAt(Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivotFraction = {0.5f, 0.5f});
 
-  // Whether the fields differ from when this was last asked (the first time: true).
-  bool TakeFieldChange() const;
+  // Called by the fields when a write changed one.
+  void FieldChanged();
+  // Something this object's size preference depends on changed (a LayoutElement's values):
+  // the canvas lays out again.
+  void NoteLayoutInputChanged();
+  // Whether a graphic here catches the pointer changed: pointers look again.
+  void NoteHitsChanged();
 
  private:
-  struct Fields {
-    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    bool operator==(const Fields&) const = default;
-  };
-  Fields fields() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
-  // Finds the parent rect and the canvases again when the hierarchy changed since last time.
+  // Finds the parent rect, the canvases and what a change here can affect again when the
+  // hierarchy changed since last time.
   void RefreshLinks() const;
+  Rect ComputeCanvasRect() const;
+  RectTransform* FindParent() const;
+  Canvas* FindCanvas() const;
+  Canvas* FindRootCanvas() const;
 
   mutable std::uint64_t linksRevision_ = ~std::uint64_t{0};
   mutable RectTransform* parent_ = nullptr;
   mutable Canvas* canvas_ = nullptr;
+  mutable Canvas* root_ = nullptr;
   mutable bool isRootCanvas_ = false;  // this object holds a root canvas
-  mutable bool cached_ = false;
-  mutable Fields cachedFields_{};
-  mutable Rect cachedParentRect_{};
+  // Whether a change here can move what a layout component places (a layout component at
+  // or below this object, or a layout group on the parent), and what a pointer can hit (a
+  // graphic at or below this object).
+  mutable std::uint64_t reachRevision_ = ~std::uint64_t{0};
+  mutable bool movesLayout_ = true;
+  mutable bool movesHits_ = true;
+  // The rectangle as last worked out, and the root canvas's geometry revision and the
+  // hierarchy revision it was worked out at.
   mutable Rect cachedRect_{};
-  mutable bool fieldsSeen_ = false;
-  mutable Fields seenFields_{};
+  mutable std::uint64_t cachedGeometry_ = ~std::uint64_t{0};
+  mutable std::uint64_t cachedHierarchy_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine::ui

@@ -33,7 +33,7 @@ void ScrollRect::SetOffset(float offset) {
   float target = std::clamp(offset, 0.0f, maxScrollOffset());
   float change = target - scrollOffset();
   if (change == 0) return;
-  c->anchoredPosition.y += change;
+  c->anchoredPosition = c->anchoredPosition.get() + Vector2{0, change};
   onValueChanged.Invoke(verticalNormalizedPosition());
 }
 

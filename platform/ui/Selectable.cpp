@@ -187,7 +187,7 @@ void Selectable::RefreshVisuals() {
   SelectionState state = currentSelectionState();
   // Each transition owns one channel; the other stays neutral.
   g->tint = Color::White();
-  if (auto* image = dynamic_cast<Image*>(g)) image->overrideSprite = nullptr;
+  if (auto* image = detail::As<Image>(g)) image->overrideSprite = nullptr;
   if (transition == Transition::ColorTint) {
     switch (state) {
       case SelectionState::Normal: g->tint = colors.normalColor; break;
@@ -197,7 +197,7 @@ void Selectable::RefreshVisuals() {
       case SelectionState::Disabled: g->tint = colors.disabledColor; break;
     }
   } else if (transition == Transition::SpriteSwap) {
-    auto* image = dynamic_cast<Image*>(g);
+    auto* image = detail::As<Image>(g);
     if (!image) return;
     if (!face_) face_ = image->sprite;
     SpriteRef swap;

@@ -16,7 +16,7 @@ class Text : public Behaviour<Text, Graphic> {
   bool bold = false;
 
   Text() {
-    raycastTarget = false;
+    raycastTarget.SetInitial(false);
     color = Color(0.15f, 0.13f, 0.12f, 1);
   }
 

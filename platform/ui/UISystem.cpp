@@ -1,11 +1,10 @@
 #include "platform/ui/UISystem.h"
 
+#include <bit>
+
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/LayoutPass.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -19,62 +18,84 @@ UISystem& UISystem::Of(Engine& engine) {
 
 void UISystem::UpdateLayout() {
   for (Canvas* canvas : engine_.FindObjectsOfType<Canvas>())
-    if (canvas->isRootCanvas()) LayoutPass::Run(canvas->gameObject());
+    if (canvas->isRootCanvas()) {
+      canvas->NoteEverythingChanged();
+      canvas->LayOutIfDue();
+    }
   for (ScrollRect* scroll : engine_.FindObjectsOfType<ScrollRect>()) scroll->ClampContent();
 }
 
 void UISystem::UpdateLayoutIfChanged() {
-  if (InterfaceRevision() == laidOutRevision_) return;
-  UpdateLayout();
-  laidOutRevision_ = InterfaceRevision();  // what the lay-out itself moved counts as laid out
+  InterfaceRevision();
+  bool laidOut = false;
+  for (Component* c : engine_.RegisteredOfType<Canvas>()) {
+    auto* canvas = static_cast<Canvas*>(c);
+    if (!canvas->layoutDue() || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    laidOut = canvas->LayOutIfDue() || laidOut;
+  }
+  if (laidOut)
+    for (ScrollRect* scroll : engine_.FindObjectsOfType<ScrollRect>()) scroll->ClampContent();
 }
 
 std::uint64_t UISystem::InterfaceRevision() {
-  if (Changed()) ++revision_;
+  if (Look()) ++revision_;
   return revision_;
 }
 
-bool UISystem::Changed() {
-  bool changed = false;
-  auto note = [&changed](auto& seen, auto now) {
+bool UISystem::Look() {
+  bool outside = false;
+  auto note = [&outside](auto& seen, auto now) {
     if (seen != now) {
       seen = now;
-      changed = true;
+      outside = true;
     }
   };
   note(seen_.hierarchy, engine_.hierarchyRevision());
   note(seen_.screenWidth, Screen::width());
   note(seen_.screenHeight, Screen::height());
+  const std::vector<Component*>& canvases = engine_.RegisteredOfType<Canvas>();
+  bool hits = false;
   std::size_t at = 0;
-  auto noteValue = [&](std::vector<float>& seen, float now) {
-    if (at == seen.size()) seen.push_back(now + 1);  // a first look counts as a change
-    if (seen[at] != now) {
-      seen[at] = now;
+  auto noteValue = [&](std::uint64_t now, bool& changed) {
+    if (at == seen_.canvasValues.size()) seen_.canvasValues.push_back(~now);  // a first look counts as a change
+    if (seen_.canvasValues[at] != now) {
+      seen_.canvasValues[at] = now;
       changed = true;
     }
     ++at;
   };
-  for (Component* c : engine_.RegisteredOfType<Canvas>()) {
+  auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
+  for (Component* c : canvases) {
     auto* canvas = static_cast<Canvas*>(c);
-    if (canvas->TakeChanges()) changed = true;
-    noteValue(seen_.canvasValues, static_cast<float>(canvas->sortingOrder));
-    noteValue(seen_.canvasValues, canvas->referenceResolution.x);
-    noteValue(seen_.canvasValues, canvas->referenceResolution.y);
+    noteValue(static_cast<std::uint64_t>(static_cast<std::int64_t>(canvas->sortingOrder)), outside);
+    Vector2 size = canvas->referenceResolution;
+    noteValue(bits(size.x) << 32 | bits(size.y), outside);
+    noteValue(canvas->hitRevision(), hits);
   }
-  seen_.canvasValues.resize(at);
-  at = 0;
-  for (Component* c : engine_.RegisteredOfType<LayoutElement>()) {
-    auto* element = static_cast<LayoutElement*>(c);
-    noteValue(seen_.elementValues, element->ignoreLayout ? 1.0f : 0.0f);
-    noteValue(seen_.elementValues, element->preferredWidth);
-    noteValue(seen_.elementValues, element->preferredHeight);
+  if (seen_.canvasValues.size() != at) {
+    seen_.canvasValues.resize(at);
+    outside = true;
   }
-  seen_.elementValues.resize(at);
-  return changed;
+  if (outside) {
+    for (Component* c : canvases) static_cast<Canvas*>(c)->NoteEverythingChanged();
+    for (std::size_t i = 0; i < canvases.size(); ++i)  // what they were just told is taken note of
+      seen_.canvasValues[3 * i + 2] = static_cast<Canvas*>(canvases[i])->hitRevision();
+  }
+  return outside || hits;
 }
 
 void UISystem::RefreshWidgets() {
-  for (Selectable* s : engine_.FindObjectsOfType<Selectable>()) s->RefreshVisuals();
+  // The widgets on shown objects change only with the hierarchy; most frames reuse the list.
+  if (widgetsRevision_ != engine_.hierarchyRevision()) {
+    widgetsRevision_ = engine_.hierarchyRevision();
+    widgets_.clear();
+    for (Component* c : engine_.RegisteredOfType<Selectable>())
+      if (!c->IsDestroyed() && c->gameObject().activeInHierarchy())
+        if (auto* s = detail::As<Selectable>(c)) widgets_.push_back(s);
+  }
+  // A refresh that changes the hierarchy (a toggle's check mark shown) leaves the rest of
+  // the list to run as it was: its objects are still allocated until the frame ends.
+  for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i]->RefreshVisuals();
 }
 
 void UISystem::BeforeUpdate(Engine&) {

@@ -6,14 +6,17 @@
 
 namespace engine::ui {
 
+class Selectable;
+
 // The interface's part of the frame, created with the first canvas or event system and
 // owned by the engine:
-//   before the frame ticks: lay out every canvas, then run the event system's frame
+//   before the frame ticks: lay out what is due, then run the event system's frame
 //     (pointer and key events, see EventSystem);
 //   before drawing: apply the widgets' states (colour tints, fills, check marks), lay out
-//     again (what this frame's ticks changed), and keep scrolled lists within their ends.
-// Both lay-outs are skipped when the interface is as it was after the last one: an idle
-// interface costs a frame one look at each rectangle's fields and nothing more.
+//     again what this frame's ticks made due, and keep scrolled lists within their ends.
+// A lay-out is due on a root canvas when a change made it so (see Canvas::layoutDue): a
+// rectangle or layout element written, the hierarchy, the screen size, a canvas's order or
+// reference size. An idle interface costs a frame a look at a few numbers.
 class UISystem : public FrameSystem {
  public:
   static UISystem& Of(Engine& engine);
@@ -24,33 +27,33 @@ class UISystem : public FrameSystem {
 
   // Lays out every active root canvas.
   void UpdateLayout();
-  // The same, unless the interface is as it was after the last lay-out.
+  // Lays out the root canvases whose lay-out is due.
   void UpdateLayoutIfChanged();
-  // Grows whenever the interface may look or hit differently: the hierarchy changed, a
-  // rectangle's fields, a graphic's raycastTarget, a canvas's order or reference size, a
-  // layout element, or the screen size. Each call looks at them all, so it is exact at the
-  // moment it is asked.
+  // Grows whenever what a pointer hits may have changed: the hierarchy, a rectangle that
+  // holds a graphic, a graphic's raycastTarget, a canvas's order or reference size, or the
+  // screen size.
   std::uint64_t InterfaceRevision();
-  // The revision as the last look found it, without looking again: for a caller that knows
-  // nothing ran since (the event system right after its lay-out).
-  std::uint64_t LastInterfaceRevision() const { return revision_; }
   // Applies every widget's state to its graphics.
   void RefreshWidgets();
 
  private:
-  // The values of the last look, in the engine's registration order of each type.
+  // The values of the last look, in the engine's registration order of the canvases.
   struct Seen {
     std::uint64_t hierarchy = ~std::uint64_t{0};
     int screenWidth = -1, screenHeight = -1;
-    std::vector<float> canvasValues;   // per canvas: sorting order and reference size
-    std::vector<float> elementValues;  // per layout element: ignore flag, preferred sizes
+    // Per canvas: sorting order, reference size, hit revision.
+    std::vector<std::uint64_t> canvasValues;
   };
-  bool Changed();
+  // Looks at what lies outside the rectangles (hierarchy, screen size, the canvases' own
+  // values); a change there makes every canvas due for a lay-out. Also notes the canvases'
+  // hit revisions. True when anything a pointer hits may have moved.
+  bool Look();
 
   Engine& engine_;
   Seen seen_;
+  std::vector<Selectable*> widgets_;  // the selectables on shown objects
+  std::uint64_t widgetsRevision_ = ~std::uint64_t{0};
   std::uint64_t revision_ = 0;
-  std::uint64_t laidOutRevision_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine::ui

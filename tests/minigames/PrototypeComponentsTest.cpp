@@ -221,7 +221,7 @@ TEST_F(TimingTest, RhythmScoresOnlyBetweenOnePointThreeAndOnePointSevenSeconds) 
   // 1.5 s into the window: 1.5 s left, inside the scoring band.
   backend.RunFrames(e, 89);
   EXPECT_NEAR(rhythm.qteTimeRemaining, 1.5f, 0.02f);
-  EXPECT_NEAR(outer->gameObject().GetComponent<ui::RectTransform>()->sizeDelta.x, 200 * 1.5f * 0.5f, 4);
+  EXPECT_NEAR(outer->gameObject().GetComponent<ui::RectTransform>()->sizeDelta.get().x, 200 * 1.5f * 0.5f, 4);
   Hold(1);
   backend.RunFrames(e, 1);
   EXPECT_EQ(rhythm.score, 1);

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](StillPointer& s) { s.engine.Find("Cover")->SetActive(false); }, true},
         Change{"MovedUnderIt", [](StillPointer& s) { s.target->anchoredPosition = {600, 0}; },
                [](StillPointer& s) { s.target->anchoredPosition = {0, 0}; }, true},
-        Change{"MovedAwayByOneAxis", nullptr, [](StillPointer& s) { s.target->anchoredPosition.x = 600; }, false},
+        Change{"MovedAwayByOneAxis", nullptr, [](StillPointer& s) { s.target->anchoredPosition = {600, s.target->anchoredPosition.get().y}; }, false},
         Change{"ItsParentMovedAway", nullptr, [](StillPointer& s) { s.panel->anchoredPosition = {0, 500}; }, false},
         Change{"GrownUnderIt", [](StillPointer& s) { s.target->anchoredPosition = {200, 0}; },
                [](StillPointer& s) { s.target->sizeDelta = {800, 200}; }, true},

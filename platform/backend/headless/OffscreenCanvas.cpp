@@ -17,7 +17,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
     Log::Error(std::string("No software renderer could be made: ") + SDL_GetError());
     return;
   }
-  painter_ = std::make_unique<SdlPainter>(renderer_);
+  painter_ = std::make_unique<SdlPainter>(renderer_, surface_->format->format);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

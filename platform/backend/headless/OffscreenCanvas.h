@@ -19,7 +19,7 @@ class OffscreenCanvas {
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
   bool Ok() const { return painter_ != nullptr; }
-  Painter& painter() { return *painter_; }
+  SdlPainter& painter() { return *painter_; }
   int width() const { return surface_ ? surface_->w : 0; }
   int height() const { return surface_ ? surface_->h : 0; }
 

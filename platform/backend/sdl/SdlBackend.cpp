@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/audio/AudioDevice.h"
@@ -48,6 +49,38 @@ void InstallLostDisplayHandler() {
   using SetHandler = Handler (*)(Handler);
   if (auto set = reinterpret_cast<SetHandler>(::dlsym(x11, "XSetIOErrorHandler"))) set(QuitOnLostDisplay);
   ::dlclose(x11);  // SDL keeps it loaded
+}
+
+// Whether a renderer draws through a GL driver that runs on the CPU (what a machine
+// without a graphics driver has). Such a driver fills pixels on several threads at a cost
+// that, measured for this game's frames, is well above SDL's own software renderer's.
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  // The renderer's context is current; glGetString(GL_RENDERER) names the driver.
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, cpu)) return true;
+  return false;
+}
+
+// Whether this machine has no graphics device a GL driver could use: on Linux every GPU
+// driver shows one under /dev/dri, and without one GL can only draw on the CPU. Known
+// before any GL driver is loaded (which alone takes tens of megabytes).
+bool NoGraphicsDevice() {
+#ifdef __linux__
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (!video || (std::strcmp(video, "x11") != 0 && std::strcmp(video, "wayland") != 0)) return false;
+  std::error_code error;
+  return !std::filesystem::exists("/dev/dri", error) || std::filesystem::is_empty("/dev/dri", error);
+#else
+  return false;
+#endif
 }
 }  // namespace
 
@@ -130,8 +163,22 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   InstallLostDisplayHandler();
 
   Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!options.softwareRenderer)
+  // A software renderer's pixels go straight to the window rather than through a GL
+  // texture (by default SDL shows them through GL, which may be a driver that draws on the
+  // CPU too). Only the software renderer uses the window's own pixels.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A renderer named in SDL_RENDER_DRIVER is the player's choice, kept whatever it costs.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool keepGl = options.keepSoftwareGl || (chosen && *chosen);
+  bool cpuOnly = !keepGl && NoGraphicsDevice();
+  if (cpuOnly) Log::Info("No graphics device: drawing with SDL's software renderer, which costs less than GL on the CPU");
+  if (!options.softwareRenderer && !cpuOnly)
     impl_->sdlRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | rflags);
+  if (impl_->sdlRenderer && !keepGl && OnSoftwareGl(impl_->sdlRenderer)) {
+    Log::Info("The GL driver draws on the CPU: drawing with SDL's software renderer, which costs less");
+    SDL_DestroyRenderer(impl_->sdlRenderer);
+    impl_->sdlRenderer = nullptr;
+  }
   if (!impl_->sdlRenderer) impl_->sdlRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE | rflags);
   if (!impl_->sdlRenderer) return fail("No renderer could be made for the window");
 
@@ -141,7 +188,9 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
     refreshHz_ = mode.refresh_rate;
   impl_->pacer.SetRefreshRate(refreshHz_);
 
-  impl_->painter = std::make_unique<SdlPainter>(impl_->sdlRenderer);
+  Uint32 windowFormat = SDL_GetWindowPixelFormat(impl_->window);
+  impl_->painter = std::make_unique<SdlPainter>(
+      impl_->sdlRenderer, windowFormat == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : windowFormat);
   // A window shows a quick picture at once and sharpens it a moment later.
   impl_->painter->textures().SetBackgroundDecoding(true);
   impl_->renderer = std::make_unique<Renderer>(*impl_->painter);

@@ -14,6 +14,9 @@ struct SdlBackendOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool softwareRenderer = false;  // skip the accelerated renderer
+  // Keep a GL renderer whose driver draws on the CPU (by default SDL's software renderer
+  // replaces it: cheaper there).
+  bool keepSoftwareGl = false;
   bool hidden = false;            // no visible window (still draws; for checks)
   // A window that only shows (a replay): the player's input and app events are dropped;
   // closing the window still quits.

@@ -20,14 +20,54 @@ void Modulate(SDL_Texture* t, Color c) {
   SDL_SetTextureAlphaMod(t, Channel(c.a));
 }
 
+// A still picture of fewer items is not worth a texture: copying it costs what painting does.
+constexpr std::size_t kMinStillItems = 2;
+// Composing costs about one frame's painting. A still picture that breaks within this many
+// frames saved less than it cost (sprites stepping through their animations now and then,
+// each in turn), so the painter then paints every item for kHoldOffFrames before it tries
+// again.
+constexpr long long kShortLivedFrames = 4;
+constexpr long long kHoldOffFrames = 30;
+
+bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+
+bool SameQuad(const engine::DrawQuad& a, const engine::DrawQuad& b) {
+  return a.sprite == b.sprite && a.center == b.center && a.size == b.size && Same(a.color, b.color) &&
+         a.flipX == b.flipX && a.rotationDegrees == b.rotationDegrees && a.fillMethod == b.fillMethod &&
+         a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin && a.ringRadius == b.ringRadius &&
+         a.ringWidth == b.ringWidth && Same(a.ringColor, b.ringColor) && a.ringArcDegrees == b.ringArcDegrees &&
+         a.clipped == b.clipped && (!a.clipped || Same(a.clip, b.clip));
+}
+
+bool SameText(const DrawText& a, const DrawText& b) {
+  return a.text == b.text && Same(a.box, b.box) && a.fontSize == b.fontSize && Same(a.color, b.color) &&
+         a.align == b.align && a.verticalCenter == b.verticalCenter && a.bold == b.bold && a.clipped == b.clipped &&
+         (!a.clipped || Same(a.clip, b.clip));
+}
+
+// Whether two items paint the same pixels (world items through the same view).
+bool SamePaint(const DrawItem& a, const DrawItem& b) {
+  if (a.kind != b.kind || a.overInterface != b.overInterface) return false;
+  return a.kind == DrawItem::Kind::Quad ? SameQuad(a.quad, b.quad) : SameText(a.text, b.text);
+}
+
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_) {
+bool SdlPainter::Frame::operator==(const Frame& o) const {
+  return outW == o.outW && outH == o.outH && Same(clearColor, o.clearColor) && view.center == o.view.center &&
+         view.width == o.view.width && view.height == o.view.height && view.aspect == o.view.aspect &&
+         view.hasCamera == o.view.hasCamera && canvasReferenceSize == o.canvasReferenceSize;
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Uint32 outputFormat)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts_), outputFormat_(outputFormat) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlPainter::~SdlPainter() = default;
+SdlPainter::~SdlPainter() {
+  if (still_.target) SDL_DestroyTexture(still_.target);
+}
 
 SDL_FPoint SdlPainter::ToScreen(const Placed& p, float lx, float ly) const {
   // `angle` turns clockwise on screen, which is counter-clockwise with y up.
@@ -39,69 +79,171 @@ SDL_FPoint SdlPainter::ToScreen(const Placed& p, float lx, float ly) const {
 
 void SdlPainter::Paint(const DrawList& list) {
   textures_.BeginFrame();
+  ++frames_;
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   if (outW_ <= 0 || outH_ <= 0) return;
   picture_ = Camera::PictureRect(outW_, outH_, list.view.aspect);
   canvasScale_ = {picture_.width / list.canvasReferenceSize.x, picture_.height / list.canvasReferenceSize.y};
+  view_ = &list.view;
+  clip_ = SDL_Rect{static_cast<int>(std::lround(picture_.x)),
+                   static_cast<int>(std::lround(outH_ - picture_.y - picture_.height)),
+                   static_cast<int>(std::lround(picture_.width)), static_cast<int>(std::lround(picture_.height))};
 
+  // World items under the interface, the canvas, then world items over the interface.
+  order_.clear();
+  if (list.view.hasCamera)
+    for (const DrawItem& item : list.world)
+      if (item.kind == DrawItem::Kind::Quad && !item.overInterface) order_.push_back(PaintOp{&item, true});
+  for (const DrawItem& item : list.canvas) order_.push_back(PaintOp{&item, false});
+  if (list.view.hasCamera)
+    for (const DrawItem& item : list.world)
+      if (item.kind == DrawItem::Kind::Quad && item.overInterface) order_.push_back(PaintOp{&item, true});
+
+  // New pictures are made side by side before any is drawn.
+  prefetch_.clear();
+  for (const PaintOp& op : order_) {
+    const engine::DrawQuad& q = op.item->quad;
+    if (op.item->kind != DrawItem::Kind::Quad || !q.sprite || q.sprite->IsSolid() || q.color.a <= 0 || Culled(op))
+      continue;
+    Placed p = op.world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
+    if (p.w > 0 && p.h > 0) prefetch_.push_back(SdlTextureCache::Request{q.sprite.get(), p.w, p.h});
+  }
+  textures_.Prefetch(prefetch_);
+
+  Frame frame{outW_, outH_, list.clearColor, list.view, list.canvasReferenceSize};
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_Rect clip{static_cast<int>(std::lround(picture_.x)),
-                static_cast<int>(std::lround(outH_ - picture_.y - picture_.height)),
-                static_cast<int>(std::lround(picture_.width)), static_cast<int>(std::lround(picture_.height))};
+  stillFrom_ = stillLayerOn_ ? PaintStillLayer(list, frame) : 0;
+  if (stillFrom_ == 0) PaintBackground(list);
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  for (std::size_t i = stillFrom_; i < order_.size(); ++i) PaintItem(order_[i]);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+
+  if (stillLayerOn_) {  // assigned in place, so that the items' strings keep their buffers
+    previous_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      previous_[i].item = *order_[i].item;
+      previous_[i].world = order_[i].world;
+    }
+    previousFrame_ = frame;
+  }
+}
+
+void SdlPainter::PaintBackground(const DrawList& list) {
   // Every pixel is painted once where it can be: the black bars only when the picture is
   // letterboxed, the background only when no opaque backdrop covers the whole picture.
-  if (clip.x > 0 || clip.y > 0 || clip.w < outW_ || clip.h < outH_) {
+  if (clip_.x > 0 || clip_.y > 0 || clip_.w < outW_ || clip_.h < outH_) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  if (!BackdropCovers(list, clip)) {
+  if (!BackdropCovers(list, clip_)) {
     SDL_Color bg = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderFillRect(renderer_, &clip_);
   }
-  SDL_RenderSetClipRect(renderer_, &clip);
+}
 
-  auto paintWorld = [&](bool overInterface) {
-    if (!list.view.hasCamera) return;
-    const DrawView& v = list.view;
-    for (const DrawItem& item : list.world) {
-      if (item.kind != DrawItem::Kind::Quad || item.overInterface != overInterface) continue;
-      const engine::DrawQuad& q = item.quad;
-      Placed p = PlaceWorld(q, v);
-      // Skip what lies wholly outside the picture (its rotated extent fits in this radius).
-      float reach = 0.5f * std::sqrt(p.w * p.w + p.h * p.h) * std::max(1.0f, q.ringRadius + q.ringWidth);
-      if (p.cx + reach < clip.x || p.cx - reach > clip.x + clip.w || p.cy + reach < clip.y ||
-          p.cy - reach > clip.y + clip.h)
-        continue;
-      DrawQuad(q, p);
-    }
-  };
-  paintWorld(false);
+bool SdlPainter::Culled(const PaintOp& op) const {
+  if (!op.world) return false;
+  const engine::DrawQuad& q = op.item->quad;
+  Placed p = PlaceWorld(q, *view_);
+  // Wholly outside the picture (its rotated extent fits in this radius).
+  float reach = 0.5f * std::sqrt(p.w * p.w + p.h * p.h) * std::max(1.0f, q.ringRadius + q.ringWidth);
+  return p.cx + reach < clip_.x || p.cx - reach > clip_.x + clip_.w || p.cy + reach < clip_.y ||
+         p.cy - reach > clip_.y + clip_.h;
+}
 
-  for (const DrawItem& item : list.canvas) {
-    // Items of a scrolling list show only inside their clip rectangle.
-    bool clipped = item.kind == DrawItem::Kind::Text ? item.text.clipped : item.quad.clipped;
-    if (clipped) {
-      const Rect& r = item.kind == DrawItem::Kind::Text ? item.text.clip : item.quad.clip;
-      float left = picture_.x + r.x * canvasScale_.x, right = picture_.x + (r.x + r.width) * canvasScale_.x;
-      float top = static_cast<float>(outH_) - (picture_.y + (r.y + r.height) * canvasScale_.y);
-      float bottom = static_cast<float>(outH_) - (picture_.y + r.y * canvasScale_.y);
-      SDL_Rect wanted{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
-      wanted.w = static_cast<int>(std::ceil(right)) - wanted.x;
-      wanted.h = static_cast<int>(std::ceil(bottom)) - wanted.y;
-      SDL_Rect inside;
-      if (!SDL_IntersectRect(&wanted, &clip, &inside)) continue;
-      SDL_RenderSetClipRect(renderer_, &inside);
-    }
-    if (item.kind == DrawItem::Kind::Text) {
-      DrawLabel(item.text);
-    } else {
-      DrawQuad(item.quad, PlaceCanvas(item.quad));
-    }
-    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+void SdlPainter::PaintItem(const PaintOp& op) {
+  const DrawItem& item = *op.item;
+  if (op.world) {
+    if (!Culled(op)) DrawQuad(item.quad, PlaceWorld(item.quad, *view_));
+    return;
   }
-  paintWorld(true);
+  // Items of a scrolling list show only inside their clip rectangle.
+  bool clipped = item.kind == DrawItem::Kind::Text ? item.text.clipped : item.quad.clipped;
+  if (clipped) {
+    const Rect& r = item.kind == DrawItem::Kind::Text ? item.text.clip : item.quad.clip;
+    float left = picture_.x + r.x * canvasScale_.x, right = picture_.x + (r.x + r.width) * canvasScale_.x;
+    float top = static_cast<float>(outH_) - (picture_.y + (r.y + r.height) * canvasScale_.y);
+    float bottom = static_cast<float>(outH_) - (picture_.y + r.y * canvasScale_.y);
+    SDL_Rect wanted{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+    wanted.w = static_cast<int>(std::ceil(right)) - wanted.x;
+    wanted.h = static_cast<int>(std::ceil(bottom)) - wanted.y;
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&wanted, &clip_, &inside)) return;
+    SDL_RenderSetClipRect(renderer_, &inside);
+  }
+  if (item.kind == DrawItem::Kind::Text)
+    DrawLabel(item.text);
+  else
+    DrawQuad(item.quad, PlaceCanvas(item.quad));
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+SDL_Texture* SdlPainter::PictureFor(const PaintOp& op) {
+  const DrawItem& item = *op.item;
+  if (item.kind != DrawItem::Kind::Quad || Culled(op)) return nullptr;
+  const engine::DrawQuad& q = item.quad;
+  if (!q.sprite || q.sprite->IsSolid() || q.color.a <= 0) return nullptr;
+  Placed p = op.world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
+  if (p.w <= 0 || p.h <= 0) return nullptr;
+  return textures_.Get(*q.sprite, p.w, p.h).texture;
+}
+
+std::size_t SdlPainter::PaintStillLayer(const DrawList& list, const Frame& frame) {
+  // How many items from the back paint as they did in the frame before.
+  std::size_t same = 0;
+  if (frame == previousFrame_)
+    while (same < order_.size() && same < previous_.size() && order_[same].world == previous_[same].world &&
+           SamePaint(*order_[same].item, previous_[same].item))
+      ++same;
+  // Whether the composed picture still shows this frame's first items. Asking each quad's
+  // picture also keeps the pictures it holds in use, and takes a sharper one as it arrives.
+  bool holds = still_.target && still_.frame == frame && still_.items.size() <= order_.size();
+  for (std::size_t i = 0; holds && i < still_.items.size(); ++i)
+    holds = order_[i].world == still_.items[i].world && SamePaint(*order_[i].item, still_.items[i].item) &&
+            PictureFor(order_[i]) == still_.pictures[i];
+  if (!holds && !still_.items.empty()) {
+    if (frames_ - still_.composedAt < kShortLivedFrames) holdOffUntil_ = frames_ + kHoldOffFrames;
+    still_.items.clear();
+  }
+  if (same >= kMinStillItems && same > still_.items.size() && frames_ >= holdOffUntil_)
+    ComposeStillLayer(list, frame, same);
+  if (still_.items.empty()) return 0;
+  SDL_SetTextureBlendMode(still_.target, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, still_.target, nullptr, nullptr);
+  return still_.items.size();
+}
+
+void SdlPainter::ComposeStillLayer(const DrawList& list, const Frame& frame, std::size_t count) {
+  still_.items.clear();
+  still_.pictures.clear();
+  if (!still_.target || still_.width != outW_ || still_.height != outH_) {
+    if (still_.target) SDL_DestroyTexture(still_.target);
+    still_.target = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    still_.width = outW_;
+    still_.height = outH_;
+    if (!still_.target) {  // a renderer that cannot paint into a texture paints every item
+      stillLayerOn_ = false;
+      return;
+    }
+  }
+  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, still_.target) != 0) {
+    stillLayerOn_ = false;
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  PaintBackground(list);
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  for (std::size_t i = 0; i < count; ++i) {
+    PaintItem(order_[i]);
+    still_.items.push_back(PaintedItem{*order_[i].item, order_[i].world});
+    still_.pictures.push_back(PictureFor(order_[i]));
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, output);
+  still_.frame = frame;
+  still_.composedAt = frames_;
 }
 
 SdlPainter::Placed SdlPainter::PlaceWorld(const engine::DrawQuad& q, const DrawView& v) const {

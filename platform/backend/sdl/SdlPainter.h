@@ -13,9 +13,18 @@ namespace engine {
 // Paints a DrawList with an SDL renderer (a window's, or a software one on a surface):
 // black letterbox bars around a picture of the camera's aspect, world quads through the
 // list's view, then canvas items scaled from the canvas reference size to the picture.
+//
+// The still part of a frame is painted once: the longest run of items from the back that
+// painted the same as in the frame before is composed into a texture the size of the
+// output, and later frames copy that texture and paint only the items after it, until one
+// of those items, the view, the output size or a picture they use changes (a picture that
+// keeps breaking soon after it is composed is left alone for a while). A scene's
+// backdrop and the interface that does not move thus cost one copy a frame.
 class SdlPainter : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer* renderer);
+  // `outputFormat`: the pixel format of what the renderer draws into, which the still
+  // picture is made in so that copying it is a plain copy.
+  explicit SdlPainter(SDL_Renderer* renderer, Uint32 outputFormat = SDL_PIXELFORMAT_ARGB8888);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -25,7 +34,52 @@ class SdlPainter : public Painter {
   SdlTextureCache& textures() { return textures_; }
   SdlTextCache& texts() { return texts_; }
 
+  // On by default; off, every item is painted every frame (for comparing the two).
+  void SetStillLayer(bool on) { stillLayerOn_ = on; }
+  // How many items the last frame took from the composed still picture (0: none).
+  std::size_t ItemsFromStillLayer() const { return stillFrom_; }
+
  private:
+  // What one frame is painted in: the output, the picture and the view. A composed still
+  // picture is good only for the same.
+  struct Frame {
+    int outW = 0, outH = 0;
+    Color clearColor;
+    DrawView view;
+    Vector2 canvasReferenceSize;
+    bool operator==(const Frame& o) const;
+  };
+  // An item in painting order: a world item (through the view) or a canvas item.
+  struct PaintOp {
+    const DrawItem* item;
+    bool world;
+  };
+  struct PaintedItem {
+    DrawItem item;
+    bool world = false;
+  };
+  // A composed still picture: the items it holds, in painting order, and the texture each
+  // quad was painted with (a sharper picture arriving or a dropped one repaints it).
+  struct StillLayer {
+    SDL_Texture* target = nullptr;
+    int width = 0, height = 0;
+    Frame frame;
+    std::vector<PaintedItem> items;
+    std::vector<SDL_Texture*> pictures;
+    long long composedAt = 0;  // the painter's frame it was composed in
+  };
+  void PaintBackground(const DrawList& list);
+  void PaintItem(const PaintOp& op);
+  // Copies the still picture into the output when it holds the first items of this frame
+  // (composing it first when the run of unchanged items grew); returns how many items it
+  // holds, 0 when it was not used.
+  std::size_t PaintStillLayer(const DrawList& list, const Frame& frame);
+  void ComposeStillLayer(const DrawList& list, const Frame& frame, std::size_t count);
+  // The texture a quad is painted with (none for a solid or clear one, or one out of view).
+  SDL_Texture* PictureFor(const PaintOp& op);
+  // A world item wholly outside the picture, which is not painted.
+  bool Culled(const PaintOp& op) const;
+
   // A quad placed in output pixels: centre (y down), size, clockwise screen rotation.
   struct Placed {
     float cx, cy, w, h, angle;
@@ -54,6 +108,20 @@ class SdlPainter : public Painter {
   int outW_ = 0, outH_ = 0;
   Rect picture_;
   Vector2 canvasScale_{1, 1};
+  SDL_Rect clip_{};
+  const DrawView* view_ = nullptr;
+
+  // This frame's items in painting order, and last frame's as painted.
+  std::vector<PaintOp> order_;
+  std::vector<SdlTextureCache::Request> prefetch_;
+  std::vector<PaintedItem> previous_;
+  Frame previousFrame_;
+  bool stillLayerOn_ = true;
+  Uint32 outputFormat_;
+  StillLayer still_;
+  std::size_t stillFrom_ = 0;
+  long long frames_ = 0;          // frames painted
+  long long holdOffUntil_ = 0;    // no still picture is composed before this frame
 };
 
 }  // namespace engine

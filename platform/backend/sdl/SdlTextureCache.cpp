@@ -129,17 +129,7 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
   const std::string& path = sprite.path();
   int width = sprite.width(), height = sprite.height();
   if (IsSvg(path)) {
-    // Rasterise at the drawn size, keeping the picture's aspect, within the texture limit.
-    // A picture stretched out of its aspect is made at the smaller of its two scales, so it
-    // is no larger than drawn along either side and the other side is stretched: scaled by
-    // the larger one, a wide strip drawn tall came out thousands of pixels wide and was
-    // shrunk again on every frame.
-    float longest = static_cast<float>(std::max(sprite.width(), sprite.height()));
-    float scale = std::min(pixelWidth / static_cast<float>(sprite.width()), pixelHeight / static_cast<float>(sprite.height()));
-    scale = std::clamp(scale, 1.0f / longest, static_cast<float>(maxTextureSize_) / longest);
-    // A hair over a whole pixel is rounding, not a bigger picture.
-    width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.width()) * scale - 0.05f)));
-    height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.height()) * scale - 0.05f)));
+    MadeSize(sprite, pixelWidth, pixelHeight, &width, &height);
     // Keep what we have unless the picture is now drawn much larger than it was made.
     bool enough = entry->texture && !entry->preview && width <= entry->width * 5 / 4 + 1;
     bool coming = entry->pending.valid() && width <= entry->pendingWidth * 5 / 4 + 1;
@@ -176,6 +166,60 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
   EvictOverBudget(entry.get());
   if (!entry->texture) entry->failed = true;
   return {entry->texture, entry->opaque};
+}
+
+void SdlTextureCache::MadeSize(const Sprite& sprite, float pixelWidth, float pixelHeight, int* width, int* height) const {
+  // Rasterise at the drawn size, keeping the picture's aspect, within the texture limit.
+  // A picture stretched out of its aspect is made at the smaller of its two scales, so it
+  // is no larger than drawn along either side and the other side is stretched: scaled by
+  // the larger one, a wide strip drawn tall came out thousands of pixels wide and was
+  // shrunk again on every frame.
+  float longest = static_cast<float>(std::max(sprite.width(), sprite.height()));
+  float scale = std::min(pixelWidth / static_cast<float>(sprite.width()), pixelHeight / static_cast<float>(sprite.height()));
+  scale = std::clamp(scale, 1.0f / longest, static_cast<float>(maxTextureSize_) / longest);
+  // A hair over a whole pixel is rounding, not a bigger picture.
+  *width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.width()) * scale - 0.05f)));
+  *height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(sprite.height()) * scale - 0.05f)));
+}
+
+void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
+  struct Job {
+    std::shared_ptr<Entry> entry;
+    std::future<SDL_Surface*> surface;
+  };
+  std::vector<Job> jobs;
+  for (const Request& r : wanted) {
+    const Sprite& sprite = *r.sprite;
+    if (sprite.IsSolid()) continue;
+    auto entry = std::static_pointer_cast<Entry>(sprite.backendData);
+    if (entry && entry->cacheLife.lock() == life_ && (entry->failed || entry->pending.valid())) continue;
+    // A picture already shown is remade at a new size the usual way (a stand-in first for a
+    // large one, so a window resize does not wait): only new pictures are made here.
+    if (entry && entry->cacheLife.lock() == life_ && entry->texture) continue;
+    int width = sprite.width(), height = sprite.height();
+    if (IsSvg(sprite.path())) {
+      MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
+      // A large one is left to Get, which shows a quick stand-in while it is made.
+      if (background_ && static_cast<long>(width) * height > kBackgroundPixels) continue;
+    }
+    if (entry && std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.entry == entry; })) continue;
+    if (!entry || entry->cacheLife.lock() != life_) {
+      entry = std::make_shared<Entry>();
+      entry->cache = this;
+      entry->cacheLife = life_;
+      entries_.push_back(entry.get());
+      sprite.backendData = entry;
+    }
+    entry->lastUse = frame_;
+    jobs.push_back(Job{entry, std::async(std::launch::async, DecodeFile, sprite.path(), width, height)});
+  }
+  for (Job& job : jobs) {
+    SDL_Surface* surface = job.surface.get();
+    if (!surface) continue;  // the draw that asks for it reports the failure
+    Upload(*job.entry, surface);
+    job.entry->preview = false;
+  }
+  if (!jobs.empty()) EvictOverBudget(nullptr);
 }
 
 // Makes a texture from a decoded surface (and frees the surface).

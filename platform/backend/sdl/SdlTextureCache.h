@@ -35,6 +35,16 @@ class SdlTextureCache {
   // The texture to draw `sprite` at about `pixelWidth` x `pixelHeight` screen pixels.
   // None for solid sprites and for files that cannot be decoded (logged once per file).
   Picture Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // Makes, side by side on worker threads, the pictures that these draws would each make
+  // on the spot, so that a frame showing many new pictures (a scene's first, a window
+  // opening) waits for the slowest of them rather than for all of them in turn. Pictures
+  // made this way are final at once, with no quick stand-in first. Pictures already shown,
+  // and with background decoding on large ones, are left to Get.
+  struct Request {
+    const Sprite* sprite;
+    float pixelWidth, pixelHeight;
+  };
+  void Prefetch(const std::vector<Request>& wanted);
   std::size_t BytesInUse() const { return bytes_; }
   std::size_t TextureCount() const;
   // Waits for background work (tests, shutdown).
@@ -42,6 +52,8 @@ class SdlTextureCache {
 
  private:
   struct Entry;
+  // The size an SVG drawn at about this many pixels is rasterised at.
+  void MadeSize(const Sprite& sprite, float pixelWidth, float pixelHeight, int* width, int* height) const;
   void Upload(Entry& entry, SDL_Surface* surface);
   void Drop(Entry& entry);
   void Forget(Entry* entry);
