@@ -73,6 +73,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+  SaveSystem::ReportFinishedSaves();
   if (!isMinigameActive) {
     timeElapsedTillSave += engine::Time::deltaTime();
     if (timeElapsedTillSave >= autoSaveTime) {
@@ -91,7 +92,11 @@ void GameManager::OnApplicationFocus(bool focused) {
   if (!focused) SaveData();
 }
 
-void GameManager::OnApplicationQuit() { SaveData(); }
+// The app ends once this save is on disk.
+void GameManager::OnApplicationQuit() {
+  SaveData();
+  SaveSystem::WaitForSaves();
+}
 
 engine::Vector2 GameManager::RetrieveRandomPosition() const {
   float x = engine::Random::Range(spawnArea->XMinSpawn(), spawnArea->XMaxSpawn());
@@ -221,51 +226,62 @@ void GameManager::IncreaseSelectedCatEntertainment() {
 // ---------------- saving and loading ----------------
 
 void GameManager::SaveData() {
-  const std::optional<PlayerData> d = CurrentPlayerData(engine::Clock::Now());
-  if (!d) return;
-  if (SaveSystem::SavePlayerData(d->numCats, d->names, d->catTypes, d->firstTraits, d->secondTraits,
-                                 d->relationshipValues, d->fullnessValues, d->entertainmentValues, d->activeStates,
-                                 d->numNormalCatsFound, d->numSpecialCatsFound, d->numCatsRehomed, d->rehomedCatNames,
-                                 d->rehomedCatTypes, d->ownerNames, d->ownerIndexes, d->availableUniqueCats, d->date))
-    ++saveCount_;
+  std::optional<PlayerData> d = CurrentPlayerData(engine::Clock::Now());
+  if (d && SaveSystem::SaveRecord(std::move(*d))) ++saveCount_;
 }
 
+// One pass over the roster and one over the records, straight into the record's arrays: each
+// name is copied once, into the record that the save writer then owns.
 std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime date) const {
   // Before the game has been rebuilt or started, the roster is empty: writing it would
   // replace the player's save with nothing.
   if (!gameStarted_) return std::nullopt;
-  std::vector<std::string> names;
-  std::vector<int> types, firsts, seconds, relationships, fullnesses, entertainments;
-  std::vector<bool> actives;
+  PlayerData d;
+  const std::size_t n = cats.size();
+  for (auto* column : {&d.catTypes, &d.firstTraits, &d.secondTraits, &d.relationshipValues, &d.fullnessValues,
+                       &d.entertainmentValues})
+    column->reserve(n);
+  d.names.reserve(n);
+  d.activeStates.reserve(n);
   for (auto& go : cats) {
-    Cat* c = CatOf(go);
+    const Cat* c = CatOf(go);
     if (!c) continue;
-    names.push_back(c->GetName());
-    types.push_back(static_cast<int>(c->GetCatType()));
-    firsts.push_back(static_cast<int>(c->GetFirstTrait()));
-    seconds.push_back(static_cast<int>(c->GetSecondTrait()));
-    relationships.push_back(c->Relationship());
-    fullnesses.push_back(c->Fullness());
-    entertainments.push_back(c->Entertainment());
-    actives.push_back(c->IsCatActive());
+    d.names.push_back(c->GetName());
+    d.catTypes.push_back(static_cast<int>(c->GetCatType()));
+    d.firstTraits.push_back(static_cast<int>(c->GetFirstTrait()));
+    d.secondTraits.push_back(static_cast<int>(c->GetSecondTrait()));
+    d.relationshipValues.push_back(c->Relationship());
+    d.fullnessValues.push_back(c->Fullness());
+    d.entertainmentValues.push_back(c->Entertainment());
+    d.activeStates.push_back(c->IsCatActive());
   }
-  const int n = static_cast<int>(names.size());
-  const int r = numCatsRehomed;
-  std::vector<std::string> rehomedNames, ownerNames;
-  std::vector<int> rehomedTypes, ownerIndexes;
-  for (int i = 0; i < r && i < static_cast<int>(rehomeRecords.size()); ++i) {
-    auto* rec = rehomeRecords[static_cast<std::size_t>(i)] ? rehomeRecords[static_cast<std::size_t>(i)]->GetComponent<RehomeRecord>() : nullptr;
+  d.numCats = static_cast<int>(d.names.size());
+  // The records hold numCatsRehomed entries; a record whose component is gone is left out,
+  // and the rehome arrays are then padded, as the record's constructor pads them.
+  const std::size_t r = static_cast<std::size_t>(std::max(numCatsRehomed, 0));
+  d.rehomedCatNames.reserve(r);
+  d.rehomedCatTypes.reserve(r);
+  d.ownerNames.reserve(r);
+  d.ownerIndexes.reserve(r);
+  for (std::size_t i = 0; i < r && i < rehomeRecords.size(); ++i) {
+    const auto* rec = rehomeRecords[i] ? rehomeRecords[i]->GetComponent<RehomeRecord>() : nullptr;
     if (!rec) continue;
-    rehomedNames.push_back(rec->GetCatName());
-    rehomedTypes.push_back(static_cast<int>(rec->GetCatType()));
-    ownerNames.push_back(rec->GetOwnerName());
-    ownerIndexes.push_back(rec->GetOwnerIndex());
+    d.rehomedCatNames.push_back(rec->GetCatName());
+    d.rehomedCatTypes.push_back(static_cast<int>(rec->GetCatType()));
+    d.ownerNames.push_back(rec->GetOwnerName());
+    d.ownerIndexes.push_back(rec->GetOwnerIndex());
   }
-  std::vector<int> pool;
-  for (CatType t : availableUniqueCats) pool.push_back(static_cast<int>(t));
-  return PlayerData(n, names, types, firsts, seconds, relationships, fullnesses, entertainments, actives,
-                    numNormalCatsFound, numSpecialCatsFound, numCatsRehomed, rehomedNames, rehomedTypes, ownerNames,
-                    ownerIndexes, pool, date);
+  d.rehomedCatNames.resize(r);
+  d.rehomedCatTypes.resize(r);
+  d.ownerNames.resize(r);
+  d.ownerIndexes.resize(r);
+  d.numNormalCatsFound = numNormalCatsFound;
+  d.numSpecialCatsFound = numSpecialCatsFound;
+  d.numCatsRehomed = numCatsRehomed;
+  d.availableUniqueCats.reserve(availableUniqueCats.size());
+  for (CatType t : availableUniqueCats) d.availableUniqueCats.push_back(static_cast<int>(t));
+  d.date = date;
+  return d;
 }
 
 bool GameManager::LoadData() {
