@@ -207,6 +207,7 @@ TEST_F(BackgroundGameSaveTest, TheQuitSaveIsOnDiskWhenTheAppHasQuit) {
 
 TEST_F(BackgroundGameSaveTest, AFailedSaveIsLoggedByALaterFrame) {
   GameManager& gm = StartMainScene();
+  gm.autoSaveTime = 1e9f;  // no later save to report it on its way
   SaveSystem::WaitForSaves();
   engine::LogCapture log;
   fs::create_directory(dataDir.File("playerdata.cats.tmp"));
