@@ -71,7 +71,7 @@ class Engine {
   // --- find helpers: only active objects, not destroyed ---
   template <class T>
   T* FindFirstObjectOfType() const {
-    for (Component* c : index_.Of<T>(components_))
+    for (Component* c : index_.Of<T>())
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = detail::As<T>(c)) return p;
     return nullptr;
@@ -79,7 +79,7 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : index_.Of<T>(components_))
+    for (Component* c : index_.Of<T>())
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
@@ -89,7 +89,7 @@ class Engine {
   template <class T>
   std::vector<T*> FindEnabledObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : index_.Of<T>(components_))
+    for (Component* c : index_.Of<T>())
       if (c->enabled_ && !c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
@@ -98,7 +98,7 @@ class Engine {
   // for a pass that checks the flags itself and must not allocate every frame.
   template <class T>
   const std::vector<Component*>& RegisteredOfType() const {
-    return index_.Of<T>(components_);
+    return index_.Of<T>();
   }
   // Bumped whenever what is active or enabled may have changed, or which objects, components
   // and parents there are: a cache of anything worked out from the tree is stale once it moves.

@@ -67,6 +67,8 @@ class Component : public Object {
   // Destroyed, or on a destroyed object: true from the Destroy call on, while the memory
   // lives on to the end of the frame.
   bool IsDestroyed() const;
+  // The component's place in the engine's registration order.
+  std::uint64_t Sequence() const { return sequence_; }
 
   // Timed sequences. The first step runs at once; the sequence stops with the object.
   void StartCoroutine(Task task);

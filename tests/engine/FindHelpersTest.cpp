@@ -73,3 +73,22 @@ TEST(FindHelpersTest, AnswerInCreationOrderAsComponentsComeAndGo) {
   EXPECT_EQ(engine.FindFirstObjectOfType<Apple>(), nullptr);
   EXPECT_EQ(engine.FindFirstObjectOfType<Plain>(), nullptr) << "first asked for after its only one was destroyed";
 }
+
+TEST(FindHelpersTest, ATypeFirstAskedForAfterManyClassesCameAnswersInCreationOrder) {
+  Engine engine;
+  HeadlessBackend backend;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    GameObject& go = engine.CreateGameObject(name);
+    go.AddComponent<Plain>();
+    if (go.name == "b" || go.name == "d") {
+      go.AddComponent<Pear>();
+    } else {
+      go.AddComponent<Apple>();
+    }
+  }
+  engine.Destroy(*engine.Find("d"));
+  backend.RunFrames(engine, 1);
+  EXPECT_EQ(Found<Labelled>(engine), (Labels{"apple:a", "pear:b", "apple:c", "apple:e"}))
+      << "apples and pears interleaved, as they were made";
+  EXPECT_EQ(Found<Pear>(engine), (Labels{"pear:b"}));
+}
