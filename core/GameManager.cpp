@@ -33,8 +33,11 @@ Cat* CatOf(GameObject& go) { return go.GetComponent<Cat>(); }
 // broad-phase pairs among thousands of stacked cats, no contacts, nothing for a ray to hit),
 // and it costs the frame no animation and no drawing. Its Cat and CatAI rest: their ticks do
 // nothing for a stored cat, and resting (unlike disabling) keeps their event handlers, so
-// the cat behaves as before once it roams again. Roaming again turns all of it back on.
-void SetCatParked(GameObject& catGO, bool parked) {
+// the cat behaves as before once it roams again. Roaming again turns all of it back on. A
+// cat that has never roamed has none of those parts yet: they are made on its first roam.
+void SetCatParked(GameObject& catGO, bool parked, const CatData& catData) {
+  if (!parked)
+    if (const Cat* cat = CatOf(catGO)) catData.AddRoamingParts(cat->GetCatType(), catGO);
   for (engine::Collider2D* c : catGO.GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(!parked);
   for (engine::Animator* a : catGO.GetComponentsInChildren<engine::Animator>(true)) a->SetEnabled(!parked);
   for (engine::SpriteRenderer* r : catGO.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(!parked);
@@ -146,7 +149,7 @@ void GameManager::MakeCatActive(GameObject& catGO, bool isPreviouslyInactive) {
     engine::Vector2 p = RetrieveRandomPosition();
     catGO.transform().SetPosition({p.x, p.y, 0});
   }
-  SetCatParked(catGO, false);
+  SetCatParked(catGO, false, *catData);
 }
 
 void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
@@ -157,7 +160,7 @@ void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
   }
   catGO.transform().SetPosition({hidePos.x, hidePos.y, 0});
   CatOf(catGO)->SetCatActive(false);
-  SetCatParked(catGO, true);
+  SetCatParked(catGO, true, *catData);
 }
 
 void GameManager::RehomeCat(GameObject& catGO, const std::string& ownerName, int ownerIndex) {
@@ -415,8 +418,9 @@ GameObject* GameManager::CopySelectedCatForMinigame(engine::Vector3 position) {
   if (!selected) return nullptr;
   GameObject& copy = Engine::Current().Instantiate(selected->gameObject(), position);
   copy.name = kMinigameCatName;
-  // A stored cat is copied as it waits, with its sprite, animator and colliders off.
-  SetCatParked(copy, false);
+  // A stored cat is copied as it waits, with its sprite, animator and colliders off (or, one
+  // that never roamed, without them).
+  SetCatParked(copy, false, *catData);
   return &copy;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,9 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
-  void Register(Component* c);
+  // Gives `c` its sequence (the next one, or `sequence` for a component placed beside
+  // another) and lists it.
+  void Register(Component* c, std::optional<std::uint64_t> sequence = std::nullopt);
   void Unregister(Component* c);
   void WakeObject(GameObject& go);
   void WakeComponent(Component& c);
@@ -192,7 +195,10 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every component, in creation order
   mutable ComponentIndex index_;        // the same, by the types the find helpers ask for
-  std::uint64_t nextSequence_ = 0;
+  // Sequences go up in steps of kSequenceStep, which leaves room for the components that
+  // GameObject::AddComponentBeside places before and after another.
+  static constexpr std::uint64_t kSequenceStep = 2 * GameObject::kMaxPlacedOffset + 2;
+  std::uint64_t nextSequence_ = kSequenceStep;
   std::uint64_t hierarchyRevision_ = 0;
   TickList updateList_{&Component::hasUpdate_, &Component::inUpdateList_, {}};
   TickList fixedUpdateList_{&Component::hasFixedUpdate_, &Component::inFixedUpdateList_, {}};
