@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 #include "core/BlackoutFade.h"
 #include "core/Cat.h"
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
+#include "core/RosterColumns.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
@@ -233,51 +235,44 @@ void GameManager::SaveData() {
   if (d && SaveSystem::SaveRecord(std::move(*d))) ++saveCount_;
 }
 
-// One pass over the roster and one over the records, straight into the record's arrays: each
-// name is copied once, into the record that the save writer then owns.
+// The roster and the records read straight into the record's arrays: each name is copied
+// once, into the record that the save writer then owns.
 std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime date) const {
   // Before the game has been rebuilt or started, the roster is empty: writing it would
   // replace the player's save with nothing.
   if (!gameStarted_) return std::nullopt;
   PlayerData d;
-  const std::size_t n = cats.size();
-  for (auto* column : {&d.catTypes, &d.firstTraits, &d.secondTraits, &d.relationshipValues, &d.fullnessValues,
-                       &d.entertainmentValues})
-    column->reserve(n);
-  d.names.reserve(n);
-  d.activeStates.reserve(n);
-  for (auto& go : cats) {
-    const Cat* c = CatOf(go);
-    if (!c) continue;
-    d.names.push_back(c->GetName());
-    d.catTypes.push_back(static_cast<int>(c->GetCatType()));
-    d.firstTraits.push_back(static_cast<int>(c->GetFirstTrait()));
-    d.secondTraits.push_back(static_cast<int>(c->GetSecondTrait()));
-    d.relationshipValues.push_back(c->Relationship());
-    d.fullnessValues.push_back(c->Fullness());
-    d.entertainmentValues.push_back(c->Entertainment());
-    d.activeStates.push_back(c->IsCatActive());
-  }
-  d.numCats = static_cast<int>(d.names.size());
   // The records hold numCatsRehomed entries; a record whose component is gone is left out,
   // and the rehome arrays are then padded, as the record's constructor pads them.
   const std::size_t r = static_cast<std::size_t>(std::max(numCatsRehomed, 0));
-  d.rehomedCatNames.reserve(r);
-  d.rehomedCatTypes.reserve(r);
-  d.ownerNames.reserve(r);
-  d.ownerIndexes.reserve(r);
-  for (std::size_t i = 0; i < r && i < rehomeRecords.size(); ++i) {
-    const auto* rec = rehomeRecords[i] ? rehomeRecords[i]->GetComponent<RehomeRecord>() : nullptr;
-    if (!rec) continue;
-    d.rehomedCatNames.push_back(rec->GetCatName());
-    d.rehomedCatTypes.push_back(static_cast<int>(rec->GetCatType()));
-    d.ownerNames.push_back(rec->GetOwnerName());
-    d.ownerIndexes.push_back(rec->GetOwnerIndex());
+  auto readRecords = [&] {
+    d.rehomedCatNames.reserve(r);
+    d.rehomedCatTypes.reserve(r);
+    d.ownerNames.reserve(r);
+    d.ownerIndexes.reserve(r);
+    for (std::size_t i = 0; i < r && i < rehomeRecords.size(); ++i) {
+      const auto* rec = rehomeRecords[i] ? rehomeRecords[i]->GetComponent<RehomeRecord>() : nullptr;
+      if (!rec) continue;
+      d.rehomedCatNames.push_back(rec->GetCatName());
+      d.rehomedCatTypes.push_back(static_cast<int>(rec->GetCatType()));
+      d.ownerNames.push_back(rec->GetOwnerName());
+      d.ownerIndexes.push_back(rec->GetOwnerIndex());
+    }
+    d.rehomedCatNames.resize(r);
+    d.rehomedCatTypes.resize(r);
+    d.ownerNames.resize(r);
+    d.ownerIndexes.resize(r);
+  };
+  {
+    // Many records are read beside the roster, by a thread of their own: both wait on memory.
+    std::jthread records;
+    if (std::min(r, rehomeRecords.size()) >= RosterColumns::kSliceFrom / 4) {
+      records = std::jthread(readRecords);
+    } else {
+      readRecords();
+    }
+    RosterColumns::Read(cats, d);
   }
-  d.rehomedCatNames.resize(r);
-  d.rehomedCatTypes.resize(r);
-  d.ownerNames.resize(r);
-  d.ownerIndexes.resize(r);
   d.numNormalCatsFound = numNormalCatsFound;
   d.numSpecialCatsFound = numSpecialCatsFound;
   d.numCatsRehomed = numCatsRehomed;
