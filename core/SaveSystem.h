@@ -55,7 +55,6 @@ class SaveSystem {
   // so that a save of a large roster costs its frame only the record. Turning it off waits
   // for the saves on their way.
   static void SetWritesInBackground(bool background);
-  static bool WritesInBackground() { return writesInBackground_; }
   // Returns once every save made so far is on disk (or has failed, and been logged). The
   // quit save waits here before the app ends.
   static void WaitForSaves();
