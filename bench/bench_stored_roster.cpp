@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -130,6 +131,24 @@ void DigestOfTheGame(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(DigestOfTheGame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// What a recording's check takes from its frame: the state taken aside; the encoding and the
+// hash are left to another thread (run here outside the timing).
+void DigestTakenOnTheFrame(benchmark::State& state) {
+  Prepare();
+  RosterFolder folder(static_cast<int>(state.range(0)));
+  LoadedGame game;
+  GameStateProbe probe;
+  for (auto _ : state) {
+    std::function<std::uint64_t()> digest = probe.DigestOfNow();
+    state.PauseTiming();
+    benchmark::DoNotOptimize(digest());
+    digest = nullptr;
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(DigestTakenOnTheFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 // The drawing pass's walk over what may draw, with the roster waiting in storage.
 void GatherWithStoredRoster(benchmark::State& state) {

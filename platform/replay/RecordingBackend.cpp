@@ -137,12 +137,14 @@ void RecordingBackend::EndFrame(Engine& engine) {
   if (framesRun_ % kCheckEvery == 0 && inputSinceCheck_) {
     ReplayEvent& e = Add(Kind::Check);
     e.frame = framesRun_;
-    e.digest = probe_.Digest();
+    pendingDigests_.push_back({script_.events.size() - 1, std::async(std::launch::async, probe_.DigestOfNow())});
     inputSinceCheck_ = false;
   }
 }
 
 ReplayScript RecordingBackend::Finish() {
+  for (PendingDigest& pending : pendingDigests_) script_.events[pending.event].digest = pending.digest.get();
+  pendingDigests_.clear();
   ReplayScript done = script_;
   done.endFrame = framesRun_;
   done.endDigest = probe_.Digest();
