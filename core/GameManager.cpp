@@ -89,8 +89,11 @@ void GameManager::Update() {
   if (isBlackingOut) blackoutTVal += engine::Time::deltaTime() * blackoutSpeed;
 }
 
+// A paused app may be ended without a quit: its save is on disk before the pause goes on.
 void GameManager::OnApplicationPause(bool paused) {
-  if (paused) SaveData();
+  if (!paused) return;
+  SaveData();
+  SaveSystem::WaitForSaves();
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

@@ -205,6 +205,16 @@ TEST_F(BackgroundGameSaveTest, TheQuitSaveIsOnDiskWhenTheAppHasQuit) {
   EXPECT_EQ(*onDisk, *gm.CurrentPlayerData(onDisk->date));
 }
 
+TEST_F(BackgroundGameSaveTest, ThePauseSaveIsOnDiskWhenThePauseGoesOn) {
+  GameManager& gm = StartMainScene();
+  for (int i = 0; i < 3000; ++i) Foster(CatType::normCat2, false);
+  gm.cats.back()->GetComponent<Cat>()->catName = "Paused";
+  engine.SendApplicationPause(true);
+  const std::optional<PlayerData> onDisk = FileNow();
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk->names.back(), "Paused") << "a paused app may be ended without a quit";
+}
+
 TEST_F(BackgroundGameSaveTest, AFailedSaveIsLoggedByALaterFrame) {
   GameManager& gm = StartMainScene();
   gm.autoSaveTime = 1e9f;  // no later save to report it on its way
