@@ -4,7 +4,7 @@
 
 #include "content/Catalogue.h"
 #include "core/Cat.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/AnimationClips.h"
 #include "platform/render/Animator.h"

@@ -99,6 +99,21 @@ Catalogue ParseCatalogue(std::string_view text, const std::string& file) {
                          static_cast<Trait>(read.IndexOf(kTraitNames, read.String(u, "secondTrait"))));
     }
 
+    // The starter cat is one of the unique cats: its name and traits are the ones listed there.
+    const json& starter = j.at("starterCat");
+    if (!starter.is_object()) read.Fail("starterCat should be a cat");
+    const std::string starterKind = read.String(starter, "kind");
+    StarterCat& s = data->starterCat;
+    s.kind = static_cast<CatType>(read.IndexOf(kCatTypeNames, starterKind));
+    const auto& starterTraits = c.fixedTraits[static_cast<std::size_t>(s.kind)];
+    if (!data->IsUniqueCatType(s.kind) || !starterTraits) read.Fail("the starter cat " + starterKind + " is not listed in uniqueCats");
+    s.name = *data->GetUniqueCatName(s.kind);
+    s.firstTrait = starterTraits->first;
+    s.secondTrait = starterTraits->second;
+    s.relationship = read.Int(starter, "relationship", 0);
+    s.fullness = read.Int(starter, "fullness", 0);
+    s.entertainment = read.Int(starter, "entertainment", 0);
+
     const json& d = j.at("catDefaults");
     c.catDefaults.hungerProcTime = read.Float(d, "hungerProcTime");
     c.catDefaults.entertainmentProcTime = read.Float(d, "entertainmentProcTime");

@@ -14,7 +14,7 @@
 #include "content/mainscene/Storage.h"
 #include "content/mainscene/Tutorial.h"
 #include "core/GameManager.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "platform/Camera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -41,10 +41,8 @@ void AddGameManager(engine::Engine& e, const GameContent& content) {
   auto& gm = e.CreateGameObject("Game Manager").AddComponent<GameManager>();
   gm.catData = content.catalogue.catData;
   gm.spawnArea = content.catalogue.spawnArea;
-  gm.maxActiveCats = 3;
-  gm.hidePos = {-100, -100};
-  gm.blackoutSpeed = 1;
-  gm.autoSaveTime = 30;
+  // The room limit, the parking spot, the fade speed and the autosave interval keep the
+  // values GameManager is declared with.
 }
 
 // A full-screen sprite, transparent black at rest; transitions fade it to opaque black.

@@ -40,6 +40,12 @@ engine::SpriteRef CatData::GetRelationshipImage(int relationship, float maxRelat
   return catRelationshipImages.back();
 }
 
+std::vector<CatType> CatData::UniqueCatTypes() const {
+  std::vector<CatType> kinds;
+  for (int kind = NumNormalCatTypes(); kind < kCatTypeCount; ++kind) kinds.push_back(static_cast<CatType>(kind));
+  return kinds;
+}
+
 bool CatData::IsUniqueCatType(CatType catType) const {
   return static_cast<int>(catType) >= kCatTypeCount - numUniqueCatTypes;
 }

@@ -8,6 +8,17 @@
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 
+// The cat a new game begins with: its kind, name and traits, and the stats it arrives with.
+struct StarterCat {
+  CatType kind = CatType::normCat1;
+  std::string name;
+  Trait firstTrait = Trait::Social;
+  Trait secondTrait = Trait::Social;
+  int relationship = 0;
+  int fullness = 0;
+  int entertainment = 0;
+};
+
 // The authored catalogue of cats, indexed by CatType: templates, relationship maxima,
 // pictures and names. Read only at run time.
 class CatData {
@@ -27,6 +38,7 @@ class CatData {
   // Names
   std::vector<std::string> catNames;        // drawn for normal cats
   std::vector<std::string> uniqueCatNames;  // the first unique CatType at position 0
+  StarterCat starterCat;
 
   engine::SpriteRef GetCatPortrait(CatType cat) const;
   std::string GetRandomName() const;
@@ -46,4 +58,8 @@ class CatData {
   engine::SpriteRef GetRelationshipImage(int relationship, float maxRelationship) const;
   engine::SpriteRef GetCatSittingImage(CatType catType) const;
   bool IsUniqueCatType(CatType catType) const;
+  // The normal kinds are the first CatType values, the unique ones the rest.
+  int NumNormalCatTypes() const { return kCatTypeCount - numUniqueCatTypes; }
+  // The unique kinds in CatType order.
+  std::vector<CatType> UniqueCatTypes() const;
 };

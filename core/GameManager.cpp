@@ -6,15 +6,14 @@
 
 #include "core/BlackoutFade.h"
 #include "core/Cat.h"
+#include "core/CatAI.h"
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/RosterColumns.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
-#include "mainscene/CatAI.h"
-#include "mainscene/CatPopUpHandler.h"
-#include "mainscene/SliderMenu.h"
+#include "core/TransitionViews.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -72,9 +71,13 @@ void GameManager::Start() {
     return;
   }
   gameStarted_ = true;
-  CreateCat(CatType::loafCat, "Loaf", Trait::Loyal, Trait::Intelligent, 0, 100, 100, true);
-  availableUniqueCats = {CatType::frogCat, CatType::komiCat, CatType::momoCat, CatType::skyCat, CatType::witchCat};
-  IncrementNumCatsFound(CatType::loafCat);
+  // A new game: the catalogue's starter cat roams, and every other unique cat is still to find.
+  const StarterCat& starter = catData->starterCat;
+  CreateCat(starter.kind, starter.name, starter.firstTrait, starter.secondTrait, starter.relationship,
+            starter.fullness, starter.entertainment, true);
+  availableUniqueCats = catData->UniqueCatTypes();
+  std::erase(availableUniqueCats, starter.kind);
+  IncrementNumCatsFound(starter.kind);
 }
 
 void GameManager::Update() {
@@ -443,12 +446,11 @@ void GameManager::SaveActiveCatPositions() {
   }
 }
 
-// The tutorial button, the cat details pop-up and the side tray, when they show.
+// The tutorial button and every window that hides for a transition, when they show.
 void GameManager::HideMainSceneWindows() {
   Engine& engine = Engine::Current();
   if (GameObject* tutorialButton = engine.FindWithTag("TutorialButton")) tutorialButton->SetActive(false);
-  if (auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>()) popUp->HideSelf();
-  if (auto* tray = engine.FindFirstObjectOfType<SliderMenu>()) tray->HideSelf();
+  for (IHiddenDuringTransition* window : engine.FindObjectsOfType<IHiddenDuringTransition>()) window->HideSelf();
 }
 
 void GameManager::DeleteClearList() {

@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (float f : {c.catDefaults.hungerProcTime, c.catDefaults.entertainmentProcTime, c.catDefaults.walkSpeed,
                   c.spawnArea->xMinSpawn, c.spawnArea->xMaxSpawn, c.spawnArea->yMinSpawn, c.spawnArea->yMaxSpawn})
     Require(std::isfinite(f));
+  // The starter cat is a listed unique cat, arriving with stats of 0 or more.
+  Require(d.IsUniqueCatType(d.starterCat.kind) && c.fixedTraits[static_cast<std::size_t>(d.starterCat.kind)]);
+  Require(d.starterCat.relationship >= 0 && d.starterCat.fullness >= 0 && d.starterCat.entertainment >= 0);
   for (int kind = 0; kind < kCatTypeCount; ++kind) {
     const bool unique = d.IsUniqueCatType(static_cast<CatType>(kind));
     if (unique) (void)d.GetUniqueCatName(static_cast<CatType>(kind));  // within uniqueCatNames

@@ -1,8 +1,8 @@
 #include "mainscene/CatDiscoveryContainer.h"
 
-#include "core/Cat.h"
 #include "core/GameManager.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/RosterActions.h"
+#include "core/SFXPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,14 +26,10 @@ void CatDiscoveryContainer::FosterCat() {
   if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayMeowSound(catType);
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  gm->CreateCat(catType, catName, firstTrait, secondTrait, 0, 80, 80, true);
-  gm->IncrementNumCatsFound(catType);
+  const RosterOutcome outcome = RosterActions(*gm).Foster(CatOffer{catType, catName, firstTrait, secondTrait});
   // The new cat roams when there is room and waits in storage otherwise; say which.
-  if (auto* label = fosterButtonLabel.get()) {
-    const auto& roster = gm->GetCatList();
-    Cat* newCat = roster.empty() || !roster.back() ? nullptr : roster.back()->GetComponent<Cat>();
-    label->text = newCat && newCat->IsCatActive() ? "In room" : "Stored";
-  }
+  if (auto* label = fosterButtonLabel.get())
+    label->text = outcome == RosterOutcome::fosteredToRoom ? "In room" : "Stored";
 }
 
 void CatDiscoveryContainer::EnableButton() {

@@ -6,8 +6,9 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
+#include "core/RosterActions.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/CatStorageHandler.h"
-#include "mainscene/SFXPlayer.h"
 #include "mainscene/SelectionManager.h"
 #include "mainscene/WindowStack.h"
 #include "platform/ui/Button.h"
@@ -209,7 +210,8 @@ void CatPopUpHandler::CloseEveryBox() {
 
 void CatPopUpHandler::RehomeSelectedCat() {
   if (!currentCat) return;
-  if (catData && catData->IsUniqueCatType(currentCat->GetCatType())) {
+  GameManager* gm = GameManager::Instance();
+  if (gm && RosterActions(*gm).OfferForRehoming(*currentCat) == RosterOutcome::refusedBecauseSpecial) {
     CloseOpenDialogueBoxes();
     if (uniqueCatDialogueBox) ShowWindow(*uniqueCatDialogueBox);
     return;
@@ -223,12 +225,11 @@ void CatPopUpHandler::RehomeSelectedCat() {
 }
 
 void CatPopUpHandler::StoreCat() {
-  if (!currentCat || !currentCat->IsCatActive()) return;
+  if (!currentCat) return;
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
+  if (RosterActions(*gm).Store(*currentCat) != RosterOutcome::stored) return;
   if (auto* sfx = Sfx()) sfx->PlayOpenSound();
-  gm->MakeCatInactive(currentCat->gameObject(), true);
-  gm->SaveData();  // kept at once, as fostering and rehoming are
   if (storageHandler) storageHandler->RefreshStorage(gm->GetCatList());
 }
 

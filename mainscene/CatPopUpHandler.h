@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CatData.h"
+#include "core/TransitionViews.h"
 #include "platform/GameObject.h"
 
 namespace engine::ui {
@@ -20,7 +21,7 @@ class SelectionManager;
 // a relationship picture, redrawn at once whenever the cat's stats change. Small dialogue
 // boxes explain each stat; the store action puts the cat away and the rehome action hands it
 // to the rehome board (special cats are never rehomed; a box says so).
-class CatPopUpHandler : public engine::Behaviour<CatPopUpHandler> {
+class CatPopUpHandler : public engine::Behaviour<CatPopUpHandler>, public IHiddenDuringTransition {
  public:
   // Authored
   std::shared_ptr<const CatData> catData;
@@ -56,7 +57,7 @@ class CatPopUpHandler : public engine::Behaviour<CatPopUpHandler> {
 
   // Shows `newCat`, or nothing for none.
   void AssignCat(Cat* newCat);
-  void HideSelf();
+  void HideSelf() override;
 
   void OpenRelationshipDialogueBox();
   void OpenFullnessDialogueBox();

@@ -2,7 +2,8 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/RosterActions.h"
+#include "core/SFXPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -112,20 +113,19 @@ void CatStorageContainer::StorageButtonClicked() {
   GameObject* catGO = associatedCatGO.get();
   GameManager* gm = GameManager::Instance();
   if (!cat || !catGO || !gm) return;
+  RosterActions actions(*gm);
+  const RosterOutcome outcome = cat->IsCatActive() ? actions.Store(*cat) : actions.TakeOut(*cat);
   SFXPlayer* sfx = SFXPlayer::Instance();
-  if (cat->IsCatActive()) {
-    if (sfx) sfx->PlayOpenSound();
-    gm->MakeCatInactive(*catGO, true);
-  } else if (gm->CanActivateMoreCats()) {
-    if (sfx) sfx->PlaySelectSound();
-    gm->MakeCatActive(*catGO, true);
-  } else {
-    // The room is full: nothing changes, and the card says why.
+  if (outcome == RosterOutcome::roomFull) {
+    // Nothing changed, and the card says why.
     if (sfx) sfx->PlayMeow2Sound();
     ShowNotice(roomFullText);
     return;
   }
-  gm->SaveData();  // which cats roam is kept at once, as fostering and rehoming are
+  if (sfx) {
+    if (outcome == RosterOutcome::stored) sfx->PlayOpenSound();
+    if (outcome == RosterOutcome::takenOut) sfx->PlaySelectSound();
+  }
   UpdateButtonDisplay();
 }
 

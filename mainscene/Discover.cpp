@@ -68,7 +68,7 @@ bool Discover::GenerateNewCatDisplay(GameObject& container, bool canGenUnique) {
       }
     }
   }
-  if (!picked) type = static_cast<CatType>(engine::Random::Range(0, 5));
+  if (!picked) type = static_cast<CatType>(engine::Random::Range(0, catData->NumNormalCatTypes()));
   card->SetCatType(type);
   card->SetPortrait(catData->GetCatPortrait(type));
 

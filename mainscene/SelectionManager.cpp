@@ -1,10 +1,10 @@
 #include "mainscene/SelectionManager.h"
 
 #include "core/Cat.h"
+#include "core/CatAI.h"
 #include "core/GameManager.h"
-#include "mainscene/CatAI.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/CatPopUpHandler.h"
-#include "mainscene/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"

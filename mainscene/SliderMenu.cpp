@@ -1,7 +1,7 @@
 #include "mainscene/SliderMenu.h"
 
+#include "core/SFXPlayer.h"
 #include "mainscene/IDHandler.h"
-#include "mainscene/SFXPlayer.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelStack.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/TransitionViews.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class RehomeManager;
 // plays its sound, becomes the one button that cannot be pressed, and slides the tray; the
 // ID button also redraws the ID page. The windows themselves open through the buttons'
 // bindings in the scene.
-class SliderMenu : public engine::Behaviour<SliderMenu> {
+class SliderMenu : public engine::Behaviour<SliderMenu>, public IHiddenDuringTransition {
  public:
   static inline const char* const kShowParameter = "show";
 
@@ -41,7 +42,7 @@ class SliderMenu : public engine::Behaviour<SliderMenu> {
   void OnStorageButtonClicked();
   void OnIDButtonClicked();
   void OnSettingsButtonClicked();
-  void HideSelf();
+  void HideSelf() override;
 
   bool IsShown() const;
 

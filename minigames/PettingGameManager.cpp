@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/BlackoutFade.h"
+#include "core/CatAI.h"
 #include "core/GameManager.h"
-#include "mainscene/CatAI.h"
 #include "minigames/MinigameExit.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"

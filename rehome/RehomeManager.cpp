@@ -4,7 +4,8 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/RosterActions.h"
+#include "core/SFXPlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -121,28 +122,26 @@ void RehomeManager::RehomeSelectedCat(int containerIndex) {
   // After an acceptance (or before any cat is given) the board shows no cat: nothing to offer.
   Cat* cat = selectedCat.get();
   if (!cat) return;
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  const RosterOutcome outcome =
+      RosterActions(*gm).RehomeToOwner(*cat, OwnerRequest{card->GetOwnerName(), card->GetOwnerIndex(), card->GetRequiredTrait()});
   SFXPlayer* sfx = SFXPlayer::Instance();
-  bool accepts = card->GetRequiredTrait() == cat->GetFirstTrait() || card->GetRequiredTrait() == cat->GetSecondTrait();
-  if (accepts) {
+  if (outcome == RosterOutcome::rehomed) {
     if (sfx) sfx->PlayPurrSound();
     card->SetRehomeButtonImage(successfulRehomeButtonImage);
     card->SetRehomed(true);
     if (auto* field = card->GetTextField()) field->text = Draw(successResponces, kAccepted);
     DisableRehomeButton(containerIndex);
-    GameObject& catGO = cat->gameObject();
-    // The cat leaves for good: the board stops showing it before it is destroyed, so no
-    // later press can reach it. The accepted card keeps its answer.
+    // The cat has left for good (it is destroyed at the end of the frame): the board stops
+    // showing it, so no later press can reach it. The accepted card keeps its answer.
     selectedCat = nullptr;
     DisableRehomeButtons();
     if (auto* img = catImage.get()) img->color = {0, 0, 0, 0};
     SetText(catNameText, " ");
     SetText(firstTraitText, " ");
     SetText(secondTraitText, " ");
-    if (GameManager* gm = GameManager::Instance()) {
-      gm->RehomeCat(catGO, card->GetOwnerName(), card->GetOwnerIndex());
-      gm->IncrementNumCatsRehomed();
-    }
-  } else {
+  } else if (outcome == RosterOutcome::declinedByOwner) {
     if (sfx) sfx->PlayMeow2Sound();
     DisableRehomeButton(containerIndex);
     if (auto* field = card->GetTextField()) field->text = Draw(failedResponces, kDeclined);

@@ -1,7 +1,7 @@
 #include "content/feeding/FeedingCatStand.h"
 
 #include "core/GameManager.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Animator.h"

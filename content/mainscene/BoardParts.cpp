@@ -1,7 +1,7 @@
 #include "content/mainscene/BoardParts.h"
 
 #include "content/mainscene/MainSceneWindows.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FocusOutline.h"

@@ -4,7 +4,7 @@
 #include "content/mainscene/BoardParts.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowKit.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

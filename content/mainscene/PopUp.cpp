@@ -8,7 +8,7 @@
 #include "core/ButtonSceneHandler.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageHandler.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "mainscene/SelectionManager.h"
 #include "mainscene/WindowStack.h"
 #include "platform/Engine.h"

@@ -51,6 +51,21 @@ TEST_F(BrokenCatalogueTest, TheGameCatalogueLoads) {
   EXPECT_EQ(c.catData->catTemplates.size(), static_cast<std::size_t>(kCatTypeCount));
 }
 
+// The starter cat is named by its kind; its name and traits are its entry among the unique cats.
+TEST_F(BrokenCatalogueTest, TheStarterCatTakesItsNameAndTraitsFromItsUniqueEntry) {
+  json catalogue = GameCatalogue();
+  catalogue["starterCat"] = {{"kind", "komiCat"}, {"relationship", 5}, {"fullness", 60}, {"entertainment", 70}};
+  const Catalogue c = LoadCatalogue(ContentWith(catalogue));
+  const StarterCat& starter = c.catData->starterCat;
+  EXPECT_EQ(starter.kind, CatType::komiCat);
+  EXPECT_EQ(starter.name, "Komi");
+  EXPECT_EQ(starter.firstTrait, Trait::Sensitive);
+  EXPECT_EQ(starter.secondTrait, Trait::Shy);
+  EXPECT_EQ(starter.relationship, 5);
+  EXPECT_EQ(starter.fullness, 60);
+  EXPECT_EQ(starter.entertainment, 70);
+}
+
 TEST_P(BrokenCatalogueTest, IsNamedAsBrokenContent) {
   json catalogue = GameCatalogue();
   catalogue[GetParam().entry] = GetParam().value;
@@ -76,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEntry{"NegativeMaximum", json::json_pointer("/relationshipValues/komiCat"), -200, "komiCat"},
         BrokenEntry{"ProcTimePastFloat", json::json_pointer("/catDefaults/hungerProcTime"), 1e300, "hungerProcTime"},
         BrokenEntry{"AmountPastInt", json::json_pointer("/catDefaults/feedAmount"), 4294967296LL, "feedAmount"},
-        BrokenEntry{"CatNamesNotAList", json::json_pointer("/catNames"), 7, "catNames"}),
+        BrokenEntry{"CatNamesNotAList", json::json_pointer("/catNames"), 7, "catNames"},
+        BrokenEntry{"StarterOfAnUnknownKind", json::json_pointer("/starterCat/kind"), "tigerCat", "tigerCat"},
+        BrokenEntry{"StarterANormalCat", json::json_pointer("/starterCat/kind"), "normCat2", "normCat2"},
+        BrokenEntry{"StarterNegativeFullness", json::json_pointer("/starterCat/fullness"), -5, "fullness"},
+        BrokenEntry{"StarterMissing", json::json_pointer("/starterCat"), nullptr, "starterCat"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(BrokenCatalogueTest, ACatalogueTooLargeForOneIsNotRead) {

@@ -11,7 +11,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/ui/VirtualList.h"
 #include "tests/support/BoardsFixture.h"

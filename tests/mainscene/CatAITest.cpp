@@ -7,7 +7,7 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

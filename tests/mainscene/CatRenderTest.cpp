@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "platform/Camera.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Image.h"

@@ -1,7 +1,7 @@
 // The authored cat templates: what every kind of cat brings into the main scene.
 #include <gtest/gtest.h>
 
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Cat.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "mainscene/SelectionManager.h"
 #include "platform/Camera.h"
 #include "platform/audio/AudioDevice.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "core/MusicPlayer.h"
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "tests/support/MainSceneFixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Cat.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"

@@ -10,7 +10,7 @@
 #include "content/GameInput.h"
 #include "core/Cat.h"
 #include "core/SaveSystem.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "minigames/Draggable.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "minigames/PettingGameManager.h"

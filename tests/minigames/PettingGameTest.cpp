@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Cat.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "minigames/PettingGameManager.h"
 #include "minigames/ProgressBar.h"
 #include "minigames/TargetCircleScript.h"

@@ -10,7 +10,7 @@
 #include "core/CatData.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -55,6 +55,7 @@ class GameFixture : public ::testing::Test {
     }
     catData->catNames = {"Biscuit", "Mochi", "Pepper"};
     catData->uniqueCatNames = {"Ribbit", "Komi", "Loaf", "Momo", "Sky", "Hazel"};
+    catData->starterCat = {CatType::loafCat, "Loaf", Trait::Loyal, Trait::Intelligent, 0, 100, 100};
     RegisterScenes(engine);
   }
   void RegisterScenes(engine::Engine& world) {

@@ -1,4 +1,4 @@
-#include "mainscene/SFXPlayer.h"
+#include "core/SFXPlayer.h"
 
 #include "core/Cat.h"
 #include "platform/Engine.h"

@@ -1,4 +1,4 @@
-#include "mainscene/CatAI.h"
+#include "core/CatAI.h"
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
