@@ -9,6 +9,7 @@
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -66,8 +67,8 @@ struct ListWorld {
 
 void StorageRefresh(benchmark::State& state) {
   ListWorld world(static_cast<int>(state.range(0)), 0);
-  world.Open("StorageList");
-  auto& handler = *world.Window("StorageList").GetComponent<CatStorageHandler>();
+  world.Open(sceneobject::kStorageList);
+  auto& handler = *world.Window(sceneobject::kStorageList).GetComponent<CatStorageHandler>();
   auto& cats = GameManager::Instance()->GetCatList();
   for (auto _ : state) handler.RefreshStorage(cats);
   state.SetComplexityN(state.range(0));
@@ -76,8 +77,8 @@ BENCHMARK(StorageRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark
 
 void HistoryRefresh(benchmark::State& state) {
   ListWorld world(1, static_cast<int>(state.range(0)));
-  world.Open("RehomeHistory");
-  auto& handler = *world.Window("RehomeHistory").GetComponent<RehomeHistoryHandler>();
+  world.Open(sceneobject::kRehomeHistory);
+  auto& handler = *world.Window(sceneobject::kRehomeHistory).GetComponent<RehomeHistoryHandler>();
   auto& records = GameManager::Instance()->GetRehomeRecords();
   for (auto _ : state) handler.RefreshRehomeHistory(records);
   state.SetComplexityN(state.range(0));
@@ -86,8 +87,8 @@ BENCHMARK(HistoryRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark
 
 void StorageOpenFrame(benchmark::State& state) {
   ListWorld world(static_cast<int>(state.range(0)), 0);
-  world.Open("StorageList");
-  auto& handler = *world.Window("StorageList").GetComponent<CatStorageHandler>();
+  world.Open(sceneobject::kStorageList);
+  auto& handler = *world.Window(sceneobject::kStorageList).GetComponent<CatStorageHandler>();
   handler.containerParentObject->scroll->SetVerticalNormalizedPosition(0.5f);
   world.backend.RunFrames(world.engine, 2);
   for (auto _ : state) world.backend.RunFrames(world.engine, 1);

@@ -2,17 +2,17 @@
 
 #include "content/GameContent.h"
 #include "content/MusicPlayerObject.h"
-#include "content/mainscene/Discover.h"
-#include "content/mainscene/History.h"
-#include "content/mainscene/IDPage.h"
+#include "content/mainscene/CatPopUpHandlerWindow.h"
+#include "content/mainscene/CatStorageHandlerWindow.h"
+#include "content/mainscene/DiscoverWindow.h"
+#include "content/mainscene/IDHandlerWindow.h"
 #include "content/mainscene/Interface.h"
-#include "content/menu/MainSceneSettings.h"
 #include "content/mainscene/MainSceneWindows.h"
-#include "content/mainscene/PopUp.h"
-#include "content/mainscene/RehomeBoard.h"
-#include "content/mainscene/SideTray.h"
-#include "content/mainscene/Storage.h"
+#include "content/mainscene/RehomeHistoryHandlerWindow.h"
+#include "content/mainscene/RehomeManagerWindow.h"
+#include "content/mainscene/SliderMenuWindow.h"
 #include "content/mainscene/Tutorial.h"
+#include "content/menu/MainSceneSettings.h"
 #include "core/GameManager.h"
 #include "core/SFXPlayer.h"
 #include "platform/Camera.h"
@@ -95,15 +95,15 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   MainSceneWindows windows;
   BuildInterface(e, content, windows);
   BuildMainSceneSettings(e, content, windows);
-  BuildDiscoverBoard(e, content, windows);
-  BuildStorageList(e, content, windows);
-  BuildRehomeBoard(e, content, windows);
-  BuildRehomeHistory(e, content, windows);
-  BuildIDPage(e, content, windows);
+  BuildDiscoverWindow(e, content, windows);
+  BuildCatStorageHandlerWindow(e, content, windows);
+  BuildRehomeManagerWindow(e, content, windows);
+  BuildRehomeHistoryHandlerWindow(e, content, windows);
+  BuildIDHandlerWindow(e, content, windows);
   AddHistoryButton(content, windows);
   BuildTutorial(e, content, windows);
-  BuildPopUp(e, content, windows);
-  BuildSideTray(e, content, windows);
+  BuildCatPopUpHandlerWindow(e, content, windows);
+  BuildSliderMenuWindow(e, content, windows);
   BindSideTrayKey(e, windows);
   LayerMainSceneInterface(windows);
 }

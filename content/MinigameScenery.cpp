@@ -2,7 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/GameInput.h"
-#include "content/mainscene/WindowKit.h"
+#include "content/ui/WidgetKit.h"
 #include "platform/Camera.h"
 #include "platform/input/InputActionTrigger.h"
 #include "platform/render/SpriteRenderer.h"
@@ -49,7 +49,7 @@ engine::input::PlayerInput& AddMinigameInput(engine::Engine& e) {
 
 void AddMinigameWayOut(engine::GameObject& canvas, const GameContent& content, engine::input::PlayerInput& input,
                        std::function<void()> leave) {
-  engine::ui::Button& back = WindowKit::IconButton(canvas, "BackButton", content.minigames.backIcon, content.ui,
+  engine::ui::Button& back = WidgetKit::IconButton(canvas, "BackButton", content.minigames.backIcon, content.ui,
                                                    {{0, 1}, {80, -80}, {112, 112}});
   back.onClick.AddListener(leave);
   // The arrows and Enter play the game (they pick and carry a food, press a paw pad); the

@@ -1449,26 +1449,31 @@ def shoulders_pts(cx, cy, rx, ry, bcx, bcy, br, inside):
 
 def write_portraits():
     for kind in KIND_ORDER:
-        k = kind_style(kind)
-        svg = Svg(256, 256)
-        c = Ctx(svg, k)
-        svg.add(badge(svg, 128, 128, 118, k["badge"]))
-        sh = shoulders_pts(132, 262, 92, 74, 128, 128, 115, (130, 228))
-        fill = c.fur_for(sh, "fur")
-        c.body_fill = fill
-        svg.add(path(smooth_closed(resample(sh, 90), 0.5), fill=fill, stroke=k["outline"], stroke_width=OUTLINE_W,
-                     stroke_linejoin="round"))
-        if k["bib"]:
-            bib = shoulders_pts(118, 248, 36, 46, 128, 128, 112, (118, 232))
-            svg.add(path(smooth_closed(resample(bib, 60), 0.5), fill=k["belly"]))
-        tall = k["accessory"] in ("witch", "halo")
-        size = 0.9 if tall else 1.0
-        H = dict(pos=(124.0, 134.0 + (12 if tall else 0)), rx=68.0 * size, ry=60.0 * size,
-                 face=-0.35, eyes="open", mouth="w", look=(-0.2, 0.0), hat_h=0.72)
-        if k["accessory"] == "scarf":
-            svg.add(draw_scarf(c, H))
-        svg.add(draw_head(c, H))
-        svg.save("portraits/%s.svg" % kind)
+        draw_portrait(kind).save("portraits/%s.svg" % kind)
+
+
+def draw_portrait(kind):
+    """The kind's head and shoulders on its round badge; the badge is the first two items."""
+    k = kind_style(kind)
+    svg = Svg(256, 256)
+    c = Ctx(svg, k)
+    svg.add(badge(svg, 128, 128, 118, k["badge"]))
+    sh = shoulders_pts(132, 262, 92, 74, 128, 128, 115, (130, 228))
+    fill = c.fur_for(sh, "fur")
+    c.body_fill = fill
+    svg.add(path(smooth_closed(resample(sh, 90), 0.5), fill=fill, stroke=k["outline"], stroke_width=OUTLINE_W,
+                 stroke_linejoin="round"))
+    if k["bib"]:
+        bib = shoulders_pts(118, 248, 36, 46, 128, 128, 112, (118, 232))
+        svg.add(path(smooth_closed(resample(bib, 60), 0.5), fill=k["belly"]))
+    tall = k["accessory"] in ("witch", "halo")
+    size = 0.9 if tall else 1.0
+    H = dict(pos=(124.0, 134.0 + (12 if tall else 0)), rx=68.0 * size, ry=60.0 * size,
+             face=-0.35, eyes="open", mouth="w", look=(-0.2, 0.0), hat_h=0.72)
+    if k["accessory"] == "scarf":
+        svg.add(draw_scarf(c, H))
+    svg.add(draw_head(c, H))
+    return svg
 
 
 # --------------------------------------------------------------------------------------------
@@ -1550,6 +1555,35 @@ UI_LINE = "#8A6A4E"
 CREAM = "#FFF7E8"
 
 
+# Button faces by name: gradient top, gradient base, rim and lip.
+BUTTON_FACES = {
+    "button": ("#FFC58F", "#F39A55", "#B8612C"),
+    "button_green": ("#B8E6A0", "#72C25A", "#3F8A33"),
+    "button_blue": ("#B5DDF8", "#64AEE6", "#2F6FA8"),
+    "button_rose": ("#FFC2C8", "#EF7D8C", "#B04556"),
+    "button_store": ("#A9D4F5", "#6FA8DC", "#3F6E9A"),      # the cat roams: press to store it
+    "button_takeout": ("#B5E6A0", "#7CC466", "#46803A"),    # the cat is stored: press to take it out
+    "button_rehome": ("#9FE0C4", "#5DBB95", "#2F7A5C"),     # an owner waiting for a cat
+    "button_rehomed": ("#FFE08A", "#F5B942", "#A8741C"),    # an owner who took the cat
+}
+
+
+def write_button_face(name, top, base, line, pressed=False, shine=None):
+    """A 256x96 pill button.  Raised, it stands on a lip of its rim colour; pressed, it sits
+    6 px lower with no lip, so the label moves down with it."""
+    svg = Svg(256, 96)
+    y0 = 10 if pressed else 4
+    if not pressed:
+        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
+    fill = svg.linear("btn", [(0, top), (1, base)], 0, y0, 0, y0 + 76)
+    svg.add(rect(4, y0, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
+    if shine is None:
+        shine = 0.18 if pressed else 0.35
+    svg.add(rect(22, y0 + 9, 212, 18, rx=9, fill="#FFFFFF", opacity=shine))
+    svg.save("ui/%s.svg" % name)
+    return svg
+
+
 def write_ui():
     # Panel: cream, rounded, with a soft border and a faint drop shadow.
     svg = Svg(512, 512)
@@ -1559,19 +1593,9 @@ def write_ui():
     svg.add(rect(22, 22, 468, 462, rx=36, fill="none", stroke="#FFFFFF", stroke_width=4, opacity=0.8))
     svg.save("ui/panel.svg")
 
-    def button(name, top, base, line, pressed=False, lip=True):
-        svg = Svg(256, 96)
-        y0 = 10 if pressed else 4
-        if lip:
-            svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
-        fill = svg.linear("btn", [(0, top), (1, base)], 0, y0, 0, y0 + 76)
-        svg.add(rect(4, y0, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
-        svg.add(rect(22, y0 + 9, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35 if not pressed else 0.18))
-        svg.save("ui/%s.svg" % name)
-
-    button("button", "#FFC58F", "#F39A55", "#B8612C")
-    button("button_pressed", "#F2A466", "#DC8240", "#A3521F", pressed=True, lip=False)
-    button("button_disabled", "#E4DDD5", "#C9C0B6", "#9A9086")
+    write_button_face("button", *BUTTON_FACES["button"])
+    write_button_face("button_pressed", "#F2A466", "#DC8240", "#A3521F", pressed=True)
+    write_button_face("button_disabled", "#E4DDD5", "#C9C0B6", "#9A9086")
 
     svg = Svg(256, 256)
     svg.add(circle(128, 128, 127, fill="#FFFFFF"))
@@ -2387,15 +2411,20 @@ MAIN_PANELS = {
 }
 
 
-def write_panel(name, w, h, radius=34):
-    svg = Svg(2 * w, 2 * h)
+def panel_items(svg, w, h, radius=34):
+    """A cream window w x h canvas pixels, to be drawn in a group scaled by 2."""
     items = []
     items.append(rect(4, 9, w - 8, h - 11, rx=radius + 2, fill="#5A3E2A", opacity=0.18))
     fill = svg.linear("panel", [(0, "#FFFBF2"), (1, "#FBEBD2")], 0, 4, 0, 2 * (h - 6))
     items.append(rect(3, 3, w - 6, h - 10, rx=radius, fill=fill, stroke="#E0C39E", stroke_width=4))
     items.append(rect(11, 11, w - 22, h - 26, rx=radius - 8, fill="none", stroke="#FFFFFF", stroke_width=2.5, opacity=0.85))
+    return items
+
+
+def write_panel(name, w, h, radius=34):
+    svg = Svg(2 * w, 2 * h)
     # gradients are in user space, so the group scales them with the shapes
-    svg.add(group(items, transform="scale(2)"))
+    svg.add(group(panel_items(svg, w, h, radius), transform="scale(2)"))
     svg.save("ui/panel_%s.svg" % name)
 
 
@@ -2414,15 +2443,26 @@ def write_bars():
 
 
 def write_coloured_buttons():
-    for name, top, base, line in (("button_green", "#B8E6A0", "#72C25A", "#3F8A33"),
-                                  ("button_blue", "#B5DDF8", "#64AEE6", "#2F6FA8"),
-                                  ("button_rose", "#FFC2C8", "#EF7D8C", "#B04556")):
-        svg = Svg(256, 96)
-        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
-        fill = svg.linear("btn", [(0, top), (1, base)], 0, 4, 0, 80)
-        svg.add(rect(4, 4, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
-        svg.add(rect(22, 13, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35))
-        svg.save("ui/%s.svg" % name)
+    for name in ("button_green", "button_blue", "button_rose"):
+        write_button_face(name, *BUTTON_FACES[name])
+
+
+def food_bowl(dark="#5B4636"):
+    """A bowl heaped with kibble, centred on (64, 64) of a 128 px icon."""
+    items = [circle(cx, cy, 9, **outlined("#B8743E", dark, 3))
+             for cx, cy in ((50, 58), (64, 52), (78, 58), (57, 62), (71, 62))]
+    items.append(path("M26,64 L102,64 Q98,96 64,96 Q30,96 26,64 Z", **outlined("#F07C6C", dark, 4)))
+    items.append(path("M36,74 L92,74", **stroke_only("#FFFFFF", 4)))
+    return items
+
+
+def yarn_ball(dark="#5B4636"):
+    """A ball of yarn with a loose end, centred on (64, 64) of a 128 px icon."""
+    items = [circle(62, 62, 30, **outlined("#B58BE0", dark, 4))]
+    for d in ("M40,46 Q62,60 86,48", "M34,64 Q62,80 90,64", "M42,84 Q60,70 80,86", "M56,34 Q46,62 58,92"):
+        items.append(path(d, **stroke_only("#8C62BF", 3.5)))
+    items.append(path("M88,78 Q104,88 98,104", **stroke_only(dark, 4)))
+    return items
 
 
 def write_window_icons():
@@ -2469,19 +2509,13 @@ def write_window_icons():
     # fullness: a bowl of food
     svg = Svg(128, 128)
     svg.add(icon_badge(svg, "#F6B85A"))
-    for cx, cy in ((50, 58), (64, 52), (78, 58), (57, 62), (71, 62)):
-        svg.add(circle(cx, cy, 9, **outlined("#B8743E", dark, 3)))
-    svg.add(path("M26,64 L102,64 Q98,96 64,96 Q30,96 26,64 Z", **outlined("#F07C6C", dark, 4)))
-    svg.add(path("M36,74 L92,74", **stroke_only("#FFFFFF", 4)))
+    svg.add(food_bowl())
     svg.save("ui/icon_food.svg")
 
     # entertainment: a ball of yarn
     svg = Svg(128, 128)
     svg.add(icon_badge(svg, "#8EC5F0"))
-    svg.add(circle(62, 62, 30, **outlined("#B58BE0", dark, 4)))
-    for d in ("M40,46 Q62,60 86,48", "M34,64 Q62,80 90,64", "M42,84 Q60,70 80,86", "M56,34 Q46,62 58,92"):
-        svg.add(path(d, **stroke_only("#8C62BF", 3.5)))
-    svg.add(path("M88,78 Q104,88 98,104", **stroke_only(dark, 4)))
+    svg.add(yarn_ball())
     svg.save("ui/icon_yarn.svg")
 
     # relationship: a heart
@@ -2547,18 +2581,8 @@ def write_board_art():
     card("card_row", 840, 116, "#FFFFFF", "#FFF4E3", "#E8CFAE")     # history cards
     card("card_tall", 240, 400, "#FFFFFF", "#FFF4E3", "#E8CFAE")    # discover and owner cards
 
-    def face(name, top, base, line):
-        svg = Svg(256, 96)
-        svg.add(rect(4, 12, 248, 80, rx=30, fill=line))
-        fill = svg.linear("btn", [(0, top), (1, base)], 0, 4, 0, 80)
-        svg.add(rect(4, 4, 248, 76, rx=30, fill=fill, stroke=line, stroke_width=4))
-        svg.add(rect(22, 13, 212, 18, rx=9, fill="#FFFFFF", opacity=0.35))
-        svg.save("ui/%s.svg" % name)
-
-    face("button_store", "#A9D4F5", "#6FA8DC", "#3F6E9A")     # the cat roams: press to store it
-    face("button_takeout", "#B5E6A0", "#7CC466", "#46803A")   # the cat is stored: press to take it out
-    face("button_rehome", "#9FE0C4", "#5DBB95", "#2F7A5C")    # an owner waiting for a cat
-    face("button_rehomed", "#FFE08A", "#F5B942", "#A8741C")   # an owner who took the cat
+    for name in ("button_store", "button_takeout", "button_rehome", "button_rehomed"):
+        write_button_face(name, *BUTTON_FACES[name])
 
     # An owner nobody drew: a soft grey-blue badge with a plain silhouette and a heart.
     svg = Svg(256, 256)

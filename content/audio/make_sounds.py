@@ -591,11 +591,43 @@ def make_minigame_sounds(rng):
     write("lose.wav", fade_edges(lowpass(x, 3000)), -3.0)
 
 
+# --------------------------------------------------------------------------------------------
+# Feedback in the room: a yes to a question, a goodbye when a cat leaves with its owner, and
+# the pop of a "+N" rising over a cat. Their own random source, so the sounds above stay.
+# --------------------------------------------------------------------------------------------
+
+
+def make_feedback_sounds(rng):
+    # confirm: two soft kalimba notes up a fourth, mellow and short
+    x = silence(0.5)
+    mix_into(x, kalimba(midi_hz(79), 0.4, vel=0.8), 0)
+    mix_into(x, kalimba(midi_hz(84), 0.42, vel=0.9), int(0.08 * RATE))
+    write("confirm.wav", fade_edges(lowpass(x, 4000)), -3.0)
+
+    # goodbye: a gentle chime falling down a major chord and settling on its root, with a
+    # faint shimmer, warm rather than sad
+    x = silence(1.9)
+    for i, note in enumerate((88, 84, 79, 76)):
+        mix_into(x, bell(midi_hz(note), 1.2 - i * 0.05, tau=0.3, bright=0.3), int(i * 0.16 * RATE), g=0.8)
+    mix_into(x, bell(midi_hz(72), 1.2, tau=0.45, bright=0.2), int(0.66 * RATE), g=0.9)
+    sh = highpass(noise(1.2, rng), 7000)
+    sh = mul(sh, env_adsr(len(sh), 0.3, 0.3, 0.4, 0.5))
+    mix_into(x, sh, int(0.1 * RATE), g=0.06)
+    write("goodbye.wav", fade_edges(lowpass(x, 6000)), -3.0)
+
+    # pop: a tiny bright bubble, shorter and higher than the select pop
+    f = lambda t: 1300.0 + 1100.0 * math.exp(-t * 70.0)
+    x = mul(osc(f, 0.07), env_perc(int(0.07 * RATE), 0.001, 0.018))
+    mix_into(x, mul(bandpass(noise(0.02, rng), 4000, 3.0), env_perc(int(0.02 * RATE), 0.0005, 0.004)), 0, g=0.3)
+    write("pop.wav", fade_edges(x, 1.5), -6.0)
+
+
 def main():
     rng = random.Random(20240611)
     make_effects(rng)
     make_music(rng)
     make_minigame_sounds(random.Random(20261223))
+    make_feedback_sounds(random.Random(20261225))
     for f in WRITTEN:
         print(os.path.relpath(f, HERE), os.path.getsize(f))
 

@@ -4,9 +4,8 @@
 // the side tray, which open the others. A window a builder has not made stays none, and a
 // button that would open it does nothing.
 //
-// Scene object names (the replay scripts' expect-shown and the tests look windows up by
-// them): "PopUp", "SideTray", "DiscoverBoard", "StorageList", "RehomeBoard",
-// "RehomeHistory", "IDPage", "TutorialText", "TutorialButton", "SettingsPage".
+// The windows' scene-object names, by which the replay scripts' expect-shown and the tests
+// look them up, are in core/SceneObjectNames.h.
 #include "platform/GameObject.h"
 
 namespace engine::ui {

@@ -2,7 +2,9 @@
 
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
-#include "content/mainscene/WindowKit.h"
+#include "content/ui/Palette.h"
+#include "content/ui/WidgetKit.h"
+#include "core/SceneObjectNames.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,20 +30,23 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   const InterfaceArt& art = content.ui;
   GameObject& canvas = windows.canvas->gameObject();
 
-  engine::ui::Button& help = WindowKit::IconButton(canvas, "TutorialButton", art.iconHelp, art, {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
-  help.gameObject().tag = "TutorialButton";
+  engine::ui::Button& help = WidgetKit::IconButton(canvas, sceneobject::kTutorialButton, art.iconHelp, art,
+                                                   {{1, 1}, {-20, -20}, {76, 76}, {1, 1}});
+  help.gameObject().tag = sceneobject::kTutorialButton;
 
-  GameObject& panel = WindowKit::DimmedPanel(canvas, "TutorialText", art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
-                          .gameObject();
+  GameObject& panel =
+      WidgetKit::DimmedPanel(canvas, sceneobject::kTutorialText, art.panelTutorial, {{0.5f, 0.5f}, {0, 0}, {720, 520}})
+          .gameObject();
   GameObject& window = *panel.transform().parent();
-  Text& title = WindowKit::Label(panel, "Title", "How to foster", 38, {{0.5f, 1}, {0, -30}, {500, 52}, {0.5f, 1}});
+  Text& title = WidgetKit::Label(panel, "Title", "How to foster", 38, {{0.5f, 1}, {0, -30}, {500, 52}, {0.5f, 1}});
   title.bold = true;
-  Text& body = WindowKit::Label(panel, "Text", kTutorialText, 23, {{0.5f, 1}, {0, -92}, {620, 320}, {0.5f, 1}});
+  Text& body = WidgetKit::Label(panel, "Text", kTutorialText, 23, {{0.5f, 1}, {0, -92}, {620, 320}, {0.5f, 1}});
   body.alignment = engine::TextAlign::Left;
   body.verticalCenter = false;
-  body.color = WindowKit::kSoftInk;
-  WindowKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}}, 28);
-  WindowKit::CloseButton(panel, art);
+  body.color = Palette::kSoftInk;
+  WidgetKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}},
+                        28);
+  WidgetKit::CloseButton(panel, art);
   window.SetActive(false);
 
   windows.tutorialButton = &help.gameObject();

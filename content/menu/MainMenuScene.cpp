@@ -2,10 +2,11 @@
 
 #include "content/GameContent.h"
 #include "content/GameInput.h"
-#include "content/menu/MenuWidgets.h"
+#include "content/MusicPlayerObject.h"
 #include "content/menu/RoomAmbience.h"
 #include "content/menu/SettingsPage.h"
-#include "content/MusicPlayerObject.h"
+#include "content/ui/Palette.h"
+#include "content/ui/WidgetKit.h"
 #include "menu/MainMenu.h"
 #include "menu/SettingsMenu.h"
 #include "platform/Camera.h"
@@ -23,7 +24,7 @@ using engine::GameObject;
 using engine::Ref;
 using namespace engine::ui;
 using engine::TextAlign;
-using MenuWidgets::Place;
+using WidgetKit::PlaceAt;
 
 namespace {
 
@@ -84,28 +85,28 @@ void BuildMainMenuScene(engine::Engine& e, const GameContent& content) {
   GameObject& front = WidgetFactory::CreateRect(root, "MainMenuButtons").gameObject();
   front.GetComponent<RectTransform>()->StretchToParent();
   Image& badge = WidgetFactory::CreateImage(front, "Badge", engine::Color::White(), art.pawBadge);
-  Place(badge.gameObject(), {0, 0}, {110, 600}, {120, 120});
+  PlaceAt(badge.gameObject(), {{0, 0}, {110, 600}, {120, 120}});
   badge.raycastTarget = false;
-  Text& title = MenuWidgets::MakeLabel(front, "Title", "catfoster", 84, true);
-  Place(title.gameObject(), {0, 0}, {445, 606}, {540, 110});
+  Text& title = WidgetKit::MenuLabel(front, "Title", "catfoster", 84, true);
+  PlaceAt(title.gameObject(), {{0, 0}, {445, 606}, {540, 110}});
   title.alignment = TextAlign::Left;
-  title.color = {0.42f, 0.24f, 0.13f, 1};
-  Text& tagline = MenuWidgets::MakeLabel(front, "Tagline", "Every cat deserves a home", 28);
-  Place(tagline.gameObject(), {0, 0}, {290, 524}, {460, 44});
-  tagline.color = {0.5f, 0.36f, 0.26f, 1};
+  title.color = Palette::kTitleInk;
+  Text& tagline = WidgetKit::MenuLabel(front, "Tagline", "Every cat deserves a home", 28);
+  PlaceAt(tagline.gameObject(), {{0, 0}, {290, 524}, {460, 44}});
+  tagline.color = Palette::kSoftInk;
 
   auto& menu = e.CreateGameObject("Main Menu").AddComponent<MenuAsset::MainMenu>();
   Ref<MenuAsset::MainMenu> menuRef(menu);
-  Button& play = MenuWidgets::MakeButton(front, art, "PlayButton", "Play", 40);
-  Place(play.gameObject(), {0, 0}, {290, 410}, {340, 92});
-  Button& settings = MenuWidgets::MakeButton(front, art, "SettingsButton", "Settings", 36);
-  Place(settings.gameObject(), {0, 0}, {290, 300}, {340, 92});
-  Button& quit = MenuWidgets::MakeButton(front, art, "QuitButton", "Quit", 36);
-  Place(quit.gameObject(), {0, 0}, {290, 190}, {340, 92});
+  Button& play = WidgetKit::MenuButton(front, art, "PlayButton", "Play", 40);
+  PlaceAt(play.gameObject(), {{0, 0}, {290, 410}, {340, 92}});
+  Button& settings = WidgetKit::MenuButton(front, art, "SettingsButton", "Settings", 36);
+  PlaceAt(settings.gameObject(), {{0, 0}, {290, 300}, {340, 92}});
+  Button& quit = WidgetKit::MenuButton(front, art, "QuitButton", "Quit", 36);
+  PlaceAt(quit.gameObject(), {{0, 0}, {290, 190}, {340, 92}});
   for (Button* b : {&play, &settings, &quit}) AddClickSound(*b, clicks, content.sounds.select);
-  Text& hint = MenuWidgets::MakeLabel(front, "Hint", "Arrows and Enter to choose, Esc to go back", 22);
-  Place(hint.gameObject(), {0, 0}, {290, 70}, {520, 36});
-  hint.color = {0.5f, 0.36f, 0.26f, 1};
+  Text& hint = WidgetKit::MenuLabel(front, "Hint", "Arrows and Enter to choose, Esc to go back", 22);
+  PlaceAt(hint.gameObject(), {{0, 0}, {290, 70}, {520, 36}});
+  hint.color = Palette::kSoftInk;
   events.firstSelectedGameObject = play.gameObject();
 
   Ref<GameObject> frontRef(front);

@@ -3,5 +3,5 @@
 
 struct GameContent;
 
-// The main menu (build index 0): the room behind a title, play, settings and quit.
+// The main menu (build index 0), run by MainMenu: the room behind a title, play, settings and quit.
 void BuildMainMenuScene(engine::Engine& e, const GameContent& content);

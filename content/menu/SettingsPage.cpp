@@ -6,7 +6,9 @@
 #include "content/GameInput.h"
 #include "content/GameVersion.h"
 #include "content/mainscene/MainSceneWindows.h"
-#include "content/menu/MenuWidgets.h"
+#include "content/ui/Palette.h"
+#include "content/ui/WidgetKit.h"
+#include "core/SceneObjectNames.h"
 #include "menu/FlexibleGridLayout.h"
 #include "menu/MainMenu.h"
 #include "menu/RebindKeyObject.h"
@@ -34,7 +36,7 @@ using engine::Ref;
 using engine::Vector2;
 using namespace engine::ui;
 using engine::TextAlign;
-using MenuWidgets::Place;
+using WidgetKit::PlaceAt;
 
 namespace {
 
@@ -62,14 +64,14 @@ GameObject& MakeRect(GameObject& parent, const std::string& name) {
 
 void AddVolumeRow(GameObject& page, const MenuArt& art, const char* name, const char* label, float y, Ref<Slider>& field,
                   Ref<MenuAsset::SettingsMenu> menu, void (MenuAsset::SettingsMenu::*set)(float)) {
-  Text& caption = MenuWidgets::MakeLabel(page, std::string(name) + "Label", label, 32, true);
-  Place(caption.gameObject(), {0.5f, 0.5f}, {-270, y}, {280, 60});
+  Text& caption = WidgetKit::MenuLabel(page, std::string(name) + "Label", label, 32, true);
+  PlaceAt(caption.gameObject(), {{0.5f, 0.5f}, {-270, y}, {280, 60}});
   caption.alignment = TextAlign::Left;
   Slider& slider = WidgetFactory::CreateSlider(page, std::string(name) + "Slider", kQuietest, 0, 0);
-  Place(slider.gameObject(), {0.5f, 0.5f}, {80, y}, {400, 48});
-  MenuWidgets::AddFocusFrame(slider.gameObject(), art);
-  Text& value = MenuWidgets::MakeLabel(page, std::string(name) + "Value", "0 dB", 28);
-  Place(value.gameObject(), {0.5f, 0.5f}, {350, y}, {120, 60});
+  PlaceAt(slider.gameObject(), {{0.5f, 0.5f}, {80, y}, {400, 48}});
+  WidgetKit::AddFocusFrame(slider.gameObject(), art);
+  Text& value = WidgetKit::MenuLabel(page, std::string(name) + "Value", "0 dB", 28);
+  PlaceAt(value.gameObject(), {{0.5f, 0.5f}, {350, y}, {120, 60}});
   Ref<Text> valueRef(value);
   slider.onValueChanged.AddListener([menu, set, valueRef](float dB) {
     if (menu) ((*menu).*set)(dB);
@@ -105,27 +107,27 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu, con
   page.GetComponent<RectTransform>()->StretchToParent();
   Ref<MenuAsset::SettingsMenu> ref(menu);
 
-  Text& resLabel = MenuWidgets::MakeLabel(page, "ResolutionLabel", "Resolution", 32, true);
-  Place(resLabel.gameObject(), {0.5f, 0.5f}, {-250, 120}, {300, 60});
+  Text& resLabel = WidgetKit::MenuLabel(page, "ResolutionLabel", "Resolution", 32, true);
+  PlaceAt(resLabel.gameObject(), {{0.5f, 0.5f}, {-250, 120}, {300, 60}});
   resLabel.alignment = TextAlign::Left;
   Dropdown& resolution = WidgetFactory::CreateDropdown(page, "ResolutionDropdown", {});
-  Place(resolution.gameObject(), {0.5f, 0.5f}, {150, 120}, {400, 70});
-  MenuWidgets::AddFocusFrame(resolution.gameObject(), art);
+  PlaceAt(resolution.gameObject(), {{0.5f, 0.5f}, {150, 120}, {400, 70}});
+  WidgetKit::AddFocusFrame(resolution.gameObject(), art);
   resolution.onValueChanged.AddListener([ref](int i) {
     if (ref) ref->SetResolution(i);
   });
   menu.defaultResolutionDropdown = resolution;
 
-  Text& qualityLabel = MenuWidgets::MakeLabel(page, "QualityLabel", "Quality", 32, true);
-  Place(qualityLabel.gameObject(), {0.5f, 0.5f}, {-250, 20}, {300, 60});
+  Text& qualityLabel = WidgetKit::MenuLabel(page, "QualityLabel", "Quality", 32, true);
+  PlaceAt(qualityLabel.gameObject(), {{0.5f, 0.5f}, {-250, 20}, {300, 60}});
   qualityLabel.alignment = TextAlign::Left;
   Dropdown& quality = WidgetFactory::CreateDropdown(page, "QualityDropdown", engine::QualitySettings::names());
-  Place(quality.gameObject(), {0.5f, 0.5f}, {150, 20}, {400, 70});
-  MenuWidgets::AddFocusFrame(quality.gameObject(), art);
+  PlaceAt(quality.gameObject(), {{0.5f, 0.5f}, {150, 20}, {400, 70}});
+  WidgetKit::AddFocusFrame(quality.gameObject(), art);
   quality.SetValueWithoutNotify(engine::QualitySettings::GetQualityLevel());
-  Text& about = MenuWidgets::MakeLabel(page, "QualityDescription", QualityDescription(quality.value()), 24);
-  Place(about.gameObject(), {0.5f, 0.5f}, {150, -38}, {400, 40});
-  about.color = {0.45f, 0.33f, 0.25f, 1};
+  Text& about = WidgetKit::MenuLabel(page, "QualityDescription", QualityDescription(quality.value()), 24);
+  PlaceAt(about.gameObject(), {{0.5f, 0.5f}, {150, -38}, {400, 40}});
+  about.color = Palette::kSoftInk;
   Ref<Text> aboutRef(about);
   quality.onValueChanged.AddListener([ref, aboutRef](int level) {
     if (ref) ref->SetQuality(level);
@@ -133,8 +135,8 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu, con
   });
 
   Toggle& full = WidgetFactory::CreateToggle(page, "FullScreenToggle", "Full screen");
-  Place(full.gameObject(), {0.5f, 0.5f}, {-60, -125}, {300, 64});
-  MenuWidgets::AddFocusFrame(full.gameObject(), art);
+  PlaceAt(full.gameObject(), {{0.5f, 0.5f}, {-60, -125}, {300, 64}});
+  WidgetKit::AddFocusFrame(full.gameObject(), art);
   full.SetIsOnWithoutNotify(engine::Display::fullScreen());
   full.onValueChanged.AddListener([ref](bool on) {
     if (ref) ref->SetFullscreen(on);
@@ -158,17 +160,17 @@ void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput&
   rebind.inputAction = engine::input::InputActionReference(input.actions, text.action);
   rebind.device = device;
 
-  Text& caption = MenuWidgets::MakeLabel(row, "Action", text.label, 24);
+  Text& caption = WidgetKit::MenuLabel(row, "Action", text.label, 24);
   caption.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0.5f}, {6, 0}, {180, 60}, {0, 0.5f});
   caption.alignment = TextAlign::Left;
 
   Image& cap = WidgetFactory::CreateImage(row, "Key", engine::Color::White(), art.keyCap);
   cap.gameObject().GetComponent<RectTransform>()->PlaceAt({0, 0.5f}, {188, 0}, {118, 62}, {0, 0.5f});
   cap.raycastTarget = false;
-  Text& keyName = MenuWidgets::MakeLabel(cap.gameObject(), "KeyName", "", 20, true);
+  Text& keyName = WidgetKit::MenuLabel(cap.gameObject(), "KeyName", "", 20, true);
   keyName.gameObject().GetComponent<RectTransform>()->StretchToParent(4, 4, 6, 0);
 
-  Button& change = MenuWidgets::MakeButton(row, art, "ChangeButton", "Change", 21);
+  Button& change = WidgetKit::MenuButton(row, art, "ChangeButton", "Change", 21);
   change.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0.5f}, {-4, 0}, {118, 56}, {1, 0.5f});
   if (auto* label = change.gameObject().GetComponentInChildren<Text>(true))
     label->gameObject().GetComponent<RectTransform>()->StretchToParent(2, 2, 4, 0);
@@ -177,9 +179,9 @@ void AddKeyRow(GameObject& grid, const MenuArt& art, engine::input::PlayerInput&
     if (rowRef) rowRef->SendRebindingInformation();
   });
 
-  Text& waiting = MenuWidgets::MakeLabel(row, "WaitingForKey", pad ? "Press a button" : "Press a key", 22, true);
+  Text& waiting = WidgetKit::MenuLabel(row, "WaitingForKey", pad ? "Press a button" : "Press a key", 22, true);
   waiting.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0.5f}, {-4, 0}, {118, 56}, {1, 0.5f});
-  waiting.color = {0.85f, 0.42f, 0.2f, 1};
+  waiting.color = Palette::kAccent;
   waiting.gameObject().SetActive(false);
 
   rebind.rebindButton = change.gameObject();
@@ -219,13 +221,13 @@ GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::P
 
   // The free cell after the last row: the switch between keys and controller buttons, and
   // the way back to the authored bindings.
-  Button& restore = MenuWidgets::MakeButton(page, art, "RestoreDefaultsButton", "Restore defaults", 21);
+  Button& restore = WidgetKit::MenuButton(page, art, "RestoreDefaultsButton", "Restore defaults", 21);
   restore.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0}, {-6, 14}, {210, 60}, {1, 0});
   Ref<MenuAsset::RebindingDisplay> displayRef(display);
   restore.onClick.AddListener([displayRef] {
     if (displayRef) displayRef->RestoreDefaults(GameInput::kOverridesKey);
   });
-  Button& swap = MenuWidgets::MakeButton(page, art, "ControllerKeysButton", "Controller", 21);
+  Button& swap = WidgetKit::MenuButton(page, art, "ControllerKeysButton", "Controller", 21);
   swap.gameObject().GetComponent<RectTransform>()->PlaceAt({1, 0}, {-228, 14}, {200, 60}, {1, 0});
   Ref<GameObject> keysRef(grid), padsRef(padGrid);
   Ref<Button> swapRef(swap);
@@ -256,17 +258,17 @@ class FocusOnOpen : public engine::Behaviour<FocusOnOpen> {
 MenuAsset::TabButton& AddTab(GameObject& parent, const MenuArt& art, MenuAsset::TabGroup& group, const char* name,
                              const char* label, float x, GameObject& page) {
   GameObject& go = MakeRect(parent, name);
-  Place(go, {0.5f, 0.5f}, {x, 0}, {220, 66});
+  PlaceAt(go, {{0.5f, 0.5f}, {x, 0}, {220, 66}});
   go.AddComponent<Image>().sprite = art.tabIdle;
   Button& focus = go.AddComponent<Button>();  // takes the navigation focus; the tab acts
   focus.transition = Transition::None;
   auto& tab = go.AddComponent<MenuAsset::TabButton>();
   tab.tabGroup = group;
   tab.buttonPage = page;
-  Text& text = MenuWidgets::MakeLabel(go, "Label", label, 30, true);
+  Text& text = WidgetKit::MenuLabel(go, "Label", label, 30, true);
   text.gameObject().GetComponent<RectTransform>()->StretchToParent();
-  text.color = {0.36f, 0.2f, 0.1f, 1};
-  MenuWidgets::AddFocusFrame(go, art);
+  text.color = Palette::kButtonInk;
+  WidgetKit::AddFocusFrame(go, art);
   return tab;
 }
 
@@ -290,15 +292,15 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
                         MenuAsset::SettingsMenu& menu, const std::function<void()>& leave, SettingsPageParts& parts,
                         MenuAsset::MainMenu* quitFrom) {
   Image& dim = page.AddComponent<Image>();  // catches every tap, so none reaches behind
-  dim.color = {0.2f, 0.12f, 0.08f, 0.55f};
+  dim.color = Palette::kDim;
 
   GameObject& panel = WidgetFactory::CreateImage(page, "Panel", engine::Color::White(), art.panel).gameObject();
-  Place(panel, {0.5f, 0.5f}, {0, 0}, {1040, 640});
-  Text& title = MenuWidgets::MakeLabel(panel, "Title", "Settings", 48, true);
-  Place(title.gameObject(), {0.5f, 1}, {0, -56}, {500, 70});
+  PlaceAt(panel, {{0.5f, 0.5f}, {0, 0}, {1040, 640}});
+  Text& title = WidgetKit::MenuLabel(panel, "Title", "Settings", 48, true);
+  PlaceAt(title.gameObject(), {{0.5f, 1}, {0, -56}, {500, 70}});
 
   GameObject& area = MakeRect(panel, "TabPages");
-  Place(area, {0.5f, 0.5f}, {0, -52}, {920, 350});
+  PlaceAt(area, {{0.5f, 0.5f}, {0, -52}, {920, 350}});
   GameObject& sound = BuildSoundPage(area, menu, art);
   GameObject& screen = BuildScreenPage(area, menu, art);
   GameObject& keys = BuildKeysPage(area, art, input);
@@ -311,7 +313,7 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
       if (child->name == name) labels.pairs.push_back({slider, child->GetComponent<Text>()});
 
   GameObject& tabs = MakeRect(panel, "Tabs");
-  Place(tabs, {0.5f, 1}, {0, -138}, {760, 70});
+  PlaceAt(tabs, {{0.5f, 1}, {0, -138}, {760, 70}});
   auto& group = tabs.AddComponent<MenuAsset::TabGroup>();
   group.tabIdle = art.tabIdle;
   group.tabHover = art.tabHover;
@@ -322,14 +324,14 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
   group.initialActiveTab = soundTab;
   parts.firstControl = &soundTab.gameObject();
 
-  Button& done = MenuWidgets::MakeButton(panel, art, "DoneButton", "Done");
-  Place(done.gameObject(), {0.5f, 0}, {0, 62}, {240, 80});
+  Button& done = WidgetKit::MenuButton(panel, art, "DoneButton", "Done");
+  PlaceAt(done.gameObject(), {{0.5f, 0}, {0, 62}, {240, 80}});
   done.onClick.AddListener(leave);
   parts.doneButton = &done;
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
-    Button& quit = MenuWidgets::MakeButton(panel, art, "QuitButton", "Quit game", 28);
-    Place(quit.gameObject(), {0, 0}, {196, 62}, {220, 80});
+    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 28);
+    PlaceAt(quit.gameObject(), {{0, 0}, {196, 62}, {220, 80}});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
@@ -337,17 +339,18 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
   }
 
   // Which build this is, for a player writing in about a problem: small, in the bottom corner.
-  Text& version = MenuWidgets::MakeLabel(panel, "VersionLabel", std::string("catfoster ") + GameVersion(), 20);
-  Place(version.gameObject(), {1, 0}, {-172, 58}, {220, 32});
+  Text& version = WidgetKit::MenuLabel(panel, "VersionLabel", std::string("catfoster ") + GameVersion(), 20);
+  PlaceAt(version.gameObject(), {{1, 0}, {-172, 58}, {220, 32}});
   version.alignment = TextAlign::Right;
-  version.color = {0.45f, 0.33f, 0.25f, 0.8f};
+  version.color = Palette::kSoftInk;
+  version.color.a = 0.8f;
 
   Button& closeButton = WidgetFactory::CreateButton(panel, "CloseButton", "");
-  Place(closeButton.gameObject(), {1, 1}, {-58, -58}, {72, 72});
+  PlaceAt(closeButton.gameObject(), {{1, 1}, {-58, -58}, {72, 72}});
   Image* closeImage = closeButton.gameObject().GetComponent<Image>();
   closeImage->sprite = art.closeIcon;
   closeImage->color = engine::Color::White();
-  MenuWidgets::AddFocusFrame(closeButton.gameObject(), art);
+  WidgetKit::AddFocusFrame(closeButton.gameObject(), art);
   closeButton.onClick.AddListener(leave);
 
   // A player on the keyboard starts on the first tab whenever the page opens.
@@ -369,7 +372,7 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const Me
   menu.audioMixer = &engine::AudioMixer::Main();
   parts.menu = &menu;
 
-  GameObject& page = MakeRect(holder, "SettingsPage");
+  GameObject& page = MakeRect(holder, sceneobject::kSettingsPage);
   page.GetComponent<RectTransform>()->StretchToParent();
   parts.page = &page;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The settings page, for the main menu and for the main scene's side tray: a window with
-// three tabs (sound, screen, keys) over a dimmed backdrop.
+// The settings page ("SettingsPage"), run by SettingsMenu, for the main menu and for the main
+// scene's side tray: a window with three tabs (sound, screen, keys) over a dimmed backdrop.
 //
 // Objects: "Settings" (always active: its SettingsMenu hands the stored volumes to the
 // mixer when the scene starts; a canvas of its own draws it above the scene's other

@@ -1,7 +1,7 @@
 #include "content/prototypes/PrototypeScene.h"
 
 #include "content/GameContent.h"
-#include "content/menu/MenuWidgets.h"
+#include "content/ui/WidgetKit.h"
 #include "minigames/CatHunger.h"
 #include "minigames/CatRelationship.h"
 #include "minigames/CatStatsDisplay.h"
@@ -21,21 +21,21 @@ using engine::GameObject;
 using engine::Ref;
 using namespace engine::ui;
 using engine::TextAlign;
-using MenuWidgets::Place;
+using WidgetKit::PlaceAt;
 
 namespace {
 
 GameObject& Panel(GameObject& canvas, const MenuArt& art, const char* name, float x, const char* heading) {
   Image& panel = WidgetFactory::CreateImage(canvas, name, engine::Color::White(), art.panel);
-  Place(panel.gameObject(), {0, 0.5f}, {x, 0}, {400, 640});
-  Text& title = MenuWidgets::MakeLabel(panel.gameObject(), "Heading", heading, 34, true);
-  Place(title.gameObject(), {0.5f, 1}, {0, -50}, {360, 50});
+  PlaceAt(panel.gameObject(), {{0, 0.5f}, {x, 0}, {400, 640}});
+  Text& title = WidgetKit::MenuLabel(panel.gameObject(), "Heading", heading, 34, true);
+  PlaceAt(title.gameObject(), {{0.5f, 1}, {0, -50}, {360, 50}});
   return panel.gameObject();
 }
 
 Text& Label(GameObject& parent, const char* name, float y, float size = 30) {
-  Text& t = MenuWidgets::MakeLabel(parent, name, "", size);
-  Place(t.gameObject(), {0.5f, 0.5f}, {0, y}, {360, 50});
+  Text& t = WidgetKit::MenuLabel(parent, name, "", size);
+  PlaceAt(t.gameObject(), {{0.5f, 0.5f}, {0, y}, {360, 50}});
   return t;
 }
 
@@ -43,10 +43,10 @@ void AddCatStats(engine::Engine& e, GameObject& canvas, const GameContent& conte
   const MenuArt& art = *content.menuArt;
   // The cat stands in the world, which the interface draws over: its panel leaves the top
   // of the column open for it.
-  Text& heading = MenuWidgets::MakeLabel(canvas, "CatStatsHeading", "Cat stats", 34, true);
-  Place(heading.gameObject(), {0, 1}, {220, -90}, {360, 50});
+  Text& heading = WidgetKit::MenuLabel(canvas, "CatStatsHeading", "Cat stats", 34, true);
+  PlaceAt(heading.gameObject(), {{0, 1}, {220, -90}, {360, 50}});
   Image& card = WidgetFactory::CreateImage(canvas, "CatStats", engine::Color::White(), art.panel);
-  Place(card.gameObject(), {0, 0}, {220, 200}, {400, 330});
+  PlaceAt(card.gameObject(), {{0, 0}, {220, 200}, {400, 330}});
   GameObject& panel = card.gameObject();
   auto load = [&](const std::string& rel) { return engine::Sprite::Load(content.dir + "/art/" + rel, 128); };
 
@@ -85,8 +85,8 @@ void AddCatStats(engine::Engine& e, GameObject& canvas, const GameContent& conte
     if (displayRef) displayRef->UpdateRelationshipText();
   });
 
-  Button& feed = MenuWidgets::MakeButton(panel, art, "FeedButton", "Feed", 34);
-  Place(feed.gameObject(), {0.5f, 0}, {0, 75}, {240, 80});
+  Button& feed = WidgetKit::MenuButton(panel, art, "FeedButton", "Feed", 34);
+  PlaceAt(feed.gameObject(), {{0.5f, 0}, {0, 75}, {240, 80}});
   Ref<CatHunger> hungerRef(hunger);
   feed.onClick.AddListener([hungerRef] {
     if (hungerRef) hungerRef->FeedCat();
@@ -96,7 +96,7 @@ void AddCatStats(engine::Engine& e, GameObject& canvas, const GameContent& conte
 void AddQte(GameObject& canvas, const MenuArt& art) {
   GameObject& panel = Panel(canvas, art, "QTETouch", 640, "Quick tap");
   Image& square = WidgetFactory::CreateImage(panel, "Square", {0.95f, 0.58f, 0.36f, 1});
-  Place(square.gameObject(), {0.5f, 0.5f}, {0, 40}, {180, 180});
+  PlaceAt(square.gameObject(), {{0.5f, 0.5f}, {0, 40}, {180, 180}});
   auto& qte = panel.AddComponent<QTETouch>();
   qte.qteText = Label(panel, "QTEText", 200);
   Text& timer = Label(panel, "Timer", 40, 64);
@@ -111,10 +111,10 @@ void AddQte(GameObject& canvas, const MenuArt& art) {
 void AddRhythm(GameObject& canvas, const MenuArt& art) {
   GameObject& panel = Panel(canvas, art, "RhythmEvent", 1060, "Rhythm");
   Image& outer = WidgetFactory::CreateImage(panel, "OuterSquare", {0.36f, 0.62f, 0.9f, 0.85f});
-  Place(outer.gameObject(), {0.5f, 0.5f}, {0, 40}, {200, 200});
+  PlaceAt(outer.gameObject(), {{0.5f, 0.5f}, {0, 40}, {200, 200}});
   // The target: the size the shrinking square has when 1.5 s are left.
   Image& inner = WidgetFactory::CreateImage(panel, "InnerCircle", engine::Color::White(), art.ring);
-  Place(inner.gameObject(), {0.5f, 0.5f}, {0, 40}, {150, 150});
+  PlaceAt(inner.gameObject(), {{0.5f, 0.5f}, {0, 40}, {150, 150}});
   inner.raycastTarget = false;
   auto& rhythm = panel.AddComponent<RhythmEvent>();
   rhythm.outerSquare = outer;

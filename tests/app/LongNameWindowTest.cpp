@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "platform/Files.h"
 #include "platform/replay/Base64.h"
 #include "tests/support/CommandRun.h"
@@ -59,5 +60,6 @@ TEST(LongNameWindowTest, AStopSignalEndsAWindowShowingAMegabyteName) {
   EXPECT_NE(done, 0) << "still drawing 30 s after the stop signal:\n" << ReadText(log);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself rather than as a quit";
   EXPECT_TRUE(std::filesystem::exists(dir.File("open.png"))) << "the storage list was never drawn:\n" << ReadText(log);
-  EXPECT_EQ(ReadText(log).find("StorageList"), std::string::npos) << "the storage list was not shown:\n" << ReadText(log);
+  EXPECT_EQ(ReadText(log).find(sceneobject::kStorageList), std::string::npos) << "the storage list was not shown:\n"
+                                                                              << ReadText(log);
 }

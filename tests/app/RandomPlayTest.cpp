@@ -13,6 +13,7 @@
 
 #include "app/RandomPlay.h"
 #include "core/SceneBuildData.h"
+#include "core/SceneObjectNames.h"
 #include "platform/Files.h"
 #include "platform/replay/ReplayScript.h"
 #include "tests/support/CommandRun.h"
@@ -29,7 +30,7 @@ RandomPlayOptions RunOf(std::uint64_t seed, long long frames) {
 
 // A stand-in for a fault: the pop-up over a tapped cat counts as a failure.
 std::optional<std::string> PopUpShown(engine::Engine& engine) {
-  if (engine.Find("PopUp")) return std::string("the pop-up shows");
+  if (engine.Find(sceneobject::kPopUp)) return std::string("the pop-up shows");
   return std::nullopt;
 }
 

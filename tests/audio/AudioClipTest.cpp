@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <ostream>
 
 #include "platform/audio/AudioClip.h"
@@ -114,5 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"fake.ogg", std::string(Wav(22050, 1, 16, 10)), true},
                       BadFile{"song.mp3", "ID3\3\0\0\0\0\0\0"s, true}),
     FileCaseName<BadFile>);
+
+// Every clip the sound script writes, the ones the game plays now and the ones waiting for
+// their features, loads as the short mono clip the mixer is set up for.
+TEST(AudioClip, EveryClipInTheContentLoads) {
+  const std::filesystem::path folder = std::filesystem::path(CATFOSTER_CONTENT_DIR) / "audio";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".wav") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    AudioClipRef clip;
+    ASSERT_NO_THROW(clip = AudioClip::Load(entry.path().string()));
+    EXPECT_EQ(clip->sampleRate(), 22050);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_GT(clip->lengthSeconds(), 0.02);
+  }
+  for (const char* wanted : {"confirm.wav", "goodbye.wav", "pop.wav", "select.wav", "music.wav"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / wanted)) << wanted;
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/RehomeRecord.h"
 #include "core/RosterActions.h"
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "rehome/OwnerContainer.h"
 #include "rehome/RehomeManager.h"
 #include "tests/support/BoardsFixture.h"
@@ -194,7 +195,7 @@ TEST_F(RosterActionsDetailTest, TheRehomedCatsRecordNamesItsOwner) {
 // one) stays, whichever owner is pressed, and the board records nothing.
 TEST_F(RosterActionsDetailTest, TheRehomeBoardNeverHandsOnASpecialCat) {
   GameManager& gm = StartMainScene();
-  engine::GameObject& board = *Window("RehomeBoard");
+  engine::GameObject& board = *Window(sceneobject::kRehomeBoard);
   auto& manager = *board.GetComponent<RehomeManager>();
   manager.SetCatDisplay(gm.cats.front().get());
   engine::ui::PanelStack::current()->Open(board);

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/CatAI.h"
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
+#include "mainscene/CatStorageHandler.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "core/CatAI.h"
-#include "mainscene/CatStorageHandler.h"
 #include "platform/ui/VirtualList.h"
 #include "tests/support/BoardsFixture.h"
 
@@ -35,7 +36,8 @@ class StoredCatsTest : public BoardsFixture {
  protected:
   // The storage list's card for the cat at `index`, scrolled until its button can be tapped.
   engine::GameObject& StorageCard(int index) {
-    engine::ui::VirtualList& cards = *Window("StorageList")->GetComponent<CatStorageHandler>()->containerParentObject;
+    engine::ui::VirtualList& cards =
+        *Window(sceneobject::kStorageList)->GetComponent<CatStorageHandler>()->containerParentObject;
     auto tappable = [&] {
       engine::GameObject* card = cards.CardAt(index);
       engine::GameObject* button = card ? Descendant(*card, "StorageButton") : nullptr;
@@ -45,7 +47,7 @@ class StoredCatsTest : public BoardsFixture {
       return false;
     };
     for (int drags = 0; !tappable() && drags < 10; ++drags) {
-      engine::Vector2 middle = ScreenPoint(*Descendant(*Window("StorageList"), "Cards"));
+      engine::Vector2 middle = ScreenPoint(*Descendant(*Window(sceneobject::kStorageList), "Cards"));
       backend.DragScreen(middle, middle + engine::Vector2{0, 200}, 8);
       backend.RunFrames(engine, 12);
     }
@@ -106,7 +108,7 @@ TEST_F(StoredCatsTest, AStoredCatTakesNoContactsAndComesBackWhenItRoamsAgain) {
   // A roaming cat the player stores leaves physics on arrival at the parking spot.
   GameObject& roaming = *gm.cats[0];
   ASSERT_EQ(CatHitAt(BodyOf(roaming)), "Cat 0");
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   Tap(StorageCard(0), "StorageButton");
   ASSERT_FALSE(CatAt(0).IsCatActive());
   backend.RunFrames(engine, 10);
@@ -134,7 +136,7 @@ TEST_F(StoredCatsTest, AStoredCatSkipsItsTicksYetHearsItsStatsAndWakesWhenItRoam
   EXPECT_EQ(CatAt(3).gameObject().GetComponent<CatAI>(), nullptr) << "a cat loaded into storage";
   EXPECT_FALSE(CatAt(0).resting() || ai(0).resting()) << "a roaming cat";
 
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   Tap(StorageCard(0), "StorageButton");
   ASSERT_FALSE(CatAt(0).IsCatActive());
   EXPECT_TRUE(resting(0)) << "a cat the player stores";

@@ -9,6 +9,7 @@
 #include "core/ButtonSceneHandler.h"
 #include "core/Cat.h"
 #include "core/MusicPlayer.h"
+#include "core/SceneObjectNames.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -43,7 +44,7 @@ TEST_F(TransitionTest, FeedingRoadParksTheCatsFeedsTheSelectedCatAndBringsEveryC
   ASSERT_FALSE(stored.GetComponent<Cat>()->IsCatActive());
   PlaceCat(loaf, {-2, -2, 0});
   TapCat(loaf);
-  ASSERT_NE(Shown("PopUp"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
   ASSERT_EQ(gm.GetSelectedCat(), &loaf);
   ASSERT_EQ(gm.activeCats.size(), 3u);
 
@@ -53,8 +54,8 @@ TEST_F(TransitionTest, FeedingRoadParksTheCatsFeedsTheSelectedCatAndBringsEveryC
   Tap("FeedButton");  // the click lands on the release
   EXPECT_EQ(gm.SaveCount(), savesBefore + 1) << "a save before the fade";
   EXPECT_TRUE(gm.IsBlackingOut());
-  EXPECT_EQ(Shown("PopUp"), nullptr);
-  EXPECT_EQ(Shown("SideTray"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kSideTray), nullptr);
 
   // The cats roam on through the fade; they are parked from where they stand then.
   std::vector<Vector3> places;
@@ -148,12 +149,12 @@ TEST_F(TransitionTest, HidesTheTutorialButtonAndTheTrayAndClearsTheRegisteredWin
   gm.AddToClearList(board);
   Ref<GameObject> boardRef(board);
   backend.RunFrames(engine, 1);
-  ASSERT_NE(Shown("TutorialButton"), nullptr);
-  ASSERT_NE(Shown("SideTray"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kTutorialButton), nullptr);
+  ASSERT_NE(Shown(sceneobject::kSideTray), nullptr);
 
   gm.LoadFeedingMiniGame();
-  EXPECT_EQ(Shown("TutorialButton"), nullptr);
-  EXPECT_EQ(Shown("SideTray"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kTutorialButton), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kSideTray), nullptr);
   EXPECT_TRUE(boardRef) << "kept until the screen is black";
   ASSERT_GT(RunUntil([&] { return !gm.IsBlackingOut(); }, {1.0f / 60}, 3), 0);
   EXPECT_TRUE(engine::Color::Black().ApproximatelyEquals(BlackoutRenderer().color));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/SceneObjectNames.h"
 #include "platform/ui/Graphic.h"
 #include "rehome/RehomeManager.h"
 #include "tests/support/BoardsFixture.h"
@@ -78,10 +79,12 @@ TEST_P(BoardScreenshotTest, PartsStayInsideThePanel) {
 }
 
 const ShotCase kShots[] = {
-    {"DiscoverBoard", 1280, 720}, {"DiscoverBoard", 1920, 1080}, {"DiscoverBoard", 800, 600},
-    {"StorageList", 1280, 720},   {"StorageList", 1920, 1080},   {"StorageList", 800, 600},
-    {"RehomeBoard", 1280, 720},   {"RehomeBoard", 1920, 1080},   {"RehomeBoard", 800, 600},
-    {"RehomeHistory", 1280, 720}, {"RehomeHistory", 1920, 1080}, {"RehomeHistory", 800, 600},
+    {sceneobject::kDiscoverBoard, 1280, 720},  {sceneobject::kDiscoverBoard, 1920, 1080},
+    {sceneobject::kDiscoverBoard, 800, 600},   {sceneobject::kStorageList, 1280, 720},
+    {sceneobject::kStorageList, 1920, 1080},   {sceneobject::kStorageList, 800, 600},
+    {sceneobject::kRehomeBoard, 1280, 720},    {sceneobject::kRehomeBoard, 1920, 1080},
+    {sceneobject::kRehomeBoard, 800, 600},     {sceneobject::kRehomeHistory, 1280, 720},
+    {sceneobject::kRehomeHistory, 1920, 1080}, {sceneobject::kRehomeHistory, 800, 600},
 };
 INSTANTIATE_TEST_SUITE_P(Windows, BoardScreenshotTest, ::testing::ValuesIn(kShots), ShotName);
 

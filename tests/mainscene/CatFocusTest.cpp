@@ -1,5 +1,6 @@
 // Picking roaming cats with the keyboard: the arrows reach each cat in the room, its frame
 // follows it as it walks, and Enter selects it exactly as a tap on it does.
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatFocusTarget.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "platform/ui/EventSystem.h"
@@ -50,14 +51,14 @@ TEST_F(CatFocusTest, EnterOnAFocusedCatSelectsItAsATapDoes) {
     EXPECT_TRUE(holder->GetComponentInChildren<engine::ui::FocusOutline>(true)->Shown()) << "a frame shows on the cat";
     TakeSounds();
     PressKey("enter");
-    ASSERT_NE(Shown("PopUp"), nullptr) << "Enter on " << cat->catName;
-    EXPECT_EQ(Shown("PopUp")->GetComponent<CatPopUpHandler>()->nameText->text, cat->catName);
+    ASSERT_NE(Shown(sceneobject::kPopUp), nullptr) << "Enter on " << cat->catName;
+    EXPECT_EQ(Shown(sceneobject::kPopUp)->GetComponent<CatPopUpHandler>()->nameText->text, cat->catName);
     EXPECT_EQ(selection().selectedCat.get(), cat);
     EXPECT_EQ(GameManager::Instance()->GetSelectedCat(), cat);
     EXPECT_TRUE(Paused(*cat)) << "the cat stands in its selected pose";
     EXPECT_EQ(TakeSounds().size(), 1u) << "the cat's sound plays";
     PressKey("escape");
-    ASSERT_EQ(Shown("PopUp"), nullptr);
+    ASSERT_EQ(Shown(sceneobject::kPopUp), nullptr);
     EXPECT_FALSE(Paused(*cat));
     PlaceCat(*cat, cat == &loaf ? kOpenFloor : kBesideFloor);
     Frames(2);
@@ -83,14 +84,14 @@ TEST_F(CatFocusTest, ACatBehindAWindowOrStoredIsOutOfReach) {
   Cat& loaf = CatAt(0);
   PlaceCat(loaf, kOpenFloor);
   Frames(2);
-  Tap("TutorialButton");
-  ASSERT_NE(Shown("TutorialText"), nullptr);
+  Tap(sceneobject::kTutorialButton);
+  ASSERT_NE(Shown(sceneobject::kTutorialText), nullptr);
   for (const char* key : {"down", "left", "right", "up", "tab", "tab", "down"}) {
     PressKey(key);
     EXPECT_EQ(FocusedCat(), nullptr) << "after " << key << " the focus is on a cat behind the tutorial";
   }
   PressKey("escape");
-  ASSERT_EQ(Shown("TutorialText"), nullptr);
+  ASSERT_EQ(Shown(sceneobject::kTutorialText), nullptr);
 
   GameManager::Instance()->MakeCatInactive(loaf.gameObject(), true);
   Frames(2);

@@ -4,6 +4,7 @@
 
 #include "core/PlayerData.h"
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatDiscoveryContainer.h"
 #include "mainscene/Discover.h"
 #include "tests/support/BoardsFixture.h"
@@ -12,7 +13,7 @@ namespace {
 
 class DiscoverBoardTest : public BoardsFixture {
  protected:
-  engine::GameObject& Board() { return *Window("DiscoverBoard"); }
+  engine::GameObject& Board() { return *Window(sceneobject::kDiscoverBoard); }
   engine::GameObject& Card(int i) { return *Descendant(Board(), "DiscoverCard" + std::to_string(i)); }
   CatDiscoveryContainer& Offer(int i) { return *Card(i).GetComponent<CatDiscoveryContainer>(); }
   Discover& Dealer() { return *Board().GetComponent<Discover>(); }
@@ -44,7 +45,7 @@ TEST_F(DiscoverBoardTest, FosteringANormalCatAddsItToTheRoomAndSaves) {
   GameManager& gm = StartMainScene();
   // The first card rolls no unique cat; it offers a normal cat.
   engine::Random::ScriptInts({99});
-  Open("DiscoverBoard");
+  Open(sceneobject::kDiscoverBoard);
   CatDiscoveryContainer& offer = Offer(0);
   ASSERT_FALSE(Content()->catalogue.catData->IsUniqueCatType(offer.catType));
   std::string name = TextOf(Card(0), "Name");
@@ -87,7 +88,7 @@ TEST_F(DiscoverBoardTest, AUniqueCatLeavesThePoolAndIsNotOfferedAgain) {
   ASSERT_EQ(gm.GetAvailableUniqueCats().size(), 5u);
   // First card: a roll of 0 (a unique cat), then the second cat of the pool, komiCat.
   engine::Random::ScriptInts({0, 1});
-  Open("DiscoverBoard");
+  Open(sceneobject::kDiscoverBoard);
   ASSERT_EQ(Offer(0).catType, CatType::komiCat);
   EXPECT_EQ(TextOf(Card(0), "Name"), "Komi");
   EXPECT_EQ(TextOf(Card(0), "FirstTrait"), "Sensitive");
@@ -123,7 +124,7 @@ TEST_F(DiscoverBoardTest, AUniqueCatLeavesThePoolAndIsNotOfferedAgain) {
 
 TEST_F(DiscoverBoardTest, TheTimerCountsDownAndDealsAFreshFairRow) {
   StartMainScene();
-  Open("DiscoverBoard");
+  Open(sceneobject::kDiscoverBoard);
   EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 30");
   RunSeconds(1.01);
   EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 29");
@@ -157,7 +158,7 @@ TEST_F(DiscoverBoardTest, AFosterIntoAFullRoomGoesToStorageAndSaysSo) {
   gm.CreateCat(CatType::normCat3, "Mochi", Trait::Calm, Trait::Shy, 0, 80, 80, true);
   ASSERT_FALSE(gm.CanActivateMoreCats());
   engine::Random::ScriptInts({99});
-  Open("DiscoverBoard");
+  Open(sceneobject::kDiscoverBoard);
 
   Tap(Card(1), "FosterButton");
 

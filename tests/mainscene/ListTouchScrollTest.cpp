@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/Input.h"
 #include "platform/ui/ScrollRect.h"
@@ -23,7 +24,7 @@ class ListTouchScrollTest : public BoardsFixture, public ::testing::WithParamInt
  protected:
   void FillTheList(GameManager& gm) {
     for (int i = 0; i < 14; ++i) {
-      if (GetParam().window == std::string("StorageList"))
+      if (GetParam().window == std::string(sceneobject::kStorageList))
         gm.CreateCat(static_cast<CatType>(i % 5), "Cat" + std::to_string(i), Trait::Calm, Trait::Shy, 0, 80, 80, true);
       else
         gm.RecordRehome("Cat" + std::to_string(i), CatType::normCat1, "Amelia", 1);
@@ -70,7 +71,8 @@ TEST_P(ListTouchScrollTest, AFingerDragScrollsTheListWithoutPressingACard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListTouchScrollTest,
-                         ::testing::Values(ListCase{"Storage", "StorageList"}, ListCase{"History", "RehomeHistory"}),
+                         ::testing::Values(ListCase{"Storage", sceneobject::kStorageList},
+                                           ListCase{"History", sceneobject::kRehomeHistory}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

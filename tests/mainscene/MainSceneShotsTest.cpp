@@ -9,6 +9,7 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageHandler.h"
 #include "mainscene/SelectionManager.h"
@@ -99,7 +100,9 @@ void History(SdlMainScene& scene) {
   Press(scene, "HistoryButton");
 }
 
-void Tutorial(SdlMainScene& scene) { scene.engine.Find("TutorialButton")->GetComponent<engine::ui::Button>()->Press(); }
+void Tutorial(SdlMainScene& scene) {
+  scene.engine.Find(sceneobject::kTutorialButton)->GetComponent<engine::ui::Button>()->Press();
+}
 
 class MainSceneShots : public ::testing::TestWithParam<ShotCase> {};
 
@@ -136,28 +139,28 @@ TEST_P(MainSceneShots, TheWindowShowsInItsPanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, MainSceneShots,
-    ::testing::Values(ShotCase{"popup_1280x720", 1280, 720, "PopUp", PopUpWithBox},
-                      ShotCase{"popup_1920x1080", 1920, 1080, "PopUp", PopUpWithBox},
-                      ShotCase{"popup_800x600", 800, 600, "PopUp", PopUpWithBox},
+    ::testing::Values(ShotCase{"popup_1280x720", 1280, 720, sceneobject::kPopUp, PopUpWithBox},
+                      ShotCase{"popup_1920x1080", 1920, 1080, sceneobject::kPopUp, PopUpWithBox},
+                      ShotCase{"popup_800x600", 800, 600, sceneobject::kPopUp, PopUpWithBox},
                       ShotCase{"tray_1280x720", 1280, 720, "Panel", TrayOut},
                       ShotCase{"tray_1920x1080", 1920, 1080, "Panel", TrayOut},
                       ShotCase{"tray_800x600", 800, 600, "Panel", TrayOut},
-                      ShotCase{"idpage_1280x720", 1280, 720, "IDPage", IDPage},
-                      ShotCase{"idpage_1920x1080", 1920, 1080, "IDPage", IDPage},
-                      ShotCase{"idpage_800x600", 800, 600, "IDPage", IDPage},
-                      ShotCase{"tutorial_1280x720", 1280, 720, "TutorialText", Tutorial},
-                      ShotCase{"tutorial_1920x1080", 1920, 1080, "TutorialText", Tutorial},
-                      ShotCase{"tutorial_800x600", 800, 600, "TutorialText", Tutorial},
-                      ShotCase{"discover_1280x720", 1280, 720, "DiscoverBoard", Discover},
-                      ShotCase{"discover_1920x1080", 1920, 1080, "DiscoverBoard", Discover},
-                      ShotCase{"discover_800x600", 800, 600, "DiscoverBoard", Discover},
-                      ShotCase{"storage_1280x720", 1280, 720, "StorageList", StorageWithADozenCats},
-                      ShotCase{"storage_1920x1080", 1920, 1080, "StorageList", StorageWithADozenCats},
-                      ShotCase{"storage_800x600", 800, 600, "StorageList", StorageWithADozenCats},
-                      ShotCase{"rehome_1280x720", 1280, 720, "RehomeBoard", RehomeBoard},
-                      ShotCase{"rehome_1920x1080", 1920, 1080, "RehomeBoard", RehomeBoard},
-                      ShotCase{"rehome_800x600", 800, 600, "RehomeBoard", RehomeBoard},
-                      ShotCase{"history_1280x720", 1280, 720, "RehomeHistory", History},
-                      ShotCase{"history_1920x1080", 1920, 1080, "RehomeHistory", History},
-                      ShotCase{"history_800x600", 800, 600, "RehomeHistory", History}),
+                      ShotCase{"idpage_1280x720", 1280, 720, sceneobject::kIDPage, IDPage},
+                      ShotCase{"idpage_1920x1080", 1920, 1080, sceneobject::kIDPage, IDPage},
+                      ShotCase{"idpage_800x600", 800, 600, sceneobject::kIDPage, IDPage},
+                      ShotCase{"tutorial_1280x720", 1280, 720, sceneobject::kTutorialText, Tutorial},
+                      ShotCase{"tutorial_1920x1080", 1920, 1080, sceneobject::kTutorialText, Tutorial},
+                      ShotCase{"tutorial_800x600", 800, 600, sceneobject::kTutorialText, Tutorial},
+                      ShotCase{"discover_1280x720", 1280, 720, sceneobject::kDiscoverBoard, Discover},
+                      ShotCase{"discover_1920x1080", 1920, 1080, sceneobject::kDiscoverBoard, Discover},
+                      ShotCase{"discover_800x600", 800, 600, sceneobject::kDiscoverBoard, Discover},
+                      ShotCase{"storage_1280x720", 1280, 720, sceneobject::kStorageList, StorageWithADozenCats},
+                      ShotCase{"storage_1920x1080", 1920, 1080, sceneobject::kStorageList, StorageWithADozenCats},
+                      ShotCase{"storage_800x600", 800, 600, sceneobject::kStorageList, StorageWithADozenCats},
+                      ShotCase{"rehome_1280x720", 1280, 720, sceneobject::kRehomeBoard, RehomeBoard},
+                      ShotCase{"rehome_1920x1080", 1920, 1080, sceneobject::kRehomeBoard, RehomeBoard},
+                      ShotCase{"rehome_800x600", 800, 600, sceneobject::kRehomeBoard, RehomeBoard},
+                      ShotCase{"history_1280x720", 1280, 720, sceneobject::kRehomeHistory, History},
+                      ShotCase{"history_1920x1080", 1920, 1080, sceneobject::kRehomeHistory, History},
+                      ShotCase{"history_800x600", 800, 600, sceneobject::kRehomeHistory, History}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -30,9 +31,9 @@ class OneWindowAtATimeTest : public MainScenePlay {
     pepper = &FosterNormalCat("Pepper");  // a normal cat, so the rehome board opens for her
     PlaceCat(CatAt(0), {2, -3, 0});
     PlaceCat(*pepper, kOpenFloor);
-    helpPoint = ScreenPointOf("TutorialButton");
+    helpPoint = ScreenPointOf(sceneobject::kTutorialButton);
     TapCat(*pepper);
-    ASSERT_NE(Shown("PopUp"), nullptr);
+    ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
     popUp = engine.FindFirstObjectOfType<CatPopUpHandler>();
   }
 
@@ -82,7 +83,7 @@ TEST_P(WindowOverThePopUpTest, ClosesThePopUpWithItsBoxesReleasesTheCatAndDimsTh
   ASSERT_EQ(StatBoxesShown().size(), 3u);
   // Where the room's parts are while the pop-up is up.
   std::vector<std::pair<std::string, engine::Vector2>> roomPoints{{"help button", helpPoint}};
-  roomPoints.emplace_back("pop-up", CentreOf(*Shown("PopUp")));
+  roomPoints.emplace_back("pop-up", CentreOf(*Shown(sceneobject::kPopUp)));
   for (engine::GameObject* box : StatBoxesShown()) roomPoints.emplace_back(box->name, CentreOf(*box));
 
   for (const char* tap : c.taps) {
@@ -92,7 +93,7 @@ TEST_P(WindowOverThePopUpTest, ClosesThePopUpWithItsBoxesReleasesTheCatAndDimsTh
 
   engine::GameObject* window = Shown(c.window);
   ASSERT_NE(window, nullptr) << c.window << " did not open";
-  EXPECT_EQ(Shown("PopUp"), nullptr) << "the pop-up gives way";
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr) << "the pop-up gives way";
   for (const auto* box : {&popUp->progressRelationshipDialogueBox, &popUp->maxRelationshipDialogueBox,
                           &popUp->progressFeedDialogueBox, &popUp->maxFeedDialogueBox,
                           &popUp->entertainmentDialogueBox, &popUp->uniqueCatDialogueBox})
@@ -104,18 +105,18 @@ TEST_P(WindowOverThePopUpTest, ClosesThePopUpWithItsBoxesReleasesTheCatAndDimsTh
 
   PressKey("escape");
   EXPECT_EQ(Shown(c.window), nullptr) << "Esc closes the window";
-  EXPECT_EQ(Shown("PopUp"), nullptr) << "and the pop-up does not come back";
-  EXPECT_NE(Shown("TutorialButton"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr) << "and the pop-up does not come back";
+  EXPECT_NE(Shown(sceneobject::kTutorialButton), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowOverThePopUpTest,
-    ::testing::Values(WindowCase{"Discover", "DiscoverBoard", {"TrayTab", "DiscoverButton"}},
-                      WindowCase{"Storage", "StorageList", {"TrayTab", "StorageButton"}},
-                      WindowCase{"IdPage", "IDPage", {"TrayTab", "IDButton"}},
-                      WindowCase{"History", "RehomeHistory", {"TrayTab", "IDButton", "HistoryButton"}},
-                      WindowCase{"Settings", "SettingsPage", {"TrayTab", "SettingsButton"}},
-                      WindowCase{"RehomeBoard", "RehomeBoard", {"RehomeButton"}}),
+    ::testing::Values(WindowCase{"Discover", sceneobject::kDiscoverBoard, {"TrayTab", "DiscoverButton"}},
+                      WindowCase{"Storage", sceneobject::kStorageList, {"TrayTab", "StorageButton"}},
+                      WindowCase{"IdPage", sceneobject::kIDPage, {"TrayTab", "IDButton"}},
+                      WindowCase{"History", sceneobject::kRehomeHistory, {"TrayTab", "IDButton", "HistoryButton"}},
+                      WindowCase{"Settings", sceneobject::kSettingsPage, {"TrayTab", "SettingsButton"}},
+                      WindowCase{"RehomeBoard", sceneobject::kRehomeBoard, {"RehomeButton"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The three boxes open together without covering each other: each whole box, with its

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,7 +22,7 @@ class PopUpScenarioTest : public MainScenePlay {
     Frames(2);
     PlaceCat(loaf(), kOpenFloor);
     TapCat(loaf());
-    ASSERT_NE(Shown("PopUp"), nullptr);
+    ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
     TakeSounds();
   }
   Cat& loaf() { return CatAt(0); }  // starts full and entertained, with no bond yet
@@ -62,7 +63,7 @@ TEST_F(PopUpScenarioTest, TheFullnessBoxFollowsTheStatAndSwapsWhenItLeavesTheMax
 
   Tap("MaxFullnessBox", "Close");
   EXPECT_EQ(Shown("MaxFullnessBox"), nullptr);
-  EXPECT_NE(Shown("PopUp"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr);
 }
 
 TEST_F(PopUpScenarioTest, TheEntertainmentBoxShowsTheStatAndStaysOpenAsItChanges) {
@@ -120,7 +121,7 @@ TEST_F(PopUpScenarioTest, StoringFromThePopUpParksTheCatOnceAndKeepsItSelected) 
   EXPECT_FALSE(loaf().IsCatActive());
   EXPECT_EQ(gm.currentActiveCats, 0);
   EXPECT_EQ(loaf().gameObject().transform().position().xy(), gm.hidePos);
-  EXPECT_NE(Shown("PopUp"), nullptr) << "the pop-up stays on the stored cat";
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr) << "the pop-up stays on the stored cat";
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
   EXPECT_EQ(TakeSounds(), std::vector<std::string>{"open"});
 
@@ -145,7 +146,7 @@ TEST_F(PopUpScenarioTest, ASpecialCatIsNeverRehomedItsBoxSaysWhy) {
   EXPECT_NE(Shown("SpecialCatBox"), nullptr);
   EXPECT_EQ(Shown("MaxFullnessBox"), nullptr) << "the other boxes close";
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
-  EXPECT_NE(Shown("PopUp"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr);
   Tap("OkButton");
   EXPECT_EQ(Shown("SpecialCatBox"), nullptr);
   EXPECT_EQ(GameManager::Instance()->cats.size(), 1u);
@@ -162,7 +163,7 @@ TEST_F(PopUpScenarioTest, EscClosesTheTopmostWindowFirstAndNothingWhenNoneIsOpen
   ASSERT_NE(Shown("EntertainmentBox"), nullptr);
   PressKey("escape");
   EXPECT_EQ(Shown("EntertainmentBox"), nullptr);
-  EXPECT_NE(Shown("PopUp"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
 
   Tap("Entertainment");
@@ -172,23 +173,23 @@ TEST_F(PopUpScenarioTest, EscClosesTheTopmostWindowFirstAndNothingWhenNoneIsOpen
   ASSERT_EQ(TakeSounds().size(), 1u) << "the tap reached the cat";
   PressKey("escape");
   EXPECT_EQ(Shown("EntertainmentBox"), nullptr);
-  ASSERT_NE(Shown("PopUp"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
 
   PressKey("escape");
-  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), nullptr) << "closing the pop-up releases the cat";
   EXPECT_FALSE(Paused(loaf()));
-  EXPECT_NE(Shown("TutorialButton"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kTutorialButton), nullptr);
 
   TakeSounds();
   PressKey("escape");
   EXPECT_TRUE(TakeSounds().empty());
-  EXPECT_NE(Shown("TutorialButton"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kTutorialButton), nullptr);
 }
 
 TEST_F(PopUpScenarioTest, TheCloseBadgeReleasesTheCat) {
   Tap("Close");
-  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), nullptr);
   // Shown again on the same cat, it follows the cat's events afresh.
   PlaceCat(loaf(), kOpenFloor);
@@ -218,7 +219,7 @@ TEST_F(PopUpScenarioTest, ACatStoredFromThePopUpShowsAsStoredInTheStorageList) {
   Frames(30);
   Tap("StorageButton");
   Frames(2);
-  engine::GameObject* list = Shown("StorageList");
+  engine::GameObject* list = Shown(sceneobject::kStorageList);
   ASSERT_NE(list, nullptr);
   auto texts = TextsIn(*list);
   EXPECT_TRUE(Has(texts, "Loaf"));
@@ -233,15 +234,15 @@ TEST_F(PopUpScenarioTest, RehomingANormalCatHandsItToTheRehomeBoard) {
   ASSERT_EQ(selection().selectedCat.get(), &mochi);
   Tap("RelationshipPicture");
   Tap("RehomeButton");
-  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
   EXPECT_EQ(Shown("RelationshipBox"), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), nullptr);
   EXPECT_FALSE(Paused(mochi)) << "the cat is released while it waits for an owner";
-  engine::GameObject* board = Shown("RehomeBoard");
+  engine::GameObject* board = Shown(sceneobject::kRehomeBoard);
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(Has(TextsIn(*board), "Mochi"));
 
   PressKey("escape");
-  EXPECT_EQ(Shown("RehomeBoard"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kRehomeBoard), nullptr);
   EXPECT_EQ(GameManager::Instance()->cats.size(), 2u) << "closing the board rehomes nobody";
 }

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
+#include "core/SceneObjectNames.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "tests/support/MinigameFixture.h"
 
@@ -31,7 +32,7 @@ class QuietFadeTest : public MinigameFixture {
     PlaceCat(*loaf, {-2, -2, 0});
     PlaceCat(*pepper, {2, -2, 0});
     TapCat(*loaf);
-    ASSERT_NE(Shown("PopUp"), nullptr);
+    ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
     storePoint = ScreenPointOf("StoreButton");
     Tap("FeedButton");
     ASSERT_TRUE(GameManager::Instance()->IsTransitioning());
@@ -53,10 +54,10 @@ TEST_P(QuietFadeHasteTest, TheRoomTakesNothingAndTheChosenCatGoesToTheMinigame) 
   GetParam().act(*this);
 
   GameManager& gm = *GameManager::Instance();
-  EXPECT_EQ(Shown("PopUp"), nullptr) << "the pop-up stays closed";
-  EXPECT_EQ(Shown("TutorialButton"), nullptr) << "the help button the fade hid stays hidden";
-  EXPECT_EQ(Shown("SideTray"), nullptr);
-  EXPECT_EQ(Shown("TutorialText"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr) << "the pop-up stays closed";
+  EXPECT_EQ(Shown(sceneobject::kTutorialButton), nullptr) << "the help button the fade hid stays hidden";
+  EXPECT_EQ(Shown(sceneobject::kSideTray), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kTutorialText), nullptr);
   EXPECT_EQ(gm.GetSelectedCat(), loaf) << "the chosen cat stays chosen";
   EXPECT_TRUE(loaf->IsCatActive()) << "and is not stored";
   EXPECT_FALSE(Paused(*pepper)) << "the other cat was not picked";
@@ -112,7 +113,7 @@ TEST_F(QuietFadeTest, TheWayBackFromFeedingIsQuietAndTheRoomListensOnceItHasLoad
   Cat& cat = *gm.GetSelectedCat();
   PlaceCat(cat, {-2, -2, 0});
   TapCat(cat);
-  EXPECT_NE(Shown("PopUp"), nullptr) << "a tap on a cat in the room selects it";
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr) << "a tap on a cat in the room selects it";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatFocusTarget.h"
 #include "mainscene/SelectionManager.h"
 #include "mainscene/SliderMenu.h"
@@ -84,9 +85,9 @@ TEST_F(SdlControllerTest, APadPluggedInPlaysTheRoom) {
   ASSERT_EQ(FocusedCat(), &loaf) << "the pad never reached the cat";
   Press(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(SelectionManager::Instance()->selectedCat.get(), &loaf) << "south selects the focused cat";
-  ASSERT_NE(scene.engine.Find("PopUp"), nullptr);
+  ASSERT_NE(scene.engine.Find(sceneobject::kPopUp), nullptr);
   Press(SDL_CONTROLLER_BUTTON_B);
-  EXPECT_EQ(scene.engine.Find("PopUp"), nullptr) << "east closes the topmost window";
+  EXPECT_EQ(scene.engine.Find(sceneobject::kPopUp), nullptr) << "east closes the topmost window";
 
   SliderMenu& tray = *scene.engine.FindFirstObjectOfType<SliderMenu>();
   Press(SDL_CONTROLLER_BUTTON_START);

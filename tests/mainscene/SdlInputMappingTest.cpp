@@ -4,6 +4,7 @@
 
 #include "core/Cat.h"
 #include "core/GameManager.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/SelectionManager.h"
 #include "platform/Camera.h"
 #include "tests/mainscene/SdlMainScene.h"
@@ -60,7 +61,7 @@ class SdlInputMappingTest : public ::testing::Test {
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     Push(e);
   }
-  engine::GameObject* PopUp() { return scene.engine.Find("PopUp"); }
+  engine::GameObject* PopUp() { return scene.engine.Find(sceneobject::kPopUp); }
 };
 
 }  // namespace
@@ -118,6 +119,6 @@ TEST_F(SdlInputMappingTest, ClicksAndFingersDuringTheFadeReachNoCat) {
   scene.Frames(1);
   PushFinger(SDL_FINGERUP, {200, 300});
   scene.Frames(1);
-  EXPECT_EQ(scene.engine.Find("TutorialButton"), nullptr) << "a finger on the floor during the fade";
+  EXPECT_EQ(scene.engine.Find(sceneobject::kTutorialButton), nullptr) << "a finger on the floor during the fade";
   EXPECT_EQ(GameManager::Instance()->GetSelectedCat(), &loaf);
 }

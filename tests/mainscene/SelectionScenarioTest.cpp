@@ -2,6 +2,7 @@
 // windows, the tutorial, touches and the switch from one cat to another.
 #include <algorithm>
 
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "platform/ui/Text.h"
 #include "tests/mainscene/MainScenePlay.h"
@@ -29,12 +30,12 @@ class SelectionScenarioTest : public MainScenePlay {
 
 TEST_F(SelectionScenarioTest, TappingACatOpensThePopUpOnItPlaysItsSoundAndRecordsIt) {
   PlaceCat(loaf(), kOpenFloor);
-  ASSERT_NE(Shown("TutorialButton"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kTutorialButton), nullptr);
   TapCat(loaf());
 
-  ASSERT_NE(Shown("PopUp"), nullptr);
-  EXPECT_EQ(Shown("PopUp")->GetComponentInChildren<CatPopUpHandler>()->nameText->text, "Loaf");
-  EXPECT_EQ(Shown("TutorialButton"), nullptr) << "the help button hides while a cat is selected";
+  ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp)->GetComponentInChildren<CatPopUpHandler>()->nameText->text, "Loaf");
+  EXPECT_EQ(Shown(sceneobject::kTutorialButton), nullptr) << "the help button hides while a cat is selected";
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
   EXPECT_EQ(GameManager::Instance()->GetSelectedCat(), &loaf());
   EXPECT_TRUE(Paused(loaf()));
@@ -44,18 +45,18 @@ TEST_F(SelectionScenarioTest, TappingACatOpensThePopUpOnItPlaysItsSoundAndRecord
 
   TapCat(loaf());
   EXPECT_EQ(TakeSounds().size(), 1u) << "tapping the selected cat again plays its sound again";
-  EXPECT_NE(Shown("PopUp"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr);
 }
 
 TEST_F(SelectionScenarioTest, TappingTheRoomDeselectsButTheGameKeepsTheLastSelectedCat) {
   PlaceCat(loaf(), kOpenFloor);
   TapCat(loaf());
-  ASSERT_NE(Shown("PopUp"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
 
   backend.TapWorld(kBesideFloor + engine::Vector3{0, 1.5f, 0});
   Frames(2);
-  EXPECT_EQ(Shown("PopUp"), nullptr);
-  EXPECT_NE(Shown("TutorialButton"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
+  EXPECT_NE(Shown(sceneobject::kTutorialButton), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), nullptr);
   EXPECT_FALSE(Paused(loaf())) << "a released cat walks on";
   EXPECT_EQ(GameManager::Instance()->GetSelectedCat(), &loaf());
@@ -72,7 +73,7 @@ TEST_F(SelectionScenarioTest, ATapWhereNothingCanBeHitKeepsTheSelection) {
   Shown("Background Collider")->SetActive(false);  // leaves empty space around the cat
   backend.TapWorld(kBesideFloor);
   Frames(2);
-  EXPECT_NE(Shown("PopUp"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr);
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
 }
 
@@ -82,7 +83,7 @@ TEST_F(SelectionScenarioTest, APressOnAWindowNeverReachesTheRoomBehindIt) {
   Tap("Hint");  // plain text on the pop-up's panel, over the room
   Tap("BondCaption");
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
-  EXPECT_NE(Shown("PopUp"), nullptr);
+  EXPECT_NE(Shown(sceneobject::kPopUp), nullptr);
 
   // A cat standing behind the pop-up cannot be picked through it.
   Cat& mochi = FosterNormalCat("Mochi");
@@ -97,17 +98,17 @@ TEST_F(SelectionScenarioTest, APressOnAWindowNeverReachesTheRoomBehindIt) {
 
 TEST_F(SelectionScenarioTest, TheTutorialBlocksTapsOnCatsUntilItIsClosed) {
   PlaceCat(loaf(), kBelowTutorial);
-  Tap("TutorialButton");
-  ASSERT_NE(Shown("TutorialText"), nullptr);
+  Tap(sceneobject::kTutorialButton);
+  ASSERT_NE(Shown(sceneobject::kTutorialText), nullptr);
   EXPECT_EQ(TakeSounds(), std::vector<std::string>{"open"});
 
   TapCat(loaf());
   EXPECT_EQ(selection().selectedCat.get(), nullptr);
-  EXPECT_EQ(Shown("PopUp"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
   EXPECT_TRUE(TakeSounds().empty());
 
   Tap("GotIt");
-  EXPECT_EQ(Shown("TutorialText"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kTutorialText), nullptr);
   EXPECT_EQ(TakeSounds(), std::vector<std::string>{"close"});
   PlaceCat(loaf(), kBelowTutorial);
   TapCat(loaf());
@@ -123,7 +124,7 @@ TEST_F(SelectionScenarioTest, SwitchingToAnotherCatReleasesTheEarlierOne) {
   EXPECT_EQ(selection().selectedCat.get(), &mochi);
   EXPECT_TRUE(Paused(mochi));
   EXPECT_FALSE(Paused(loaf())) << "the earlier cat walks on";
-  EXPECT_EQ(Shown("PopUp")->GetComponent<CatPopUpHandler>()->nameText->text, "Mochi");
+  EXPECT_EQ(Shown(sceneobject::kPopUp)->GetComponent<CatPopUpHandler>()->nameText->text, "Mochi");
   EXPECT_EQ(GameManager::Instance()->GetSelectedCat(), &mochi);
 }
 

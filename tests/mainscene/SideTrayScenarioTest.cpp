@@ -1,4 +1,5 @@
 // The side tray and the ID page as a player uses them.
+#include "core/SceneObjectNames.h"
 #include "mainscene/SliderMenu.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,7 +16,9 @@ class SideTrayScenarioTest : public MainScenePlay {
     TakeSounds();
   }
   SliderMenu& tray() { return *engine.FindFirstObjectOfType<SliderMenu>(); }
-  float TrayLeftEdge() { return Shown("SideTray")->GetComponent<engine::ui::RectTransform>()->canvasRect().x; }
+  float TrayLeftEdge() {
+    return Shown(sceneobject::kSideTray)->GetComponent<engine::ui::RectTransform>()->canvasRect().x;
+  }
   void OpenTray() {
     Frames(30);  // a slide under way ends first
     Tap("TrayTab");
@@ -98,18 +101,19 @@ TEST_P(ClosedWindowTest, AWindowClosedWithoutTheTrayLeavesHomeMarkedAndItsButton
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosedWindowTest,
-    ::testing::Values(ClosedWindowCase{"discover_by_esc", "DiscoverButton", "DiscoverBoard", nullptr},
-                      ClosedWindowCase{"discover_by_its_close_button", "DiscoverButton", "DiscoverBoard", "CloseButton"},
-                      ClosedWindowCase{"storage_by_esc", "StorageButton", "StorageList", nullptr},
-                      ClosedWindowCase{"storage_by_its_close_button", "StorageButton", "StorageList", "CloseButton"},
-                      ClosedWindowCase{"id_page_by_its_close_button", "IDButton", "IDPage", "Close"},
-                      ClosedWindowCase{"settings_by_esc", "SettingsButton", "SettingsPage", nullptr}),
+    ::testing::Values(
+        ClosedWindowCase{"discover_by_esc", "DiscoverButton", sceneobject::kDiscoverBoard, nullptr},
+        ClosedWindowCase{"discover_by_its_close_button", "DiscoverButton", sceneobject::kDiscoverBoard, "CloseButton"},
+        ClosedWindowCase{"storage_by_esc", "StorageButton", sceneobject::kStorageList, nullptr},
+        ClosedWindowCase{"storage_by_its_close_button", "StorageButton", sceneobject::kStorageList, "CloseButton"},
+        ClosedWindowCase{"id_page_by_its_close_button", "IDButton", sceneobject::kIDPage, "Close"},
+        ClosedWindowCase{"settings_by_esc", "SettingsButton", sceneobject::kSettingsPage, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SideTrayScenarioTest, TheSettingsPageInTheRoomShowsTheVersionClearOfItsQuitButton) {
   OpenTray();
   Tap("SettingsButton");
-  engine::GameObject* page = Shown("SettingsPage");
+  engine::GameObject* page = Shown(sceneobject::kSettingsPage);
   ASSERT_NE(page, nullptr);
   engine::GameObject* label = Shown("VersionLabel");
   ASSERT_NE(label, nullptr) << "built with the page when it is first shown";
@@ -136,7 +140,7 @@ TEST_P(IDPageTest, TheIDButtonOpensThePageWithEachCounterInAtLeastTwoDigits) {
   OpenTray();
   TakeSounds();
   Tap("IDButton");
-  ASSERT_NE(Shown("IDPage"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kIDPage), nullptr);
   EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"home", "close"}));
   auto count = [&](const char* row) {
     for (auto* t : Shown(row)->GetComponentsInChildren<engine::ui::Text>())
@@ -148,7 +152,7 @@ TEST_P(IDPageTest, TheIDButtonOpensThePageWithEachCounterInAtLeastTwoDigits) {
   EXPECT_EQ(count("RehomedCats"), c.rehomedText);
 
   PressKey("escape");
-  EXPECT_EQ(Shown("IDPage"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kIDPage), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, IDPageTest,
@@ -158,13 +162,30 @@ INSTANTIATE_TEST_SUITE_P(Counters, IDPageTest,
                                            CounterCase{"three_digits", 105, 1, 12, "105", "01", "12"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Play cannot change a counter while the page is open (any other window closes it), so the
+// counters move through the game manager's own operations, as a fostering and a rehoming
+// made elsewhere would move them; the next press of the ID button shows them.
 TEST_F(SideTrayScenarioTest, TheIDPageIsNotRedrawnWhileItStaysOpen) {
+  auto counts = [&] {
+    std::vector<std::string> shown;
+    for (const char* row : {"NormalCats", "SpecialCats", "RehomedCats"})
+      for (auto* t : Shown(row)->GetComponentsInChildren<engine::ui::Text>())
+        if (t->gameObject().name == "Count") shown.push_back(t->text);
+    return shown;
+  };
   OpenTray();
   Tap("IDButton");
-  GameManager::Instance()->numCatsRehomed = 4;
+  ASSERT_NE(Shown(sceneobject::kIDPage), nullptr);
+  GameManager& gm = *GameManager::Instance();
+  gm.IncrementNumCatsFound(CatType::normCat1);
+  gm.IncrementNumCatsFound(CatType::frogCat);
+  for (int i = 0; i < 4; ++i) gm.IncrementNumCatsRehomed();
   Frames(5);
-  std::string shown;
-  for (auto* t : Shown("RehomedCats")->GetComponentsInChildren<engine::ui::Text>())
-    if (t->gameObject().name == "Count") shown = t->text;
-  EXPECT_EQ(shown, "00");
+  EXPECT_EQ(counts(), (std::vector<std::string>{"00", "01", "00"})) << "as at the press";
+
+  Tap(sceneobject::kIDPage, "Close");
+  ASSERT_EQ(Shown(sceneobject::kIDPage), nullptr);
+  OpenTray();
+  Tap("IDButton");
+  EXPECT_EQ(counts(), (std::vector<std::string>{"01", "02", "04"})) << "the next press shows the counters";
 }

@@ -3,6 +3,7 @@
 // cards in view.
 #include "core/CatDexData.h"
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageContainer.h"
 #include "mainscene/CatStorageHandler.h"
@@ -15,7 +16,7 @@ namespace {
 
 class StorageListTest : public BoardsFixture {
  protected:
-  engine::GameObject& List() { return *Window("StorageList"); }
+  engine::GameObject& List() { return *Window(sceneobject::kStorageList); }
   engine::ui::VirtualList& Cards() { return *List().GetComponent<CatStorageHandler>()->containerParentObject; }
   engine::GameObject& Card(int index) {
     engine::GameObject* card = Cards().CardAt(index);
@@ -40,7 +41,7 @@ class StorageListTest : public BoardsFixture {
 TEST_F(StorageListTest, TakingOutWaitsForRoomAndStoringIsNeverRefused) {
   GameManager& gm = StartMainScene();
   AddCats(gm, 3);  // Loaf, Cat0 and Cat1 roam; Cat2 waits in storage
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   DragList(200);  // the fourth card comes into view
   const BoardContent& art = Content()->boards;
   ASSERT_EQ(TextOf(Card(3), "Name"), "Cat2");
@@ -92,7 +93,7 @@ std::vector<bool> RoamingFlagsOnDisk() {
 TEST_F(StorageListTest, StoringAndTakingOutAreOnDiskAtOnce) {
   GameManager& gm = StartMainScene();
   AddCats(gm, 1);  // Loaf and Cat0 roam
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   Tap(Card(1), "StorageButton");  // store Cat0
   ASSERT_FALSE(CatAt(1).IsCatActive());
   EXPECT_EQ(RoamingFlagsOnDisk(), (std::vector<bool>{true, false}));
@@ -104,7 +105,7 @@ TEST_F(StorageListTest, StoringAndTakingOutAreOnDiskAtOnce) {
 TEST_F(StorageListTest, ACardFollowsItsCatWhileShownAndCatchesUpWhenShownAgain) {
   GameManager& gm = StartMainScene();
   AddCats(gm, 1);
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   const auto& hearts = Content()->catalogue.catData->catRelationshipImages;
   auto heart = [&] { return Descendant(Card(1), "Relationship")->GetComponent<engine::ui::Image>()->sprite; };
   EXPECT_EQ(heart(), hearts.front());
@@ -121,7 +122,7 @@ TEST_F(StorageListTest, ACardFollowsItsCatWhileShownAndCatchesUpWhenShownAgain) 
   Tap(List(), "CloseButton");
   ASSERT_FALSE(List().activeSelf());
   CatAt(1).ModifyRelationship(40);
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   EXPECT_TRUE(dexText() == "Cat0" + dex.milestone4[0] || dexText() == "Cat0" + dex.milestone4[1]) << dexText();
   EXPECT_EQ(heart(), hearts.back());
   CatAt(1).ModifyRelationship(-100);
@@ -139,7 +140,7 @@ TEST_F(StorageListTest, ACatAboveItsMaximumShowsTheTopPictureAndTextInItsCardAnd
   const auto& hearts = Content()->catalogue.catData->catRelationshipImages;
   const CatDexData& dex = *Content()->boards.catDex;
 
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   EXPECT_EQ(Descendant(Card(1), "Relationship")->GetComponent<engine::ui::Image>()->sprite, hearts.back());
   const std::string text = TextOf(Card(1), "DexText");
   EXPECT_TRUE(text == "Proud" + dex.milestone4[0] || text == "Proud" + dex.milestone4[1]) << text;
@@ -158,7 +159,7 @@ TEST_F(StorageListTest, ACatAboveItsMaximumShowsTheTopPictureAndTextInItsCardAnd
 
 TEST_F(StorageListTest, EscClosesTheList) {
   StartMainScene();
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   backend.PressKey("escape");
   backend.RunFrames(engine, 2);
   EXPECT_FALSE(List().activeSelf());
@@ -167,7 +168,7 @@ TEST_F(StorageListTest, EscClosesTheList) {
 TEST_F(StorageListTest, ALongListBuildsOnlyTheCardsInViewAndScrollsToEveryCat) {
   GameManager& gm = StartMainScene();
   AddCats(gm, 999);
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   engine::ui::VirtualList& cards = Cards();
   ASSERT_EQ(cards.Count(), 1000);
   auto built = [&] {
@@ -209,7 +210,7 @@ TEST_F(StorageListTest, ALongListBuildsOnlyTheCardsInViewAndScrollsToEveryCat) {
 TEST_F(StorageListTest, TheKeyboardReachesEveryCardAndTheFocusedOneIsAlwaysInView) {
   GameManager& gm = StartMainScene();
   AddCats(gm, 11);
-  Open("StorageList");
+  Open(sceneobject::kStorageList);
   auto press = [&](const char* key) {
     backend.PressKey(key);
     backend.RunFrames(engine, 3);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneObjectNames.h"
 #include "mainscene/SliderMenu.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusOutline.h"
@@ -65,43 +66,43 @@ class WindowFocusTest : public MainScenePlay {
 
 TEST_F(WindowFocusTest, TheTrayAndTheDiscoverBoardPlayWithTheKeyboardAlone) {
   OpenTrayByKey();
-  EXPECT_TRUE(FocusWithin("SideTray")) << "the tray takes the focus: " << FocusedName();
-  WanderAndStayWithin("SideTray");
+  EXPECT_TRUE(FocusWithin(sceneobject::kSideTray)) << "the tray takes the focus: " << FocusedName();
+  WanderAndStayWithin(sceneobject::kSideTray);
 
   FocusTrayButton("DiscoverButton");
   PressKey("enter");
-  ASSERT_NE(Shown("DiscoverBoard"), nullptr);
-  EXPECT_TRUE(FocusWithin("DiscoverBoard")) << "the board takes the focus: " << FocusedName();
-  WanderAndStayWithin("DiscoverBoard");
+  ASSERT_NE(Shown(sceneobject::kDiscoverBoard), nullptr);
+  EXPECT_TRUE(FocusWithin(sceneobject::kDiscoverBoard)) << "the board takes the focus: " << FocusedName();
+  WanderAndStayWithin(sceneobject::kDiscoverBoard);
 
   PressKey("escape");
-  EXPECT_EQ(Shown("DiscoverBoard"), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kDiscoverBoard), nullptr);
   OpenTrayByKey();
   FocusTrayButton("DiscoverButton");
   PressKey("enter");
-  EXPECT_NE(Shown("DiscoverBoard"), nullptr) << "the board opens again from the tray";
+  EXPECT_NE(Shown(sceneobject::kDiscoverBoard), nullptr) << "the board opens again from the tray";
 }
 
 TEST_F(WindowFocusTest, TheFocusStaysInThePopUpAndThenInTheListThatReplacesIt) {
   PlaceCat(CatAt(0), kOpenFloor);
   TapCat(CatAt(0));
-  ASSERT_NE(Shown("PopUp"), nullptr);
+  ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
   PressKey("down");
-  EXPECT_TRUE(FocusWithin("PopUp")) << "the first arrow brings the focus to the pop-up: " << FocusedName();
-  WanderAndStayWithin("PopUp");
+  EXPECT_TRUE(FocusWithin(sceneobject::kPopUp)) << "the first arrow brings the focus to the pop-up: " << FocusedName();
+  WanderAndStayWithin(sceneobject::kPopUp);
 
   Tap("TrayTab");
   Frames(30);
   Tap("StorageButton");
-  ASSERT_NE(Shown("StorageList"), nullptr);
-  ASSERT_EQ(Shown("PopUp"), nullptr) << "the pop-up gives way to the list";
+  ASSERT_NE(Shown(sceneobject::kStorageList), nullptr);
+  ASSERT_EQ(Shown(sceneobject::kPopUp), nullptr) << "the pop-up gives way to the list";
   PressKey("down");
-  EXPECT_TRUE(FocusWithin("StorageList")) << FocusedName();
-  WanderAndStayWithin("StorageList");
+  EXPECT_TRUE(FocusWithin(sceneobject::kStorageList)) << FocusedName();
+  WanderAndStayWithin(sceneobject::kStorageList);
 
   PressKey("escape");
-  ASSERT_EQ(Shown("StorageList"), nullptr);
-  EXPECT_EQ(Shown("PopUp"), nullptr) << "the pop-up closed for good with the cat released";
+  ASSERT_EQ(Shown(sceneobject::kStorageList), nullptr);
+  EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr) << "the pop-up closed for good with the cat released";
 }
 
 // How a player on the keyboard reaches a window, and its name.
@@ -154,10 +155,10 @@ TEST_P(FocusFrameTest, OnlyTheFocusedControlShowsItsFrameUntilThePointerIsUsed) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FocusFrameTest,
-                         ::testing::Values(FrameCase{"pop_up", "PopUp", nullptr},
-                                           FrameCase{"discover", "DiscoverBoard", "DiscoverButton"},
-                                           FrameCase{"storage", "StorageList", "StorageButton"},
-                                           FrameCase{"id_page", "IDPage", "IDButton"}),
+                         ::testing::Values(FrameCase{"pop_up", sceneobject::kPopUp, nullptr},
+                                           FrameCase{"discover", sceneobject::kDiscoverBoard, "DiscoverButton"},
+                                           FrameCase{"storage", sceneobject::kStorageList, "StorageButton"},
+                                           FrameCase{"id_page", sceneobject::kIDPage, "IDButton"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SameFrameCase {
@@ -175,16 +176,19 @@ TEST_P(SameFrameKeysTest, EveryKeyOfTheFrameActsInOrder) {
   ASSERT_EQ(FocusedName(), "HomeButton") << "the tray's first control";
   KeysInOneFrame(c.keys);
   EXPECT_TRUE(FocusedName() == c.focusedAfter || FocusWithin(c.focusedAfter)) << FocusedName();
-  for (const char* window : {"DiscoverBoard", "StorageList", "IDPage", "SettingsPage"})
+  for (const char* window :
+       {sceneobject::kDiscoverBoard, sceneobject::kStorageList, sceneobject::kIDPage, sceneobject::kSettingsPage})
     EXPECT_EQ(Shown(window) != nullptr, c.windowShown && std::string(c.windowShown) == window) << window;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SameFrameKeysTest,
-    ::testing::Values(SameFrameCase{"down_then_down", {"down", "down"}, "StorageButton", nullptr},
-                      SameFrameCase{"down_then_enter", {"down", "enter"}, "DiscoverBoard", "DiscoverBoard"},
-                      SameFrameCase{"down_down_up", {"down", "down", "up"}, "DiscoverButton", nullptr},
-                      SameFrameCase{"down_down_enter", {"down", "down", "enter"}, "StorageList", "StorageList"}),
+    ::testing::Values(
+        SameFrameCase{"down_then_down", {"down", "down"}, "StorageButton", nullptr},
+        SameFrameCase{"down_then_enter", {"down", "enter"}, sceneobject::kDiscoverBoard, sceneobject::kDiscoverBoard},
+        SameFrameCase{"down_down_up", {"down", "down", "up"}, "DiscoverButton", nullptr},
+        SameFrameCase{
+            "down_down_enter", {"down", "down", "enter"}, sceneobject::kStorageList, sceneobject::kStorageList}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Keys act only where the player can see the focus: never on a control of the tray while
@@ -216,7 +220,8 @@ TEST_P(UnseenFocusTest, NoTrayButtonActsWhileTheTrayIsIn) {
   for (const std::string& key : GetParam().keys) {
     PressKey(key);
     ExpectFocusSeen(key);
-    for (const char* window : {"DiscoverBoard", "StorageList", "IDPage", "SettingsPage"})
+    for (const char* window :
+         {sceneobject::kDiscoverBoard, sceneobject::kStorageList, sceneobject::kIDPage, sceneobject::kSettingsPage})
       ASSERT_EQ(Shown(window), nullptr) << key << " opened " << window;
   }
 }
@@ -292,10 +297,16 @@ TEST_P(ArrowOrderTest, AnArrowGoesToTheNearestControlThatWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ArrowOrderTest,
-    ::testing::Values(ArrowCase{"pop_up_fun_bar_down", "PopUp", nullptr, "Entertainment", "down", {"FeedButton", "PetButton"}},
-                      ArrowCase{"pop_up_feed_right", "PopUp", nullptr, "FeedButton", "right", {"PetButton"}},
-                      ArrowCase{"pop_up_store_up", "PopUp", nullptr, "StoreButton", "up", {"FeedButton"}},
-                      ArrowCase{"pop_up_heart_down", "PopUp", nullptr, "RelationshipPicture", "down", {"Fullness"}},
-                      ArrowCase{"settings_close_down", "SettingsPage", "SettingsButton", "CloseButton", "down",
-                                {"KeysTabButton", "ScreenTabButton", "SoundTabButton"}}),
+    ::testing::Values(
+        ArrowCase{
+            "pop_up_fun_bar_down", sceneobject::kPopUp, nullptr, "Entertainment", "down", {"FeedButton", "PetButton"}},
+        ArrowCase{"pop_up_feed_right", sceneobject::kPopUp, nullptr, "FeedButton", "right", {"PetButton"}},
+        ArrowCase{"pop_up_store_up", sceneobject::kPopUp, nullptr, "StoreButton", "up", {"FeedButton"}},
+        ArrowCase{"pop_up_heart_down", sceneobject::kPopUp, nullptr, "RelationshipPicture", "down", {"Fullness"}},
+        ArrowCase{"settings_close_down",
+                  sceneobject::kSettingsPage,
+                  "SettingsButton",
+                  "CloseButton",
+                  "down",
+                  {"KeysTabButton", "ScreenTabButton", "SoundTabButton"}}),
     [](const auto& info) { return std::string(info.param.name); });

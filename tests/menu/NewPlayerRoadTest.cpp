@@ -5,6 +5,7 @@
 #include "core/Cat.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/SliderMenu.h"
 #include "platform/Log.h"
 #include "platform/ui/EventSystem.h"
@@ -107,7 +108,7 @@ TEST_F(NewPlayerRoad, TheMenusWorkWithTheKeyboardAlone) {
   Key("down");
   EXPECT_EQ(Focused(), Find("SettingsButton"));
   Key("enter");
-  ASSERT_NE(Find("SettingsPage"), nullptr);
+  ASSERT_NE(Find(sceneobject::kSettingsPage), nullptr);
   EXPECT_EQ(Focused(), Find("SoundTabButton"));
   Key("right");
   EXPECT_EQ(Focused(), Find("ScreenTabButton"));
@@ -117,7 +118,7 @@ TEST_F(NewPlayerRoad, TheMenusWorkWithTheKeyboardAlone) {
   Key("down");
   EXPECT_NE(Focused(), Find("ScreenTabButton")) << "down leaves the tabs for the page";
   Key("escape");
-  EXPECT_EQ(Find("SettingsPage"), nullptr);
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr);
   EXPECT_EQ(Focused(), Find("SettingsButton")) << "back where the player left the menu";
   Key("down");
   EXPECT_EQ(Focused(), Find("QuitButton"));
@@ -136,11 +137,11 @@ TEST_F(NewPlayerRoad, TheMenusWorkWithTheKeyboardAlone) {
 TEST_F(NewPlayerRoad, TheMenusWorkWithTouchesAlone) {
   Launch();
   Touch(*Find("SettingsButton"));
-  ASSERT_NE(Find("SettingsPage"), nullptr);
+  ASSERT_NE(Find(sceneobject::kSettingsPage), nullptr);
   Touch(*Find("KeysTabButton"));
   EXPECT_NE(Find("KeysTab"), nullptr);
   Touch(*Find("DoneButton"));
-  EXPECT_EQ(Find("SettingsPage"), nullptr);
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr);
   Touch(*Find("PlayButton"));
   Run(2);
   ASSERT_EQ(engine->ActiveSceneBuildIndex(), SceneBuildData::mainGameSceneBuildIndex);
@@ -149,9 +150,9 @@ TEST_F(NewPlayerRoad, TheMenusWorkWithTouchesAlone) {
   ASSERT_TRUE(TrayOut());
   Touch(*Find("SettingsButton"));
   Run(20);
-  ASSERT_NE(Find("SettingsPage"), nullptr);
+  ASSERT_NE(Find(sceneobject::kSettingsPage), nullptr);
   Touch(*Find("CloseButton"));
-  EXPECT_EQ(Find("SettingsPage"), nullptr);
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "content/GameInput.h"
 #include "core/SceneBuildData.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/SliderMenu.h"
 #include "menu/RebindKeyObject.h"
 #include "menu/RebindingDisplay.h"
@@ -32,7 +33,7 @@ class RebindingTest : public AppFixture {
     ASSERT_TRUE(TrayOut());
     ASSERT_TRUE(Click("SettingsButton"));
     Run(20);  // the tray slides back
-    ASSERT_NE(Find("SettingsPage"), nullptr);
+    ASSERT_NE(Find(sceneobject::kSettingsPage), nullptr);
     ASSERT_TRUE(Click("KeysTabButton"));
     ASSERT_NE(Find("KeysTab"), nullptr);
   }
@@ -64,7 +65,7 @@ TEST_F(RebindingTest, ANewTrayKeyActsInPlayAndAfterARestart) {
   EXPECT_NE(Settings::GetString("rebinds").find("<Keyboard>/y"), std::string::npos);
 
   Key("escape");
-  EXPECT_EQ(Find("SettingsPage"), nullptr) << "Esc still closes the topmost window";
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr) << "Esc still closes the topmost window";
   Key("t");
   EXPECT_FALSE(TrayOut()) << "the old key does nothing";
   Key("y");
@@ -84,7 +85,7 @@ TEST_F(RebindingTest, TheMouseAndTouchesDoNotCompleteARebindingAKeyDoes) {
   Launch(SceneBuildData::mainGameSceneBuildIndex);
   OpenKeys();
   StartRebinding("Close window");
-  GameObject* panel = Child(Find("SettingsPage"), "Panel");
+  GameObject* panel = Child(Find(sceneobject::kSettingsPage), "Panel");
   backend->TapScreen(ScreenOf(*panel, {0.04f, 0.5f}));
   backend->At(1, [](Engine& e) { e.input().SetMouseButton(1, true); });
   backend->At(2, [](Engine& e) { e.input().SetMouseButton(1, false); });
@@ -99,9 +100,9 @@ TEST_F(RebindingTest, TheMouseAndTouchesDoNotCompleteARebindingAKeyDoes) {
   EXPECT_FALSE(Waiting("Close window"));
   EXPECT_EQ(KeyShown("Close window"), "Q");
   Key("escape");
-  EXPECT_NE(Find("SettingsPage"), nullptr) << "Esc no longer closes";
+  EXPECT_NE(Find(sceneobject::kSettingsPage), nullptr) << "Esc no longer closes";
   Key("q");
-  EXPECT_EQ(Find("SettingsPage"), nullptr) << "Q does";
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr) << "Q does";
 }
 
 TEST_F(RebindingTest, ASecondRebindingEndsTheFirstAndTakesTheKey) {
@@ -125,7 +126,7 @@ TEST_F(RebindingTest, ClosingThePageEndsAWaitingRebindingAndGivesTheKeysBack) {
   OpenKeys();
   StartRebinding("Confirm");
   ASSERT_TRUE(Click("DoneButton"));  // a touch player's way out
-  EXPECT_EQ(Find("SettingsPage"), nullptr);
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr);
   Key("t");
   EXPECT_TRUE(TrayOut()) << "the game's keys act again";
   OpenKeys();
@@ -144,11 +145,12 @@ TEST_F(RebindingTest, EscapeCancelsAWaitingRebindingAndKeepsTheOldKey) {
     Run(10);
     EXPECT_FALSE(Waiting(row)) << row << ": Escape ends the wait";
     EXPECT_EQ(KeyShown(row), before) << row << ": the old key stays";
-    EXPECT_NE(Find("SettingsPage"), nullptr) << row << ": the Escape that cancels does not also close the page";
+    EXPECT_NE(Find(sceneobject::kSettingsPage), nullptr)
+        << row << ": the Escape that cancels does not also close the page";
   }
   EXPECT_EQ(Settings::GetString("rebinds").find("escape"), std::string::npos) << "nothing new was saved";
   Key("escape");
-  EXPECT_EQ(Find("SettingsPage"), nullptr) << "Escape closes the page again";
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr) << "Escape closes the page again";
   Key("t");
   EXPECT_TRUE(TrayOut()) << "the tray key is still T";
 }
@@ -195,7 +197,7 @@ TEST_F(RebindingTest, AfterASwapEachKeyDoesTheOtherJob) {
   Run(10);
   ASSERT_EQ(KeyShown("Open side tray"), "Escape");
   Key("t");
-  EXPECT_EQ(Find("SettingsPage"), nullptr) << "T closes the page";
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr) << "T closes the page";
   Key("escape");
   EXPECT_TRUE(TrayOut()) << "Escape opens the tray";
   Key("t");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SceneObjectNames.h"
 #include "menu/MainMenu.h"
 #include "menu/SettingsMenu.h"
 #include "platform/Log.h"
@@ -37,7 +38,7 @@ class SettingsPageTest : public AppFixture {
  protected:
   void OpenSettings() {
     ASSERT_TRUE(Click("SettingsButton"));
-    ASSERT_NE(Find("SettingsPage"), nullptr) << "the page opens";
+    ASSERT_NE(Find(sceneobject::kSettingsPage), nullptr) << "the page opens";
   }
 };
 
@@ -48,7 +49,7 @@ TEST_F(SettingsPageTest, AFirstRunShowsZeroDecibelsAndFeedsTheMixer) {
   OpenSettings();
   for (const char* name : {"MasterSlider", "MusicSlider", "EffectsSlider"}) EXPECT_FLOAT_EQ(Get<Slider>(name)->value(), 0) << name;
   for (const char* p : {"masterVolume", "bgmVolume", "sfxVolume"}) EXPECT_FLOAT_EQ(MixerValue(p), 0) << p;
-  EXPECT_EQ(Child(Find("SettingsPage"), "MusicValue")->GetComponent<Text>()->text, "0 dB");
+  EXPECT_EQ(Child(Find(sceneobject::kSettingsPage), "MusicValue")->GetComponent<Text>()->text, "0 dB");
 }
 
 TEST_F(SettingsPageTest, VolumesResolutionAndFullScreenSurviveARestart) {
@@ -60,7 +61,7 @@ TEST_F(SettingsPageTest, VolumesResolutionAndFullScreenSurviveARestart) {
   Run(9);
   EXPECT_FLOAT_EQ(Get<Slider>("MusicSlider")->value(), AudioMixer::kSilentDecibels);
   EXPECT_FLOAT_EQ(AudioMixer::Main().GroupGain("Music"), 0) << "the bottom of the range is silence";
-  EXPECT_EQ(Child(Find("SettingsPage"), "MusicValue")->GetComponent<Text>()->text, "Off");
+  EXPECT_EQ(Child(Find(sceneobject::kSettingsPage), "MusicValue")->GetComponent<Text>()->text, "Off");
   // The master volume one step down with the keyboard.
   EventSystem::current()->SetSelectedGameObject(Find("MasterSlider"));
   Key("left");  // after the drag, the first key shows the focus frame
@@ -77,7 +78,7 @@ TEST_F(SettingsPageTest, VolumesResolutionAndFullScreenSurviveARestart) {
   ASSERT_TRUE(Click("FullScreenToggle"));
   EXPECT_TRUE(Display::fullScreen());
   ASSERT_TRUE(Click("DoneButton"));
-  EXPECT_EQ(Find("SettingsPage"), nullptr);
+  EXPECT_EQ(Find(sceneobject::kSettingsPage), nullptr);
   Quit();
 
   Launch();
@@ -141,7 +142,7 @@ TEST_F(SettingsPageTest, EachQualityLevelShowsWhatItNames) {
 TEST_F(SettingsPageTest, ItsCornerShowsTheBuildsVersionClearOfTheButtons) {
   Launch();
   OpenSettings();
-  GameObject* page = Find("SettingsPage");
+  GameObject* page = Find(sceneobject::kSettingsPage);
   GameObject* label = Child(page, "VersionLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(label->activeInHierarchy());

@@ -8,6 +8,7 @@
 
 #include "core/Cat.h"
 #include "core/CatAI.h"
+#include "core/SceneObjectNames.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -67,7 +68,7 @@ TEST_P(MinigameCatTest, TheSelectedCatStandsDrawnAndAnimatedAndIsReleasedOnTheWa
   if (GetParam().stored) {
     Tap("StoreButton");
     ASSERT_FALSE(loaf.IsCatActive());
-    ASSERT_NE(Shown("PopUp"), nullptr) << "the pop-up stays open after Store";
+    ASSERT_NE(Shown(sceneobject::kPopUp), nullptr) << "the pop-up stays open after Store";
   }
   Tap(Feeding() ? "FeedButton" : "PetButton");
   ASSERT_GT(RunUntilScene(GetParam().scene), 0);

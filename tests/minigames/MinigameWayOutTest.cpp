@@ -11,6 +11,7 @@
 #include "core/Cat.h"
 #include "core/SaveSystem.h"
 #include "core/CatAI.h"
+#include "core/SceneObjectNames.h"
 #include "minigames/Draggable.h"
 #include "minigames/FeedingMinigameManager.h"
 #include "minigames/PettingGameManager.h"
@@ -86,7 +87,7 @@ class WayOutTest : public MinigameFixture {
     EXPECT_EQ(SavedStats(), atStart) << "and the save says the same";
     EXPECT_FALSE(Paused(loaf)) << "the cat is released from its selected pose";
     EXPECT_FALSE(loaf.gameObject().GetComponent<CatAI>()->isAngry) << "nothing was taken from her, so she is not cross";
-    EXPECT_EQ(Shown("PopUp"), nullptr);
+    EXPECT_EQ(Shown(sceneobject::kPopUp), nullptr);
     // And she roams again: an angry cat would stand where she is for good.
     const engine::Vector3 from = loaf.gameObject().transform().position();
     EXPECT_GT(RunUntil([&] { return engine::Vector3::Distance(loaf.gameObject().transform().position(), from) > 0.1f; },
@@ -290,6 +291,24 @@ TEST_F(WayOutTest, OnceTheGameHasEndedTheWayOutChangesNothing) {
   EXPECT_NEAR(engine.time().time - blackAt, 1.0, 2.0 / 60);
   EXPECT_EQ(StatsOf(CatAt(0)), fed);
   EXPECT_EQ(SavedStats(), fed);
+}
+
+// Time in a minigame is not room time: nothing saves on its own while the player is in the
+// game, and the thirty seconds of the automatic save go on from where they stood when the
+// player went in (about two seconds: the tap, the fade and the second of black).
+TEST_F(WayOutTest, TimeInAMinigameDoesNotCountTowardTheAutomaticSave) {
+  EnterWithLoafTapped(SceneBuildData::feedingSceneBuildIndex);
+  GameManager& gm = *GameManager::Instance();
+  const int saves = gm.SaveCount();
+  backend.RunSeconds(engine, 120);
+  EXPECT_EQ(gm.SaveCount(), saves) << "two minutes in the game";
+  PressKey("escape");
+  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3), 0);
+  EXPECT_EQ(gm.SaveCount(), saves + 1) << "the way back saves";
+  backend.RunSeconds(engine, 25);
+  EXPECT_EQ(gm.SaveCount(), saves + 1);
+  backend.RunSeconds(engine, 4);  // 29 s in the room since the return, about 31 in all
+  EXPECT_EQ(gm.SaveCount(), saves + 2);
 }
 
 // Leaving is the close-window action of the player's keys: rebound, the new key leaves and

@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
 #include "core/SaveSystem.h"
+#include "core/SceneObjectNames.h"
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
@@ -19,21 +20,18 @@ namespace {
 
 class RehomeBoardTest : public BoardsFixture {
  protected:
-  engine::GameObject& Board() { return *Window("RehomeBoard"); }
+  engine::GameObject& Board() { return *Window(sceneobject::kRehomeBoard); }
   RehomeManager& Manager() { return *Board().GetComponent<RehomeManager>(); }
   engine::GameObject& OwnerCard(int i) { return *Descendant(Board(), "OwnerCard" + std::to_string(i)); }
   OwnerContainer& Owner(int i) { return *OwnerCard(i).GetComponent<OwnerContainer>(); }
-  engine::GameObject& History() { return *Window("RehomeHistory"); }
+  engine::GameObject& History() { return *Window(sceneobject::kRehomeHistory); }
   engine::ui::VirtualList& HistoryCards() {
     return *History().GetComponent<RehomeHistoryHandler>()->containerParentObject;
   }
 
-  // What the cat pop-up's rehome button does: show the cat, open the board, draw the owners.
-  void OfferForRehoming(engine::GameObject& cat) {
-    Manager().SetCatDisplay(&cat);
-    engine::ui::PanelStack::current()->Open(Board());
-    Manager().GenerateAllOwners();
-    RunFrames(1);
+  void PressKey(const std::string& key) {
+    screen->PressKey(key);
+    RunFrames(3);
   }
   engine::GameObject& AddPepper(GameManager& gm) {
     gm.CreateCat(CatType::normCat2, "Pepper", Trait::Calm, Trait::Shy, 30, 80, 80, true);
@@ -115,7 +113,7 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_TRUE(TakePlayed().empty());
 
   // The history, opened over the board, shows the rehoming.
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   ASSERT_EQ(HistoryCards().Count(), 1);
   engine::GameObject& card = *HistoryCards().CardAt(0);
   EXPECT_EQ(TextOf(card, "CatName"), "Pepper");
@@ -126,17 +124,24 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_FALSE(Descendant(History(), "Empty")->activeSelf());
 
   // Given a cat again, the board is ready for it.
-  engine::GameObject& loaf = *gm.cats.front();
-  OfferForRehoming(loaf);
+  PressKey("escape");  // the history
+  PressKey("escape");  // the board
+  ASSERT_FALSE(Board().activeInHierarchy());
+  gm.CreateCat(CatType::normCat3, "Miso", Trait::Social, Trait::Loner, 0, 80, 80, true);
+  OfferThroughPopUp(*gm.cats.back()->GetComponent<Cat>());
+  ASSERT_TRUE(Board().activeInHierarchy());
+  EXPECT_EQ(TextOf(Board(), "CatName"), "Miso");
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(Interactable(OwnerCard(i), "RehomeButton")) << i;
   EXPECT_FALSE(Owner(2).GetIsRehomed());
+  EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(2), "RehomeButton")), art.rehomeButton)
+      << "the last acceptance's picture is gone from the card";
 }
 
 TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   GameManager& gm = StartMainScene();
   engine::GameObject& pepper = AddPepper(gm);
-  RigOwners();
-  OfferForRehoming(pepper);
+  OfferThroughPopUp(*pepper.GetComponent<Cat>(), kRiggedOwners);
+  ASSERT_TRUE(Board().activeInHierarchy());
   ASSERT_EQ(Owner(0).GetRequiredTrait(), Trait::Social);
   TakePlayed();
 
@@ -171,8 +176,8 @@ TEST_F(RehomeBoardTest, EmptyAuthoredListsGivePlainTextsInsteadOfACrash) {
   board.traitRequestText.clear();
   // With no portraits and no names nothing is drawn for them: the rigged index, then the
   // traits of cards 0 and 1, the rigged card's pick of the first trait.
-  engine::Random::ScriptInts({2, 0, 1, 0});
-  OfferForRehoming(pepper);
+  OfferThroughPopUp(*pepper.GetComponent<Cat>(), {2, 0, 1, 0});
+  ASSERT_TRUE(Board().activeInHierarchy());
   EXPECT_EQ(TextOf(OwnerCard(2), "Speech"), "I would love a Calm cat.");
   EXPECT_EQ(TextOf(OwnerCard(0), "Speech"), "I would love a Social cat.");
   EXPECT_EQ(TextOf(OwnerCard(1), "OwnerName"), "Someone");
@@ -187,7 +192,7 @@ TEST_F(RehomeBoardTest, EmptyAuthoredListsGivePlainTextsInsteadOfACrash) {
 TEST_F(RehomeBoardTest, OwnersDrawnWithNoCatOnTheBoardAskForRandomTraits) {
   StartMainScene();
   Manager().SetCatDisplay(nullptr);
-  Open("RehomeBoard");
+  Open(sceneobject::kRehomeBoard);
   engine::LogCapture log;
   Manager().GenerateAllOwners();
   EXPECT_FALSE(log.Contains("Rigged: "));
@@ -200,7 +205,7 @@ TEST_F(RehomeBoardTest, ARecordWhoseOwnerHasNoPortraitShowsTheNeutralOne) {
   gm.RecordRehome("Biscuit", CatType::normCat1, "Amelia", 8);
   gm.IncrementNumCatsRehomed();
   gm.IncrementNumCatsRehomed();
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(Descendant(*HistoryCards().CardAt(i), "OwnerPortrait")->GetComponent<engine::ui::Image>()->sprite,
               Content()->boards.neutralOwnerPortrait);
@@ -212,7 +217,7 @@ TEST_F(RehomeBoardTest, ARecordWhoseOwnerHasNoPortraitShowsTheNeutralOne) {
 TEST_F(RehomeBoardTest, ARehomingWhileTheHistoryIsShownAddsOneCardAtTheEnd) {
   GameManager& gm = StartMainScene();
   gm.RecordRehome("Biscuit", CatType::normCat1, "Amelia", 1);
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   EXPECT_TRUE(Descendant(History(), "Empty") && !Descendant(History(), "Empty")->activeSelf());
   engine::GameObject* first = HistoryCards().CardAt(0);
   engine::GameObject& pepper = AddPepper(gm);
@@ -231,7 +236,7 @@ TEST_F(RehomeBoardTest, ARehomingWhileTheHistoryIsShownAddsOneCardAtTheEnd) {
 
 TEST_F(RehomeBoardTest, AnEmptyHistorySaysSo) {
   StartMainScene();
-  Open("RehomeHistory");
+  Open(sceneobject::kRehomeHistory);
   EXPECT_EQ(HistoryCards().Count(), 0);
   ASSERT_NE(Descendant(History(), "Empty"), nullptr);
   EXPECT_TRUE(Descendant(History(), "Empty")->activeSelf());

@@ -1,6 +1,7 @@
 // A game played across a restart: fostered, stored and rehomed cats, the counters and the
 // history are where they were when the app comes back.
 #include "core/RehomeRecord.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/ui/VirtualList.h"
 #include "rehome/RehomeHistoryHandler.h"
@@ -36,30 +37,30 @@ TEST_F(RestartScenarioTest, EverythingIsWhereItWasAfterARestart) {
   std::vector<std::string> names;
   RunApp([&](GameManager& gm) {
     engine::Random::ScriptInts({99});  // no unique cat on the first card
-    Open("DiscoverBoard");
-    engine::GameObject& board = *Window("DiscoverBoard");
+    Open(sceneobject::kDiscoverBoard);
+    engine::GameObject& board = *Window(sceneobject::kDiscoverBoard);
     Tap(*Descendant(board, "DiscoverCard0"), "FosterButton");
     Tap(*Descendant(board, "DiscoverCard1"), "FosterButton");
     Tap(board, "CloseButton");
     ASSERT_EQ(gm.cats.size(), 3u);
 
-    Open("StorageList");
-    Tap(*ListOf("StorageList").CardAt(0), "StorageButton");  // Loaf goes to storage
-    Tap(*Window("StorageList"), "CloseButton");
+    Open(sceneobject::kStorageList);
+    Tap(*ListOf(sceneobject::kStorageList).CardAt(0), "StorageButton");  // Loaf goes to storage
+    Tap(*Window(sceneobject::kStorageList), "CloseButton");
     ASSERT_FALSE(CatAt(0).IsCatActive());
 
     // The first fostered cat goes home with the rigged owner of the first card.
     Cat& leaving = CatAt(1);
     std::string leavingName = leaving.GetName();
     OfferThroughPopUp(leaving, {0});
-    Tap(*Descendant(*Window("RehomeBoard"), "OwnerCard0"), "RehomeButton");
+    Tap(*Descendant(*Window(sceneobject::kRehomeBoard), "OwnerCard0"), "RehomeButton");
     RunFrames(1);
     ASSERT_EQ(gm.GetRehomeRecords().size(), 1u);
     ASSERT_EQ(gm.cats.size(), 2u);
     for (auto& cat : gm.cats) names.push_back(cat->GetComponent<Cat>()->GetName());
     names.push_back(leavingName);
     // Quitting with the history open, to find it rebuilt on the next start.
-    Open("RehomeHistory");
+    Open(sceneobject::kRehomeHistory);
   });
 
   RunApp([&](GameManager& gm) {
@@ -74,16 +75,16 @@ TEST_F(RestartScenarioTest, EverythingIsWhereItWasAfterARestart) {
     ASSERT_EQ(gm.GetRehomeRecords().size(), 1u);
     EXPECT_EQ(gm.GetRehomeRecords()[0]->GetComponent<RehomeRecord>()->GetCatName(), names[2]);
 
-    Open("RehomeHistory");
-    ASSERT_EQ(ListOf("RehomeHistory").Count(), 1);
-    EXPECT_EQ(TextOf(*ListOf("RehomeHistory").CardAt(0), "CatName"), names[2]);
-    Tap(*Window("RehomeHistory"), "CloseButton");
+    Open(sceneobject::kRehomeHistory);
+    ASSERT_EQ(ListOf(sceneobject::kRehomeHistory).Count(), 1);
+    EXPECT_EQ(TextOf(*ListOf(sceneobject::kRehomeHistory).CardAt(0), "CatName"), names[2]);
+    Tap(*Window(sceneobject::kRehomeHistory), "CloseButton");
 
-    Open("StorageList");
-    ASSERT_EQ(ListOf("StorageList").Count(), 2);
-    EXPECT_EQ(TextOf(*ListOf("StorageList").CardAt(0), "Label"), "Take out");
-    EXPECT_EQ(TextOf(*ListOf("StorageList").CardAt(1), "Label"), "Store");
-    Tap(*ListOf("StorageList").CardAt(0), "StorageButton");  // there is room: Loaf comes out
+    Open(sceneobject::kStorageList);
+    ASSERT_EQ(ListOf(sceneobject::kStorageList).Count(), 2);
+    EXPECT_EQ(TextOf(*ListOf(sceneobject::kStorageList).CardAt(0), "Label"), "Take out");
+    EXPECT_EQ(TextOf(*ListOf(sceneobject::kStorageList).CardAt(1), "Label"), "Store");
+    Tap(*ListOf(sceneobject::kStorageList).CardAt(0), "StorageButton");  // there is room: Loaf comes out
     EXPECT_TRUE(CatAt(0).IsCatActive());
   });
 }

@@ -1,13 +1,17 @@
 // Pictures drawn offscreen by the headless backend: things appear where they stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/CatType.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -428,28 +432,31 @@ TEST(Render, ScreenshotWithDrawingOffDrawsOnlyItsOwnPicture) {
   std::filesystem::remove(path);
 }
 
+// Every kind of cat the game has ships its idle frame, and each is drawn standing on its feet:
+// a lost or misdrawn picture fails here rather than showing an empty room.
 TEST(Render, RealCatArtIsDrawnAtTheCatsFeet) {
-  std::string dir = std::string(CATFOSTER_CONTENT_DIR) + "/art/cats";
-  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no cat art";
-  Scene scene;
-  int drawn = 0;
-  float x = -6;
-  for (const auto& kind : std::filesystem::directory_iterator(dir)) {
-    std::string idle = kind.path().string() + "/idle_0.svg";
-    if (!std::filesystem::exists(idle) || drawn == 3) continue;
-    // Feet 16 px above the bottom of the 256 px frame.
-    scene.AddSprite(kind.path().filename().string(), Sprite::Load(idle, 128, {0.5f, 16.0f / 256.0f}), {x, -1});
-    x += 6;
-    ++drawn;
-  }
-  if (drawn == 0) GTEST_SKIP() << "no idle frames yet";
-  scene.Draw();
-  for (int i = 0; i < drawn; ++i) {
-    float cx = -6 + 6.0f * static_cast<float>(i);
-    // The body is drawn just above the feet, and nothing of it far above the frame.
-    EXPECT_FALSE(Near(scene.AtWorld({cx, -0.5f}), kBackground, 0.02f)) << "cat " << i;
-    EXPECT_TRUE(Near(scene.AtWorld({cx, 1.5f}), kBackground, 0.02f)) << "cat " << i;
-    EXPECT_TRUE(Near(scene.AtWorld({cx, -1.3f}), kBackground, 0.02f)) << "below cat " << i;
+  const std::filesystem::path dir = std::filesystem::path(CATFOSTER_CONTENT_DIR) / "art" / "cats";
+  constexpr int kPerScene = 3;  // side by side, 6 units apart
+  for (int first = 0; first < kCatTypeCount; first += kPerScene) {
+    Scene scene;
+    std::vector<std::string> drawn;
+    for (int i = first; i < std::min(first + kPerScene, kCatTypeCount); ++i) {
+      const std::string kind(kCatTypeNames[static_cast<std::size_t>(i)]);
+      const std::filesystem::path idle = dir / kind / "idle_0.svg";
+      ASSERT_TRUE(std::filesystem::is_regular_file(idle)) << idle << " is missing";
+      const float x = -6 + 6.0f * static_cast<float>(drawn.size());
+      // Feet 16 px above the bottom of the 256 px frame.
+      scene.AddSprite(kind, Sprite::Load(idle.string(), 128, {0.5f, 16.0f / 256.0f}), {x, -1});
+      drawn.push_back(kind);
+    }
+    scene.Draw();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const float cx = -6 + 6.0f * static_cast<float>(i);
+      // The body is drawn just above the feet, and nothing of it far above the frame.
+      EXPECT_FALSE(Near(scene.AtWorld({cx, -0.5f}), kBackground, 0.02f)) << drawn[i];
+      EXPECT_TRUE(Near(scene.AtWorld({cx, 1.5f}), kBackground, 0.02f)) << drawn[i];
+      EXPECT_TRUE(Near(scene.AtWorld({cx, -1.3f}), kBackground, 0.02f)) << "below " << drawn[i];
+    }
   }
 }
 
@@ -466,4 +473,35 @@ TEST(Render, SvgDrawnLargerLaterIsRasterisedAgainAndStaysSharp) {
   Vector3 edge = scene.camera->WorldToScreenPoint({0, -1});
   EXPECT_TRUE(Near(scene.AtScreen(static_cast<int>(edge.x) - 4, static_cast<int>(edge.y)), kRed, 0.03f));
   EXPECT_TRUE(Near(scene.AtScreen(static_cast<int>(edge.x) + 4, static_cast<int>(edge.y)), kBlue, 0.03f));
+}
+
+// Every picture in content/art/assets.json decodes through the backend's own loader and covers
+// a fair part of its own rectangle: a drawing the small SVG rasteriser cannot read is logged
+// and left out of the frame, which loading alone (it reads only the size) would not notice.
+TEST(Render, EveryListedPictureIsDrawn) {
+  const std::string art = std::string(CATFOSTER_CONTENT_DIR) + "/art/";
+  std::ifstream in(art + "assets.json");
+  ASSERT_TRUE(in) << "no picture list";
+  const nlohmann::json list = nlohmann::json::parse(in);
+  Scene scene;
+  SpriteRenderer& shown = scene.AddSprite("shown", nullptr, {0, 0});
+  for (const auto& picture : list.at("pictures")) {
+    const std::string file = picture.at("file").get<std::string>();
+    SCOPED_TRACE(file);
+    const int w = picture.at("width").get<int>(), h = picture.at("height").get<int>();
+    // Six world units across its longer side: a few hundred pixels on the screen.
+    const float pixelsPerUnit = static_cast<float>(std::max(w, h)) / 6.0f;
+    shown.sprite = Sprite::Load(art + file, pixelsPerUnit);
+    LogCapture log;
+    scene.Draw();
+    for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    const float halfW = static_cast<float>(w) / pixelsPerUnit / 2, halfH = static_cast<float>(h) / pixelsPerUnit / 2;
+    int sampled = 0, covered = 0;
+    for (float y = -halfH; y <= halfH; y += halfH / 12)
+      for (float x = -halfW; x <= halfW; x += halfW / 12) {
+        ++sampled;
+        covered += !Near(scene.AtWorld({x, y}), kBackground, 0.02f);
+      }
+    EXPECT_GT(covered * 10, sampled) << covered << " of " << sampled << " points drawn";
+  }
 }

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/CatType.h"
 #include "platform/render/AnimationClips.h"
 #include "platform/render/Sprite.h"
 
@@ -154,17 +156,42 @@ TEST(AnimationClips, ErrorsNameTheFile) {
   }
 }
 
+// Every kind of cat the game has: its folder, and every clip the cat plays, all frames read.
 TEST(AnimationClips, EveryCatKindInTheContentLoads) {
-  std::string content = CATFOSTER_CONTENT_DIR;
-  std::string json = content + "/animations/cat_animations.json";
-  if (!std::filesystem::exists(json)) GTEST_SKIP() << "no cat animations yet";
-  int kinds = 0;
-  for (const auto& kind : std::filesystem::directory_iterator(content + "/art/cats")) {
-    if (!kind.is_directory()) continue;
-    auto clips = LoadAnimationClips(json, kind.path().string());
+  const std::filesystem::path content = CATFOSTER_CONTENT_DIR;
+  const std::filesystem::path json = content / "animations" / "cat_animations.json";
+  ASSERT_TRUE(std::filesystem::is_regular_file(json)) << json << " is missing";
+  for (std::string_view kind : kCatTypeNames) {
+    const std::filesystem::path folder = content / "art" / "cats" / kind;
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is missing";
+    auto clips = LoadAnimationClips(json.string(), folder.string());
     for (const char* s : {"idle", "walk", "pose1", "pose2", "loaf", "selected", "angry", "happy", "win", "lose"})
-      EXPECT_TRUE(clips.count(s)) << kind.path() << " lacks " << s;
-    ++kinds;
+      EXPECT_TRUE(clips.count(s)) << kind << " lacks " << s;
   }
-  EXPECT_GT(kinds, 0);
+}
+
+// content/art/assets.json lists pictures by file, with the pixel size a layout is made for and
+// named points on the picture (a portrait's centre on a card, a pointer's tip). A list that no
+// longer matches its files would put portraits beside their frames.
+TEST(SpriteLoad, EveryListedPictureLoadsAtItsListedSizeWithItsPointsOnIt) {
+  const std::string art = std::string(CATFOSTER_CONTENT_DIR) + "/art/";
+  std::ifstream in(art + "assets.json");
+  ASSERT_TRUE(in) << "no picture list";
+  const nlohmann::json list = nlohmann::json::parse(in);
+  ASSERT_FALSE(list.at("pictures").empty());
+  for (const auto& picture : list.at("pictures")) {
+    const std::string file = picture.at("file").get<std::string>();
+    SCOPED_TRACE(file);
+    SpriteRef sprite;
+    ASSERT_NO_THROW(sprite = Sprite::Load(art + file));
+    EXPECT_EQ(sprite->width(), picture.at("width").get<int>());
+    EXPECT_EQ(sprite->height(), picture.at("height").get<int>());
+    const nlohmann::json points = picture.value("points", nlohmann::json::object());
+    for (const auto& [name, point] : points.items()) {
+      const float x = point.at(0).get<float>(), y = point.at(1).get<float>();
+      EXPECT_TRUE(x >= 0 && x <= static_cast<float>(sprite->width()) && y >= 0 &&
+                  y <= static_cast<float>(sprite->height()))
+          << name << " at " << x << "," << y << " lies off the picture";
+    }
+  }
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Cat.h"
+#include "core/SceneObjectNames.h"
 #include "platform/Camera.h"
 #include "platform/audio/AudioDevice.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -86,7 +86,7 @@ class BoardsFixture : public MainSceneFixture {
   // the button's click (empty: left to chance).
   void OfferThroughPopUp(Cat& cat, std::vector<int> owners = {}) {
     TapCat(cat);
-    engine::GameObject* popUp = world->Find("PopUp");
+    engine::GameObject* popUp = world->Find(sceneobject::kPopUp);
     ASSERT_NE(popUp, nullptr) << "the tap opened no pop-up";
     engine::GameObject* button = Descendant(*popUp, "RehomeButton");
     ASSERT_NE(button, nullptr);

@@ -1,8 +1,0 @@
-#pragma once
-#include "platform/Engine.h"
-
-struct GameContent;
-struct MainSceneWindows;
-
-// The discover board ("DiscoverBoard"): a row of four cards and the time till the next deal.
-void BuildDiscoverBoard(engine::Engine& engine, const GameContent& content, MainSceneWindows& windows);
