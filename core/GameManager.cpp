@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include "core/BlackoutFade.h"
@@ -273,11 +274,15 @@ std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime d
   {
     // Many records are read beside the roster, by a thread of their own: both wait on memory.
     std::jthread records;
+    bool recordsRead = false;
     if (std::min(r, rehomeRecords.size()) >= RosterColumns::kSliceFrom / 4) {
-      records = std::jthread(readRecords);
-    } else {
-      readRecords();
+      try {
+        records = std::jthread(readRecords);
+        recordsRead = true;
+      } catch (const std::system_error&) {  // no thread to be had: read them here
+      }
     }
+    if (!recordsRead) readRecords();
     RosterColumns::Read(cats, d);
   }
   d.numNormalCatsFound = numNormalCatsFound;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 
 #include "core/Cat.h"
@@ -72,9 +73,16 @@ void RosterColumns::Read(const std::vector<engine::Ref<engine::GameObject>>& cat
   const std::size_t slice = (n + threads - 1) / threads;
   {
     std::vector<std::jthread> helpers;
-    for (unsigned t = 1; t < threads; ++t)
-      helpers.emplace_back([&, t] { columns.ReadSlice(cats, std::min(n, t * slice), std::min(n, (t + 1) * slice)); });
+    std::vector<unsigned> unhelped;  // slices no thread could be started for: read here
+    for (unsigned t = 1; t < threads; ++t) {
+      try {
+        helpers.emplace_back([&, t] { columns.ReadSlice(cats, std::min(n, t * slice), std::min(n, (t + 1) * slice)); });
+      } catch (const std::system_error&) {
+        unhelped.push_back(t);
+      }
+    }
     columns.ReadSlice(cats, 0, std::min(n, slice));
+    for (unsigned t : unhelped) columns.ReadSlice(cats, std::min(n, t * slice), std::min(n, (t + 1) * slice));
   }  // the helpers are joined here
   columns.Finish();
 }
