@@ -11,6 +11,7 @@
 
 #include "content/ContentFolder.h"
 #include "content/GameContent.h"
+#include "core/SaveSystem.h"
 #include "platform/Backend.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -105,6 +106,12 @@ int RunCatfoster(const RunOptions& options) {
     return 1;
   }
   engine::Audio::SetDevice(engine::MakeSdlAudioDevice());
+  // A window's frames come in real time: its saves are written off the frame. Headless runs
+  // and replays write them at once, so the file is there the moment a save returns.
+  struct BackgroundSaves {
+    BackgroundSaves() { SaveSystem::SetWritesInBackground(true); }
+    ~BackgroundSaves() { SaveSystem::SetWritesInBackground(false); }
+  } backgroundSaves;
   engine::Backend& played = session.Wrap(backend, true);
   engine::Display::RestoreSaved();
   engine.LoadSceneNow(scene);

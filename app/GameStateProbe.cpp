@@ -52,11 +52,13 @@ std::optional<PlayerData> GameStateProbe::State(engine::LocalDateTime date) {
   return std::nullopt;
 }
 
-std::uint64_t GameStateProbe::Digest() {
+std::uint64_t GameStateProbe::Digest() { return DigestOfNow()(); }
+
+std::function<std::uint64_t()> GameStateProbe::DigestOfNow() {
   std::optional<PlayerData> state = State(engine::LocalDateTime{});
-  if (!state) return Fnv1a64({});
+  if (!state) return [] { return Fnv1a64({}); };
   state->date = engine::LocalDateTime{};
-  return Fnv1a64(SaveSystem::EncodePlayerData(*state));
+  return [record = std::move(*state)] { return Fnv1a64(SaveSystem::EncodePlayerData(record)); };
 }
 
 bool GameStateProbe::IsKnownPath(const std::string& path, std::string* why) {

@@ -13,6 +13,8 @@
 class GameStateProbe : public engine::ReplayProbe {
  public:
   std::uint64_t Digest() override;
+  // Takes the record aside now; the returned function encodes and hashes it.
+  std::function<std::uint64_t()> DigestOfNow() override;
   std::optional<std::string> Value(const std::string& path, std::string* why) override;
 
   // Whether an expect line may name `path`: "scene", a field of the save, or an array field

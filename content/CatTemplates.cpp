@@ -34,17 +34,14 @@ engine::AnimatorControllerRef LoadCatController(CatType kind, const std::string&
 
 }  // namespace
 
-engine::Prefab MakeCatTemplate(CatType kind, const Catalogue& catalogue, const std::string& dir) {
+CatTemplate MakeCatTemplate(CatType kind, const Catalogue& catalogue, const std::string& dir) {
   engine::AnimatorControllerRef controller = LoadCatController(kind, dir);
   CatTemplateValues values = catalogue.catDefaults;
   auto fixed = catalogue.fixedTraits[static_cast<std::size_t>(kind)];
   std::shared_ptr<const SpawnArea> area = catalogue.spawnArea;
-  return [=](engine::GameObject& go) {
+  CatTemplate made;
+  made.make = [=](engine::GameObject& go) {
     go.name = std::string(CatTypeName(kind));
-    auto& sprite = go.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = controller->FindState("idle")->frames.front();
-    auto& animator = go.AddComponent<engine::Animator>();
-    animator.controller = controller;
     auto& cat = go.AddComponent<Cat>();
     cat.catType = kind;
     if (fixed) {
@@ -57,16 +54,27 @@ engine::Prefab MakeCatTemplate(CatType kind, const Catalogue& catalogue, const s
     cat.relationshipIncreaseAmount = values.relationshipIncreaseAmount;
     cat.feedAmount = values.feedAmount;
     cat.entertainAmount = values.entertainAmount;
-    cat.animator = animator;
+  };
+  // In the engine's order the parts stand as a whole cat's components always have: sprite,
+  // animator, Cat, body, behaviour.
+  made.roamingParts = [=](engine::GameObject& go) {
+    Cat* cat = go.GetComponent<Cat>();
+    if (!cat || go.GetComponent<CatAI>()) return;
+    auto& sprite = go.AddComponentBeside<engine::SpriteRenderer>(*cat, -2);
+    sprite.sprite = controller->FindState("idle")->frames.front();
+    auto& animator = go.AddComponentBeside<engine::Animator>(*cat, -1);
+    animator.controller = controller;
+    cat->animator = animator;
     // What a tap on the cat hits: its body, from the feet up.
-    auto& body = go.AddComponent<engine::BoxCollider2D>();
+    auto& body = go.AddComponentBeside<engine::BoxCollider2D>(*cat, 1);
     body.size = {1.3f, 1.3f};
     body.offset = {0, 0.65f};
-    auto& ai = go.AddComponent<CatAI>();
+    auto& ai = go.AddComponentBeside<CatAI>(*cat, 2);
     ai.mAnimator = animator;
-    ai.mCat = cat;
+    ai.mCat = *cat;
     ai.mSprite = sprite;
     ai.area = area;
     ai.speed = values.walkSpeed;
   };
+  return made;
 }

@@ -32,7 +32,10 @@ Catalogue LoadCatalogue(const std::string& dir) {
     data.catPortraits.push_back(Picture(dir, "portraits/" + std::string(name) + ".svg"));
     data.catSittingImages.push_back(Picture(dir, "sitting/" + std::string(name) + ".svg"));
   }
-  for (int kind = 0; kind < kCatTypeCount; ++kind)
-    data.catTemplates.push_back(MakeCatTemplate(static_cast<CatType>(kind), c, dir));
+  for (int kind = 0; kind < kCatTypeCount; ++kind) {
+    CatTemplate made = MakeCatTemplate(static_cast<CatType>(kind), c, dir);
+    data.catTemplates.push_back(std::move(made.make));
+    data.catRoamingParts.push_back(std::move(made.roamingParts));
+  }
   return c;
 }

@@ -23,6 +23,11 @@ Trait CatData::GetRandomTrait() const { return static_cast<Trait>(engine::Random
 
 const engine::Prefab& CatData::GetCatTemplate(CatType cat) const { return catTemplates.at(Index(cat)); }
 
+void CatData::AddRoamingParts(CatType cat, engine::GameObject& catGO) const {
+  const std::size_t kind = Index(cat);
+  if (kind < catRoamingParts.size() && catRoamingParts[kind]) catRoamingParts[kind](catGO);
+}
+
 engine::SpriteRef CatData::GetCatSittingImage(CatType catType) const { return catSittingImages.at(Index(catType)); }
 
 engine::SpriteRef CatData::GetRelationshipImage(int relationship, float maxRelationship) const {

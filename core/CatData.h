@@ -27,6 +27,9 @@ class CatData {
   int numUniqueCatTypes = 6;   // how many of the last CatType values are unique cats
   int numUniqueCatTraits = 8;  // how many of the last Trait values are unique traits
   std::vector<engine::Prefab> catTemplates;
+  // What a cat of each kind uses only once it roams, added when it first does (see
+  // AddRoamingParts). Empty, or empty for a kind, when the kind's template makes everything.
+  std::vector<engine::Prefab> catRoamingParts;
   std::vector<int> relationshipValues;
   // Sprites
   std::vector<engine::SpriteRef> catRelationshipImages;  // lowest level first; the first a broken heart
@@ -45,6 +48,8 @@ class CatData {
   int GetCatRelationshipValue(CatType cat) const;
   Trait GetRandomTrait() const;
   const engine::Prefab& GetCatTemplate(CatType cat) const;
+  // Gives `catGO`, a cat of kind `cat`, the parts it needs to roam, unless it has them.
+  void AddRoamingParts(CatType cat, engine::GameObject& catGO) const;
   // The list itself, shared and not copied.
   const std::vector<engine::SpriteRef>& GetRelationshipImages() const { return catRelationshipImages; }
   // The picture for a relationship out of `maxRelationship`: with N pictures and step =

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #include "core/BlackoutFade.h"
 #include "core/Cat.h"
 #include "core/CatAI.h"
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
+#include "core/RosterColumns.h"
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
@@ -33,8 +36,11 @@ Cat* CatOf(GameObject& go) { return go.GetComponent<Cat>(); }
 // broad-phase pairs among thousands of stacked cats, no contacts, nothing for a ray to hit),
 // and it costs the frame no animation and no drawing. Its Cat and CatAI rest: their ticks do
 // nothing for a stored cat, and resting (unlike disabling) keeps their event handlers, so
-// the cat behaves as before once it roams again. Roaming again turns all of it back on.
-void SetCatParked(GameObject& catGO, bool parked) {
+// the cat behaves as before once it roams again. Roaming again turns all of it back on. A
+// cat that has never roamed has none of those parts yet: they are made on its first roam.
+void SetCatParked(GameObject& catGO, bool parked, const CatData& catData) {
+  if (!parked)
+    if (const Cat* cat = CatOf(catGO)) catData.AddRoamingParts(cat->GetCatType(), catGO);
   for (engine::Collider2D* c : catGO.GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(!parked);
   for (engine::Animator* a : catGO.GetComponentsInChildren<engine::Animator>(true)) a->SetEnabled(!parked);
   for (engine::SpriteRenderer* r : catGO.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(!parked);
@@ -77,6 +83,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+  SaveSystem::ReportFinishedSaves();
   if (!isMinigameActive) {
     timeElapsedTillSave += engine::Time::deltaTime();
     if (timeElapsedTillSave >= autoSaveTime) {
@@ -87,15 +94,22 @@ void GameManager::Update() {
   if (isBlackingOut) blackoutTVal += engine::Time::deltaTime() * blackoutSpeed;
 }
 
+// A paused app may be ended without a quit: its save is on disk before the pause goes on.
 void GameManager::OnApplicationPause(bool paused) {
-  if (paused) SaveData();
+  if (!paused) return;
+  SaveData();
+  SaveSystem::WaitForSaves();
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
   if (!focused) SaveData();
 }
 
-void GameManager::OnApplicationQuit() { SaveData(); }
+// The app ends once this save is on disk.
+void GameManager::OnApplicationQuit() {
+  SaveData();
+  SaveSystem::WaitForSaves();
+}
 
 engine::Vector2 GameManager::RetrieveRandomPosition() const {
   float x = engine::Random::Range(spawnArea->XMinSpawn(), spawnArea->XMaxSpawn());
@@ -145,7 +159,7 @@ void GameManager::MakeCatActive(GameObject& catGO, bool isPreviouslyInactive) {
     engine::Vector2 p = RetrieveRandomPosition();
     catGO.transform().SetPosition({p.x, p.y, 0});
   }
-  SetCatParked(catGO, false);
+  SetCatParked(catGO, false, *catData);
 }
 
 void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
@@ -156,7 +170,7 @@ void GameManager::MakeCatInactive(GameObject& catGO, bool isPreviouslyActive) {
   }
   catGO.transform().SetPosition({hidePos.x, hidePos.y, 0});
   CatOf(catGO)->SetCatActive(false);
-  SetCatParked(catGO, true);
+  SetCatParked(catGO, true, *catData);
 }
 
 void GameManager::RehomeCat(GameObject& catGO, const std::string& ownerName, int ownerIndex) {
@@ -225,51 +239,59 @@ void GameManager::IncreaseSelectedCatEntertainment() {
 // ---------------- saving and loading ----------------
 
 void GameManager::SaveData() {
-  const std::optional<PlayerData> d = CurrentPlayerData(engine::Clock::Now());
-  if (!d) return;
-  if (SaveSystem::SavePlayerData(d->numCats, d->names, d->catTypes, d->firstTraits, d->secondTraits,
-                                 d->relationshipValues, d->fullnessValues, d->entertainmentValues, d->activeStates,
-                                 d->numNormalCatsFound, d->numSpecialCatsFound, d->numCatsRehomed, d->rehomedCatNames,
-                                 d->rehomedCatTypes, d->ownerNames, d->ownerIndexes, d->availableUniqueCats, d->date))
-    ++saveCount_;
+  std::optional<PlayerData> d = CurrentPlayerData(engine::Clock::Now());
+  if (d && SaveSystem::SaveRecord(std::move(*d))) ++saveCount_;
 }
 
+// The roster and the records read straight into the record's arrays: each name is copied
+// once, into the record that the save writer then owns.
 std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime date) const {
   // Before the game has been rebuilt or started, the roster is empty: writing it would
   // replace the player's save with nothing.
   if (!gameStarted_) return std::nullopt;
-  std::vector<std::string> names;
-  std::vector<int> types, firsts, seconds, relationships, fullnesses, entertainments;
-  std::vector<bool> actives;
-  for (auto& go : cats) {
-    Cat* c = CatOf(go);
-    if (!c) continue;
-    names.push_back(c->GetName());
-    types.push_back(static_cast<int>(c->GetCatType()));
-    firsts.push_back(static_cast<int>(c->GetFirstTrait()));
-    seconds.push_back(static_cast<int>(c->GetSecondTrait()));
-    relationships.push_back(c->Relationship());
-    fullnesses.push_back(c->Fullness());
-    entertainments.push_back(c->Entertainment());
-    actives.push_back(c->IsCatActive());
+  PlayerData d;
+  // The records hold numCatsRehomed entries; a record whose component is gone is left out,
+  // and the rehome arrays are then padded, as the record's constructor pads them.
+  const std::size_t r = static_cast<std::size_t>(std::max(numCatsRehomed, 0));
+  auto readRecords = [&] {
+    d.rehomedCatNames.reserve(r);
+    d.rehomedCatTypes.reserve(r);
+    d.ownerNames.reserve(r);
+    d.ownerIndexes.reserve(r);
+    for (std::size_t i = 0; i < r && i < rehomeRecords.size(); ++i) {
+      const auto* rec = rehomeRecords[i] ? rehomeRecords[i]->GetComponent<RehomeRecord>() : nullptr;
+      if (!rec) continue;
+      d.rehomedCatNames.push_back(rec->GetCatName());
+      d.rehomedCatTypes.push_back(static_cast<int>(rec->GetCatType()));
+      d.ownerNames.push_back(rec->GetOwnerName());
+      d.ownerIndexes.push_back(rec->GetOwnerIndex());
+    }
+    d.rehomedCatNames.resize(r);
+    d.rehomedCatTypes.resize(r);
+    d.ownerNames.resize(r);
+    d.ownerIndexes.resize(r);
+  };
+  {
+    // Many records are read beside the roster, by a thread of their own: both wait on memory.
+    std::jthread records;
+    bool recordsRead = false;
+    if (std::min(r, rehomeRecords.size()) >= RosterColumns::kSliceFrom / 4) {
+      try {
+        records = std::jthread(readRecords);
+        recordsRead = true;
+      } catch (const std::system_error&) {  // no thread to be had: read them here
+      }
+    }
+    if (!recordsRead) readRecords();
+    RosterColumns::Read(cats, d);
   }
-  const int n = static_cast<int>(names.size());
-  const int r = numCatsRehomed;
-  std::vector<std::string> rehomedNames, ownerNames;
-  std::vector<int> rehomedTypes, ownerIndexes;
-  for (int i = 0; i < r && i < static_cast<int>(rehomeRecords.size()); ++i) {
-    auto* rec = rehomeRecords[static_cast<std::size_t>(i)] ? rehomeRecords[static_cast<std::size_t>(i)]->GetComponent<RehomeRecord>() : nullptr;
-    if (!rec) continue;
-    rehomedNames.push_back(rec->GetCatName());
-    rehomedTypes.push_back(static_cast<int>(rec->GetCatType()));
-    ownerNames.push_back(rec->GetOwnerName());
-    ownerIndexes.push_back(rec->GetOwnerIndex());
-  }
-  std::vector<int> pool;
-  for (CatType t : availableUniqueCats) pool.push_back(static_cast<int>(t));
-  return PlayerData(n, names, types, firsts, seconds, relationships, fullnesses, entertainments, actives,
-                    numNormalCatsFound, numSpecialCatsFound, numCatsRehomed, rehomedNames, rehomedTypes, ownerNames,
-                    ownerIndexes, pool, date);
+  d.numNormalCatsFound = numNormalCatsFound;
+  d.numSpecialCatsFound = numSpecialCatsFound;
+  d.numCatsRehomed = numCatsRehomed;
+  d.availableUniqueCats.reserve(availableUniqueCats.size());
+  for (CatType t : availableUniqueCats) d.availableUniqueCats.push_back(static_cast<int>(t));
+  d.date = date;
+  return d;
 }
 
 bool GameManager::LoadData() {
@@ -423,8 +445,9 @@ GameObject* GameManager::CopySelectedCatForMinigame(engine::Vector3 position) {
   if (!selected) return nullptr;
   GameObject& copy = Engine::Current().Instantiate(selected->gameObject(), position);
   copy.name = kMinigameCatName;
-  // A stored cat is copied as it waits, with its sprite, animator and colliders off.
-  SetCatParked(copy, false);
+  // A stored cat is copied as it waits, with its sprite, animator and colliders off (or, one
+  // that never roamed, without them).
+  SetCatParked(copy, false, *catData);
   return &copy;
 }
 

@@ -108,7 +108,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::GameObject* CopySelectedCatForMinigame(engine::Vector3 position);
   static constexpr const char* kMinigameCatName = "MinigameCat";  // the copy's name, for replays and tests
 
-  // How many saves this instance has written (for the log and for tests).
+  // How many saves this instance has made (for the log and for tests): written, or in a window
+  // handed to the save writer, whose failures are logged as they become known.
   int SaveCount() const { return saveCount_; }
 
   // Saving and loading

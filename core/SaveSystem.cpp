@@ -10,6 +10,7 @@
 
 #include "core/CatType.h"
 #include "core/PlayerDataMend.h"
+#include "core/SaveWriter.h"
 #include "core/Trait.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -311,13 +312,35 @@ bool KeepLongerSave(const std::string& path, const std::string& surplus) {
   return false;
 }
 
+// The thread that writes the saves made while writes run in the background; made with the
+// first of them. A function's static, so it ends (finishing what waits) before the tables
+// above that its writes read.
+bool backgroundWriterMade = false;
+SaveWriter& BackgroundWriter() {
+  static SaveWriter writer;
+  backgroundWriterMade = true;
+  return writer;
+}
+
+// Encodes the record and writes it in place of the save; answers the log line of a failure.
+std::optional<std::string> WriteFile(const std::string& path, const PlayerData& data) {
+  std::string error;
+  if (engine::Files::WriteAtomically(path, SaveSystem::EncodePlayerData(data), &error)) return std::nullopt;
+  return "Could not save the game to " + path + ": " + error + "; any earlier save is left as it was";
+}
+
 }  // namespace
 
 std::string SaveSystem::GetPath() { return engine::Files::PersistentDataPath() + kFileName; }
 
-bool SaveSystem::DoesSaveDataExist() { return engine::Files::Exists(GetPath()); }
+// These read or remove the file: a save on its way lands first.
+bool SaveSystem::DoesSaveDataExist() {
+  WaitForSaves();
+  return engine::Files::Exists(GetPath());
+}
 
 void SaveSystem::DeletePlayerData() {
+  WaitForSaves();
   const std::string path = GetPath();
   if (engine::Files::Exists(path)) engine::Files::Remove(path);
 }
@@ -333,7 +356,33 @@ bool SaveSystem::SavePlayerData(int numCats, const std::vector<std::string>& nam
   const PlayerData data(numCats, names, catTypes, firstTraits, secondTraits, relationshipValues, fullnessValues,
                         entertainmentValues, activeStates, numNormalCatsFound, numSpecialCatsFound, numCatsRehomed,
                         rehomedCatNames, rehomedCatTypes, ownerNames, ownerIndexes, availableUniqueCats, date);
+  // Written at once, after the saves on their way: the last word is this one.
+  WaitForSaves();
   const std::string path = GetPath();
+  if (!MayWrite(data, path)) return false;
+  if (auto failure = WriteFile(path, data)) {
+    engine::Log::Error(*failure);
+    return false;
+  }
+  return true;
+}
+
+bool SaveSystem::SaveRecord(PlayerData data) {
+  const std::string path = GetPath();
+  if (!MayWrite(data, path)) return false;
+  if (!writesInBackground_) {
+    if (auto failure = WriteFile(path, data)) {
+      engine::Log::Error(*failure);
+      return false;
+    }
+    return true;
+  }
+  ReportFinishedSaves();
+  BackgroundWriter().Hand([path, record = std::move(data)] { return WriteFile(path, record); });
+  return true;
+}
+
+bool SaveSystem::MayWrite(const PlayerData& data, const std::string& path) {
   // Said once, when the file was loaded.
   if (path == keepUntouchedPath_) return false;
   // A record the loader would refuse must not replace a save it can use.
@@ -341,15 +390,27 @@ bool SaveSystem::SavePlayerData(int numCats, const std::vector<std::string>& nam
     engine::Log::Error("Did not save the game to " + path + ": " + *fault + "; any earlier save is left as it was");
     return false;
   }
-  std::string error;
-  if (!engine::Files::WriteAtomically(path, EncodePlayerData(data), &error)) {
-    engine::Log::Error("Could not save the game to " + path + ": " + error + "; any earlier save is left as it was");
-    return false;
-  }
   return true;
 }
 
+void SaveSystem::SetWritesInBackground(bool background) {
+  if (!background) WaitForSaves();
+  writesInBackground_ = background;
+}
+
+void SaveSystem::WaitForSaves() {
+  if (!backgroundWriterMade) return;
+  BackgroundWriter().Wait();
+  ReportFinishedSaves();
+}
+
+void SaveSystem::ReportFinishedSaves() {
+  if (!backgroundWriterMade) return;
+  for (const std::string& failure : BackgroundWriter().TakeFailures()) engine::Log::Error(failure);
+}
+
 std::optional<PlayerData> SaveSystem::LoadPlayerData() {
+  WaitForSaves();
   const std::string path = GetPath();
   keepUntouchedPath_.clear();
   if (!engine::Files::Exists(path)) return std::nullopt;

@@ -43,6 +43,24 @@ class SaveSystem {
                              const std::vector<std::string>& ownerNames, const std::vector<int>& ownerIndexes,
                              const std::vector<int>& availableUniqueCats, engine::LocalDateTime date);
 
+  // Writes `data` as the save, at once or, while writes run in the background, on the save
+  // writer's thread (the caller keeps only the checks). Answers false, leaving any earlier
+  // save untouched, when the record is one LoadPlayerData would refuse or the save must not
+  // be written over; a write that fails in the background is logged once it is known (see
+  // ReportFinishedSaves), as one that fails at once is logged here.
+  static bool SaveRecord(PlayerData data);
+
+  // Whether SaveRecord writes on a thread of its own. Off by default: headless runs, replays
+  // and tests read the file right after a save and find it written. A window turns it on,
+  // so that a save of a large roster costs its frame only the record. Turning it off waits
+  // for the saves on their way.
+  static void SetWritesInBackground(bool background);
+  // Returns once every save made so far is on disk (or has failed, and been logged). The
+  // quit save waits here before the app ends.
+  static void WaitForSaves();
+  // Logs the background saves that failed since the last call; called once a frame.
+  static void ReportFinishedSaves();
+
   // The saved record, or none when there is no save or it cannot be used. The record comes
   // mended for play (see PlayerDataMend).
   static std::optional<PlayerData> LoadPlayerData();
@@ -70,4 +88,7 @@ class SaveSystem {
  private:
   // A save the last load had to keep but could not: no save replaces it in this run.
   static inline std::string keepUntouchedPath_;
+  static inline bool writesInBackground_ = false;
+  // The record's checks: false, with a log line, when it must not be written.
+  static bool MayWrite(const PlayerData& data, const std::string& path);
 };

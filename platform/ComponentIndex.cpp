@@ -13,20 +13,37 @@ ComponentIndex::ComponentIndex() {
   id_ = ++made;
 }
 
-const std::vector<Component*>& ComponentIndex::Build(std::type_index type, Matcher matches,
-                                                     const std::vector<Component*>& all) {
+namespace {
+bool BySequence(const Component* a, const Component* b) { return a->Sequence() < b->Sequence(); }
+}  // namespace
+
+const std::vector<Component*>& ComponentIndex::Build(std::type_index type, Matcher matches) {
   List list{matches, {}};
-  // One cast per class rather than per component: a roster holds many of each class.
-  std::unordered_map<std::type_index, bool> classMatches;
-  for (Component* c : all) {
-    auto [it, fresh] = classMatches.try_emplace(std::type_index(typeid(*c)), false);
-    if (fresh) it->second = matches(c);
-    if (it->second) list.members.push_back(c);
+  std::size_t classesMatched = 0;
+  for (auto& [cls, members] : byClass_) {
+    if (members.empty() || !matches(members.front())) continue;
+    list.members.insert(list.members.end(), members.begin(), members.end());
+    ++classesMatched;
   }
+  // Each class's list is in order already; several are merged back into registration order.
+  if (classesMatched > 1) std::sort(list.members.begin(), list.members.end(), BySequence);
   slots_.emplace(type, lists_.size());
   lists_.push_back(std::move(list));
   listsOfClass_.clear();  // every class is matched again against the longer set of lists
   return lists_.back().members;
+}
+
+void ComponentIndex::Insert(std::vector<Component*>& list, Component* c) {
+  if (list.empty() || BySequence(list.back(), c)) {
+    list.push_back(c);
+    return;
+  }
+  list.insert(std::upper_bound(list.begin(), list.end(), c, BySequence), c);
+}
+
+void ComponentIndex::Erase(std::vector<Component*>& list, Component* c) {
+  auto it = std::lower_bound(list.begin(), list.end(), c, BySequence);
+  if (it != list.end() && *it == c) list.erase(it);
 }
 
 const std::vector<std::size_t>& ComponentIndex::ListsOf(Component* c) {
@@ -40,17 +57,15 @@ const std::vector<std::size_t>& ComponentIndex::ListsOf(Component* c) {
 }
 
 void ComponentIndex::Add(Component* c) {
+  Insert(byClass_[std::type_index(typeid(*c))], c);
   if (lists_.empty()) return;
-  for (std::size_t i : ListsOf(c)) lists_[i].members.push_back(c);
+  for (std::size_t i : ListsOf(c)) Insert(lists_[i].members, c);
 }
 
 void ComponentIndex::Remove(Component* c) {
+  Erase(byClass_[std::type_index(typeid(*c))], c);
   if (lists_.empty()) return;
-  for (std::size_t i : ListsOf(c)) {
-    auto& members = lists_[i].members;
-    auto it = std::find(members.begin(), members.end(), c);
-    if (it != members.end()) members.erase(it);
-  }
+  for (std::size_t i : ListsOf(c)) Erase(lists_[i].members, c);
 }
 
 }  // namespace engine

@@ -158,17 +158,23 @@ GameObject* Engine::Find(const std::string& name) const {
   return nullptr;
 }
 
-void Engine::Register(Component* c) {
+void Engine::Register(Component* c, std::optional<std::uint64_t> sequence) {
   NoteHierarchyChanged();
-  c->sequence_ = nextSequence_++;
-  components_.push_back(c);
+  if (sequence) {
+    c->sequence_ = *sequence;
+    components_.insert(std::upper_bound(components_.begin(), components_.end(), *sequence, BeforeSequence), c);
+  } else {
+    c->sequence_ = nextSequence_;
+    nextSequence_ += kSequenceStep;
+    components_.push_back(c);
+  }
   index_.Add(c);
 }
 
 void Engine::Unregister(Component* c) {
   NoteHierarchyChanged();
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) components_.erase(it);
+  auto it = std::lower_bound(components_.begin(), components_.end(), c->sequence_, BySequence);
+  if (it != components_.end() && *it == c) components_.erase(it);
   Unlist(updateList_, *c);
   Unlist(fixedUpdateList_, *c);
   index_.Remove(c);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ class Engine {
   // --- find helpers: only active objects, not destroyed ---
   template <class T>
   T* FindFirstObjectOfType() const {
-    for (Component* c : index_.Of<T>(components_))
+    for (Component* c : index_.Of<T>())
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = detail::As<T>(c)) return p;
     return nullptr;
@@ -79,7 +80,7 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : index_.Of<T>(components_))
+    for (Component* c : index_.Of<T>())
       if (!c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
@@ -102,7 +103,7 @@ class Engine {
   template <class T>
   std::vector<T*> FindEnabledObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : index_.Of<T>(components_))
+    for (Component* c : index_.Of<T>())
       if (c->enabled_ && !c->destroyed_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
         if (auto p = detail::As<T>(c)) out.push_back(p);
     return out;
@@ -111,7 +112,7 @@ class Engine {
   // for a pass that checks the flags itself and must not allocate every frame.
   template <class T>
   const std::vector<Component*>& RegisteredOfType() const {
-    return index_.Of<T>(components_);
+    return index_.Of<T>();
   }
   // Bumped whenever what is active or enabled may have changed, or which objects, components
   // and parents there are: a cache of anything worked out from the tree is stale once it moves.
@@ -170,7 +171,9 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
-  void Register(Component* c);
+  // Gives `c` its sequence (the next one, or `sequence` for a component placed beside
+  // another) and lists it.
+  void Register(Component* c, std::optional<std::uint64_t> sequence = std::nullopt);
   void Unregister(Component* c);
   void WakeObject(GameObject& go);
   void WakeComponent(Component& c);
@@ -205,7 +208,10 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every component, in creation order
   mutable ComponentIndex index_;        // the same, by the types the find helpers ask for
-  std::uint64_t nextSequence_ = 0;
+  // Sequences go up in steps of kSequenceStep, which leaves room for the components that
+  // GameObject::AddComponentBeside places before and after another.
+  static constexpr std::uint64_t kSequenceStep = 2 * GameObject::kMaxPlacedOffset + 2;
+  std::uint64_t nextSequence_ = kSequenceStep;
   std::uint64_t hierarchyRevision_ = 0;
   std::uint64_t serial_ = 0;  // tells engines apart, even one made where another was
   TickList updateList_{&Component::hasUpdate_, &Component::inUpdateList_, {}};

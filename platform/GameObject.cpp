@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/Engine.h"
 
@@ -128,11 +129,19 @@ void GameObject::PropagateActive(bool becameActive) {
   }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+std::uint64_t GameObject::PlacedSequence(const Component& anchor, int offset) {
+  assert(offset != 0 && offset >= -kMaxPlacedOffset && offset <= kMaxPlacedOffset);
+  return anchor.sequence_ + static_cast<std::uint64_t>(static_cast<std::int64_t>(offset));
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c, std::optional<std::uint64_t> sequence) {
   Component* raw = c.get();
   raw->owner_ = this;
-  components_.push_back(std::move(c));
-  engine_->Register(raw);
+  engine_->Register(raw, sequence);
+  // The object's own list keeps the engine's order too: GetComponent answers the first.
+  auto at = std::upper_bound(components_.begin(), components_.end(), raw->sequence_,
+                             [](std::uint64_t seq, const std::unique_ptr<Component>& other) { return seq < other->sequence_; });
+  components_.insert(at, std::move(c));
   if (built_ && !destroyed_ && activeInHierarchy()) engine_->WakeComponent(*raw);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -67,6 +68,8 @@ class Component : public Object {
   // Destroyed, or on a destroyed object: true from the Destroy call on, while the memory
   // lives on to the end of the frame.
   bool IsDestroyed() const;
+  // The component's place in the engine's registration order.
+  std::uint64_t Sequence() const { return sequence_; }
 
   // Timed sequences. The first step runs at once; the sequence stops with the object.
   void StartCoroutine(Task task);
@@ -181,13 +184,22 @@ class GameObject : public Object {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    // A tick that T leaves to Component is named through Component's member pointer type.
-    c->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    c->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    auto c = MakeComponent<T>(std::forward<Args>(args)...);
     T& ref = *c;
     AttachComponent(std::move(c));
+    return ref;
+  }
+  // Adds a component that takes its place in the engine's order beside `anchor`, one of this
+  // object's components: `offset` before it (< 0) or after it (> 0), as though it had been
+  // added then, so it wakes, ticks and is found in the order it would have been. For parts
+  // made long after their object (a stored cat's, made when it first roams). Each offset is
+  // used once per anchor and lies within kMaxPlacedOffset of 0.
+  static constexpr int kMaxPlacedOffset = 7;
+  template <class T, class... Args>
+  T& AddComponentBeside(const Component& anchor, int offset, Args&&... args) {
+    auto c = MakeComponent<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    AttachComponent(std::move(c), PlacedSequence(anchor, offset));
     return ref;
   }
   template <class T>
@@ -217,7 +229,18 @@ class GameObject : public Object {
   friend class Engine;
   friend class Component;
   friend class Transform;
-  void AttachComponent(std::unique_ptr<Component> c);
+  template <class T, class... Args>
+  static std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    // A tick that T leaves to Component is named through Component's member pointer type.
+    c->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    c->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    return c;
+  }
+  // Without a sequence, the component comes after every other one.
+  void AttachComponent(std::unique_ptr<Component> c, std::optional<std::uint64_t> sequence = std::nullopt);
+  static std::uint64_t PlacedSequence(const Component& anchor, int offset);
   void PropagateActive(bool becameActive);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

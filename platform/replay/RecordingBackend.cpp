@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <system_error>
 
 #include "platform/Clock.h"
 #include "platform/replay/ReferenceFrame.h"
@@ -137,12 +139,23 @@ void RecordingBackend::EndFrame(Engine& engine) {
   if (framesRun_ % kCheckEvery == 0 && inputSinceCheck_) {
     ReplayEvent& e = Add(Kind::Check);
     e.frame = framesRun_;
-    e.digest = probe_.Digest();
+    // Shared, so that neither way of running it copies the state taken aside.
+    auto digest = std::make_shared<std::function<std::uint64_t()>>(probe_.DigestOfNow());
+    auto run = [digest] { return (*digest)(); };
+    std::future<std::uint64_t> later;
+    try {
+      later = std::async(std::launch::async, run);
+    } catch (const std::system_error&) {  // no thread to be had: worked out when it is needed
+      later = std::async(std::launch::deferred, run);
+    }
+    pendingDigests_.push_back({script_.events.size() - 1, std::move(later)});
     inputSinceCheck_ = false;
   }
 }
 
 ReplayScript RecordingBackend::Finish() {
+  for (PendingDigest& pending : pendingDigests_) script_.events[pending.event].digest = pending.digest.get();
+  pendingDigests_.clear();
   ReplayScript done = script_;
   done.endFrame = framesRun_;
   done.endDigest = probe_.Digest();

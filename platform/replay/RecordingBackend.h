@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -67,6 +68,13 @@ class RecordingBackend : public Backend, private InputObserver {
   float pendingDt_ = ReplayScript::kDefaultDeltaTime;
   Vector2 replayMouse_;  // the screen point a replay's mouse is at after the frames so far
   bool inputSinceCheck_ = false;
+  // The digests of the checks written so far, worked out off the frame: the frame only has
+  // the state taken aside. Each fills in its check line when the recording is finished.
+  struct PendingDigest {
+    std::size_t event;
+    std::future<std::uint64_t> digest;
+  };
+  std::vector<PendingDigest> pendingDigests_;
 };
 
 }  // namespace engine

@@ -16,13 +16,17 @@ namespace {
 using Kind = ReplayEvent::Kind;
 
 // Active, and drawn where it is a sprite: an object whose sprite renderers are all off (a
-// stored cat, or a copy of one) is not showing.
+// stored cat, or a copy of one) is not showing. Nor is one without sprites whose components
+// all rest (a stored cat that never roamed, which has no sprite yet).
 bool Showing(const Engine& engine, const std::string& name) {
   const GameObject* go = engine.Find(name);
   if (!go) return false;
   const std::vector<SpriteRenderer*> sprites = go->GetComponentsInChildren<SpriteRenderer>(true);
-  return sprites.empty() ||
-         std::any_of(sprites.begin(), sprites.end(), [](const SpriteRenderer* s) { return s->isActiveAndEnabled(); });
+  if (sprites.empty()) {
+    const auto& parts = go->components();
+    return parts.empty() || !std::all_of(parts.begin(), parts.end(), [](const auto& c) { return c->resting(); });
+  }
+  return std::any_of(sprites.begin(), sprites.end(), [](const SpriteRenderer* s) { return s->isActiveAndEnabled(); });
 }
 }  // namespace
 

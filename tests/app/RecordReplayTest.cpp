@@ -11,6 +11,7 @@
 #include "app/ReplayRunner.h"
 #include "content/GameContent.h"
 #include "core/GameManager.h"
+#include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -20,6 +21,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/replay/Base64.h"
 #include "platform/replay/RecordingBackend.h"
 #include "platform/replay/ReplayScript.h"
 #include "tests/support/TempDir.h"
@@ -224,6 +226,17 @@ TEST_F(RecordReplayTest, AnSdlRecordingWithEventsThroughSdlsQueueReplaysHeadless
   ReplayRun r = Replay(text);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err << text;
   EXPECT_EQ(r.out, "replay matches (150 frames)\n") << r.err;
+}
+
+TEST_F(RecordReplayTest, ACatInStorageIsNotShownWhetherOrNotItEverRoamed) {
+  // Loaf roams; the sky cat waits in storage and has never roamed in this run.
+  const PlayerData save(2, {"Loaf", "Sky"}, {7, 9}, {17, 1}, {14, 2}, {0, 0}, {100, 100}, {100, 100}, {true, false}, 0,
+                        2, 0, {}, {}, {}, {}, {5, 6, 8, 10}, engine::LocalDateTime::FromCivil(2026, 12, 23, 9, 0, 0));
+  const std::string head = "catfoster-replay 1\nseed 5\nscene 1\nclock 2026-12-23T09:00:00\nstart-save " +
+                           engine::Base64::Encode(SaveSystem::EncodePlayerData(save)) + "\n";
+  ReplayRun stored = Replay(head + "frame 2 expect-shown skyCat 0\nframe 2 expect-shown loafCat 1\nend 2\n");
+  EXPECT_EQ(stored.exitCode, 0) << stored.out << stored.err;
+  EXPECT_EQ(stored.out, "replay matches (2 frames)\n");
 }
 
 TEST_F(RecordReplayTest, ExpectLinesCheckTheStateByTheSaveFieldsAndAFailedOneNamesItsLine) {

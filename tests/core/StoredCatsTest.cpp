@@ -131,7 +131,9 @@ TEST_F(StoredCatsTest, AStoredCatSkipsItsTicksYetHearsItsStatsAndWakesWhenItRoam
   StartMainScene();
   auto ai = [&](int i) -> CatAI& { return *CatAt(i).gameObject().GetComponent<CatAI>(); };
   auto resting = [&](int i) { return CatAt(i).resting() && ai(i).resting(); };
-  EXPECT_TRUE(resting(3)) << "a cat loaded into storage";
+  // A cat loaded into storage rests, and its behaviour is made only when it first roams.
+  EXPECT_TRUE(CatAt(3).resting()) << "a cat loaded into storage";
+  EXPECT_EQ(CatAt(3).gameObject().GetComponent<CatAI>(), nullptr) << "a cat loaded into storage";
   EXPECT_FALSE(CatAt(0).resting() || ai(0).resting()) << "a roaming cat";
 
   Open(sceneobject::kStorageList);

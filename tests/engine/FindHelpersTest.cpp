@@ -73,3 +73,64 @@ TEST(FindHelpersTest, AnswerInCreationOrderAsComponentsComeAndGo) {
   EXPECT_EQ(engine.FindFirstObjectOfType<Apple>(), nullptr);
   EXPECT_EQ(engine.FindFirstObjectOfType<Plain>(), nullptr) << "first asked for after its only one was destroyed";
 }
+
+TEST(FindHelpersTest, ATypeFirstAskedForAfterManyClassesCameAnswersInCreationOrder) {
+  Engine engine;
+  HeadlessBackend backend;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    GameObject& go = engine.CreateGameObject(name);
+    go.AddComponent<Plain>();
+    if (go.name == "b" || go.name == "d") {
+      go.AddComponent<Pear>();
+    } else {
+      go.AddComponent<Apple>();
+    }
+  }
+  engine.Destroy(*engine.Find("d"));
+  backend.RunFrames(engine, 1);
+  EXPECT_EQ(Found<Labelled>(engine), (Labels{"apple:a", "pear:b", "apple:c", "apple:e"}))
+      << "apples and pears interleaved, as they were made";
+  EXPECT_EQ(Found<Pear>(engine), (Labels{"pear:b"}));
+}
+
+namespace {
+// Notes its label in a shared list on each frame tick.
+class Ticker : public Behaviour<Ticker>, public Labelled {
+ public:
+  std::string label;
+  std::vector<std::string>* ticks = nullptr;
+  std::string Label() const override { return label; }
+  void Update() override { ticks->push_back(label); }
+};
+}  // namespace
+
+TEST(FindHelpersTest, AComponentPlacedBesideAnotherTicksAndIsFoundInItsPlace) {
+  Engine engine;
+  HeadlessBackend backend;
+  std::vector<std::string> ticks;
+  auto add = [&](GameObject& go, const std::string& label) -> Ticker& {
+    Ticker& t = go.AddComponent<Ticker>();
+    t.label = label;
+    t.ticks = &ticks;
+    return t;
+  };
+  GameObject& first = engine.CreateGameObject("first");
+  Ticker& anchor = add(first, "anchor");
+  add(engine.CreateGameObject("second"), "second");
+  EXPECT_EQ(Found<Labelled>(engine), (Labels{"anchor", "second"}));
+  backend.RunFrames(engine, 1);
+
+  // Made later, yet placed as if the first object had been made with them.
+  for (auto [offset, label] : {std::pair{2, "after"}, std::pair{-1, "before"}, std::pair{1, "just after"}}) {
+    Ticker& placed = first.AddComponentBeside<Ticker>(anchor, offset);
+    placed.label = label;
+    placed.ticks = &ticks;
+  }
+  ticks.clear();
+  backend.RunFrames(engine, 1);
+  const Labels inOrder{"before", "anchor", "just after", "after", "second"};
+  EXPECT_EQ(ticks, inOrder);
+  EXPECT_EQ(Found<Labelled>(engine), inOrder);
+  EXPECT_EQ(first.GetComponent<Ticker>()->label, "before") << "the object's own list is in the same order";
+  EXPECT_EQ(Found<Ticker>(engine), inOrder) << "a type first asked for afterwards";
+}

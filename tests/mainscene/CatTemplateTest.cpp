@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CatAI.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Animator.h"
@@ -23,6 +24,17 @@ TEST_F(CatTemplateTest, EveryKindIsACompleteCatThatATapOnItsBodyFinds) {
     auto type = static_cast<CatType>(kind);
     SCOPED_TRACE(std::string(CatTypeName(type)));
     engine::GameObject& go = engine.Instantiate(data.GetCatTemplate(type), {0, 0, 0});
+    EXPECT_EQ(go.components().size(), 1u) << "a cat in storage is its Cat alone";
+    data.AddRoamingParts(type, go);
+    data.AddRoamingParts(type, go);  // a cat that has them gets no second set
+    ASSERT_EQ(go.components().size(), 5u);
+    // The parts made later stand where a cat made whole has them, in the object and in the
+    // engine's order: sprite, animator, Cat, body, behaviour.
+    const auto& parts = go.components();
+    EXPECT_TRUE(dynamic_cast<engine::SpriteRenderer*>(parts[0].get()) && dynamic_cast<engine::Animator*>(parts[1].get()) &&
+                dynamic_cast<Cat*>(parts[2].get()) && dynamic_cast<engine::BoxCollider2D*>(parts[3].get()) &&
+                dynamic_cast<CatAI*>(parts[4].get()));
+    for (std::size_t i = 1; i < parts.size(); ++i) EXPECT_LT(parts[i - 1]->Sequence(), parts[i]->Sequence());
     auto* cat = go.GetComponent<Cat>();
     auto* ai = go.GetComponent<CatAI>();
     auto* animator = go.GetComponent<engine::Animator>();
