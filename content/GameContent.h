@@ -5,6 +5,7 @@
 #include "content/BoardContent.h"
 #include "content/Catalogue.h"
 #include "content/MinigameContent.h"
+#include "content/OnboardingContent.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "content/menu/MenuArt.h"
 #include "platform/Engine.h"
@@ -25,6 +26,7 @@ struct GameContent {
   } sounds;
   std::shared_ptr<const MenuArt> menuArt;
   MinigameContent minigames;
+  OnboardingContent onboarding;  // the first minute's hint and the "while you were away" card
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };
