@@ -1,5 +1,6 @@
 #include "mainscene/FirstMinuteHint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -69,12 +70,12 @@ void FirstMinuteHint::Update() {
   }
   if (step_ == Step::OpenTray && sliderMenu && sliderMenu->IsShown()) MoveTo(Step::Done);
 
-  std::optional<engine::Vector2> target = Target();
+  std::optional<Spot> target = Target();
   SetShown(target.has_value());
   if (target) Place(*target);
 }
 
-std::optional<engine::Vector2> FirstMinuteHint::Target() const {
+std::optional<FirstMinuteHint::Spot> FirstMinuteHint::Target() const {
   GameManager* gm = GameManager::Instance();
   if (!gm || gm->IsTransitioning() || gm->IsBlackingOut() || gm->IsMinigameActive()) return std::nullopt;
   switch (step_) {
@@ -83,11 +84,11 @@ std::optional<engine::Vector2> FirstMinuteHint::Target() const {
       return std::nullopt;
     case Step::Feed:
       if (popUp && popUp->activeSelf() && Panels() && Panels()->Topmost() == popUp.get() && feedButton)
-        return feedButton->canvasCenter();
+        return ButtonTarget(*feedButton);
       if (NoWindowOpen()) return CatTarget();  // the pop-up closed: tap the cat again
       return std::nullopt;
     case Step::OpenTray:
-      if (NoWindowOpen() && trayTab && !(sliderMenu && sliderMenu->IsShown())) return trayTab->canvasCenter();
+      if (NoWindowOpen() && trayTab && !(sliderMenu && sliderMenu->IsShown())) return ButtonTarget(*trayTab);
       return std::nullopt;
     case Step::Done:
       return std::nullopt;
@@ -96,27 +97,36 @@ std::optional<engine::Vector2> FirstMinuteHint::Target() const {
 }
 
 // The first roaming cat, which is the starter cat in a new game.
-std::optional<engine::Vector2> FirstMinuteHint::CatTarget() const {
+std::optional<FirstMinuteHint::Spot> FirstMinuteHint::CatTarget() const {
   GameManager* gm = GameManager::Instance();
   engine::Camera* camera = engine::Camera::main();
-  if (!gm || !camera || !paw) return std::nullopt;
+  engine::ui::Canvas* canvas = paw ? paw->rootCanvas() : nullptr;
+  if (!gm || !camera || !canvas) return std::nullopt;
+  auto onCanvas = [&](engine::Vector3 world) {
+    return canvas->ScreenToCanvasPoint(camera->WorldToScreenPoint(world).xy());
+  };
   for (auto& go : gm->activeCats) {
     if (!go || !go->activeInHierarchy()) continue;
-    engine::ui::Canvas* canvas = paw->rootCanvas();
-    if (!canvas) return std::nullopt;
-    const engine::Vector3 world = go->transform().position() + catPoint;
-    return canvas->ScreenToCanvasPoint(camera->WorldToScreenPoint(world).xy());
+    const engine::Vector3 feet = go->transform().position();
+    return Spot{onCanvas(feet + catCentre), onCanvas(feet + catHead), catRingSize};
   }
   return std::nullopt;
 }
 
-void FirstMinuteHint::Place(engine::Vector2 canvasPoint) {
+std::optional<FirstMinuteHint::Spot> FirstMinuteHint::ButtonTarget(const engine::ui::RectTransform& button) const {
+  const engine::Vector2 centre = button.canvasCenter();
+  const engine::Vector2 size = button.size();
+  return Spot{centre, centre + engine::Vector2{0, size.y / 2 - 6}, std::max(size.x, size.y) + buttonRingMargin};
+}
+
+void FirstMinuteHint::Place(const Spot& spot) {
   const double phase = engine::Time::time() * pulsesPerSecond * 2 * std::numbers::pi;
   const float wave = static_cast<float>(0.5 + 0.5 * std::sin(phase));  // 0..1
-  if (paw) paw->anchoredPosition = canvasPoint + engine::Vector2{0, bobPixels * wave};
+  if (paw) paw->anchoredPosition = spot.pressAt + engine::Vector2{0, bobPixels * wave};
   if (ring) {
-    ring->anchoredPosition = canvasPoint;
-    ring->sizeDelta = ringSize * (0.9f + 0.25f * wave);
+    ring->anchoredPosition = spot.centre;
+    const float size = spot.ringSize * (0.9f + 0.25f * wave);
+    ring->sizeDelta = {size, size};
     if (auto* image = ring->gameObject().GetComponent<engine::ui::Image>()) image->color.a = 1.0f - 0.5f * wave;
   }
 }

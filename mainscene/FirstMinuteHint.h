@@ -34,10 +34,13 @@ class FirstMinuteHint : public engine::Behaviour<FirstMinuteHint> {
   engine::Ref<engine::ui::RectTransform> feedButton;
   engine::Ref<engine::ui::RectTransform> trayTab;
   engine::Ref<SliderMenu> sliderMenu;
-  engine::Vector3 catPoint{0, 1.3f, 0};  // where on a cat the paw presses, from its feet (world units)
-  float bobPixels = 10;                  // how far the paw lifts between presses
+  // On a cat, from its feet (world units): the ring rings its body, the paw presses its head.
+  engine::Vector3 catCentre{0, 0.75f, 0};
+  engine::Vector3 catHead{0, 1.45f, 0};
+  float catRingSize = 170;   // canvas pixels
+  float buttonRingMargin = 34;  // how much wider than a button its ring is
+  float bobPixels = 10;      // how far the paw lifts between presses
   float pulsesPerSecond = 1.2f;
-  engine::Vector2 ringSize{120, 120};
 
   // The step the player has reached; none before a new game began one.
   static bool Begun();
@@ -53,10 +56,17 @@ class FirstMinuteHint : public engine::Behaviour<FirstMinuteHint> {
 
  private:
   void MoveTo(Step next);
-  // Where the paw should press now, in canvas pixels; none when it should hide.
-  std::optional<engine::Vector2> Target() const;
-  std::optional<engine::Vector2> CatTarget() const;
-  void Place(engine::Vector2 canvasPoint);
+  // What the hint shows, in canvas pixels: the ring round `centre`, the paw pressing `pressAt`.
+  struct Spot {
+    engine::Vector2 centre, pressAt;
+    float ringSize = 0;
+  };
+  // Where the hint should be now; none when it should hide.
+  std::optional<Spot> Target() const;
+  std::optional<Spot> CatTarget() const;
+  // A button: the ring round it, the paw on its top edge, clear of its label.
+  std::optional<Spot> ButtonTarget(const engine::ui::RectTransform& button) const;
+  void Place(const Spot& spot);
   void SetShown(bool shown);
 
   Step step_ = Step::Done;

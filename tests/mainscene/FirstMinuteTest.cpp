@@ -30,18 +30,25 @@ class FirstMinuteTest : public MinigameFixture {
     auto* rect = Shown(sceneobject::kFirstMinuteHint)->GetComponent<engine::ui::RectTransform>();
     return rect->rootCanvas()->CanvasToScreenPoint(rect->anchoredPosition);
   }
-  engine::Vector2 CentreOf(const std::string& parent, const std::string& child) {
+  engine::ui::RectTransform* ChildOf(const std::string& parent, const std::string& child) {
     for (auto* rect : Shown(parent)->GetComponentsInChildren<engine::ui::RectTransform>())
-      if (rect->gameObject().name == child) return rect->rootCanvas()->CanvasToScreenPoint(rect->canvasCenter());
+      if (rect->gameObject().name == child) return rect;
     ADD_FAILURE() << parent << " has no " << child;
-    return {};
+    return nullptr;
   }
-  // The paw is over `point` when its tip is within a bob of it (it lifts a little and falls).
-  void ExpectPawNear(engine::Vector2 point, float within = 40) {
+  // The ring rings the button and the paw presses its top edge (give or take a bob).
+  void ExpectHintOn(const std::string& parent, const std::string& child) {
     ASSERT_TRUE(PawShown());
-    const engine::Vector2 tip = PawTip();
-    EXPECT_LT(std::hypot(tip.x - point.x, tip.y - point.y), within)
-        << "paw at (" << tip.x << ", " << tip.y << "), target at (" << point.x << ", " << point.y << ")";
+    engine::ui::RectTransform* button = ChildOf(parent, child);
+    ASSERT_NE(button, nullptr);
+    auto* ring = Shown(sceneobject::kFirstMinuteRing)->GetComponent<engine::ui::RectTransform>();
+    auto* paw = Shown(sceneobject::kFirstMinuteHint)->GetComponent<engine::ui::RectTransform>();
+    const engine::Vector2 centre = button->canvasCenter();
+    EXPECT_NEAR(ring->canvasCenter().x, centre.x, 1);
+    EXPECT_NEAR(ring->canvasCenter().y, centre.y, 1);
+    EXPECT_NEAR(paw->anchoredPosition.x, centre.x, 1);
+    EXPECT_GT(paw->anchoredPosition.y, centre.y);
+    EXPECT_LT(paw->anchoredPosition.y, centre.y + button->size().y / 2 + 20);
   }
   // Above the cat's feet, where it reads as pointing at the cat.
   void ExpectPawOnCat(Cat& cat) {
@@ -104,7 +111,7 @@ TEST_F(FirstMinuteTest, TappingTheCatMovesThePawOntoTheFeedButton) {
   ASSERT_NE(Shown(sceneobject::kPopUp), nullptr);
   EXPECT_EQ(StoredStep(), static_cast<float>(Step::Feed));
   Frames(1);
-  ExpectPawNear(CentreOf(sceneobject::kPopUp, "FeedButton"));
+  ExpectHintOn(sceneobject::kPopUp, "FeedButton");
 
   // Closing the pop-up without feeding: the paw goes back to the cat, the step stays.
   PressKey("escape");
@@ -124,7 +131,7 @@ TEST_F(FirstMinuteTest, FeedingThenOpeningTheTrayEndsTheHints) {
   GameManager::Instance()->LeaveMinigame();
   ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex), 0);
   Frames(3);
-  ExpectPawNear(CentreOf(sceneobject::kSideTray, "TrayTab"));
+  ExpectHintOn(sceneobject::kSideTray, "TrayTab");
 
   Tap(sceneobject::kSideTray, "TrayTab");
   EXPECT_EQ(StoredStep(), static_cast<float>(Step::Done));
@@ -179,7 +186,7 @@ TEST_F(FirstMinuteTest, AGameLeftMidwayGoesOnFromTheStepReached) {
   StartMainScene();
   Frames(3);
   EXPECT_EQ(Shown(sceneobject::kTutorialText), nullptr) << "the tutorial was seen already";
-  ExpectPawNear(CentreOf(sceneobject::kSideTray, "TrayTab"));
+  ExpectHintOn(sceneobject::kSideTray, "TrayTab");
 }
 
 TEST_F(FirstMinuteTest, ALoadedSaveOfAnOldPlayerShowsNone) {
