@@ -116,7 +116,7 @@ std::optional<FirstMinuteHint::Spot> FirstMinuteHint::CatTarget() const {
 std::optional<FirstMinuteHint::Spot> FirstMinuteHint::ButtonTarget(const engine::ui::RectTransform& button) const {
   const engine::Vector2 centre = button.canvasCenter();
   const engine::Vector2 size = button.size();
-  return Spot{centre, centre + engine::Vector2{0, size.y / 2 - 6}, std::max(size.x, size.y) + buttonRingMargin};
+  return Spot{centre, centre + engine::Vector2{0, size.y / 2 - 6}, std::min(size.x, size.y) + buttonRingMargin};
 }
 
 void FirstMinuteHint::Place(const Spot& spot) {

@@ -38,7 +38,7 @@ class FirstMinuteHint : public engine::Behaviour<FirstMinuteHint> {
   engine::Vector3 catCentre{0, 0.75f, 0};
   engine::Vector3 catHead{0, 1.45f, 0};
   float catRingSize = 170;   // canvas pixels
-  float buttonRingMargin = 34;  // how much wider than a button its ring is
+  float buttonRingMargin = 34;  // how much wider than a button's height its ring is
   float bobPixels = 10;      // how far the paw lifts between presses
   float pulsesPerSecond = 1.2f;
 

@@ -19,6 +19,8 @@ namespace {
 // The card's picture is 1280x880, drawn at half size; its night band ends 240 px down.
 constexpr engine::Vector2 kCardSize{640, 440};
 constexpr float kBandHeight = 120;
+// The band's moon sits on its right: the title and the time away keep left of it.
+constexpr float kClearOfTheMoon = -40;
 const engine::Color kOnNight{1.0f, 0.96f, 0.88f, 1};
 
 }  // namespace
@@ -31,10 +33,10 @@ void BuildAwayCardWindow(engine::Engine& e, const GameContent& content, MainScen
                          .gameObject();
   GameObject& window = *card.transform().parent();
 
-  Text& title = WidgetKit::Label(card, "Title", texts.title, 34, {{0.5f, 1}, {0, -14}, {560, 46}, {0.5f, 1}});
+  Text& title = WidgetKit::Label(card, "Title", texts.title, 34, {{0.5f, 1}, {kClearOfTheMoon, -14}, {480, 46}, {0.5f, 1}});
   title.bold = true;
   title.color = kOnNight;
-  Text& time = WidgetKit::Label(card, "TimeAway", "", 24, {{0.5f, 1}, {0, -62}, {560, 40}, {0.5f, 1}});
+  Text& time = WidgetKit::Label(card, "TimeAway", "", 24, {{0.5f, 1}, {kClearOfTheMoon, -62}, {480, 40}, {0.5f, 1}});
   time.color = kOnNight;
   Text& cats =
       WidgetKit::Label(card, "Cats", "", 24, {{0.5f, 1}, {0, -kBandHeight - 24}, {560, 200}, {0.5f, 1}});
