@@ -52,7 +52,7 @@ class AwayCard : public engine::Behaviour<AwayCard> {
 
  private:
   void Show(const OfflineProgress& progress);
-  // A press seen while the card showed closes it on the next frame, so the press itself
-  // still lands on the card and never on the room behind it.
+  // A press seen while the card showed closes it on the next frame, so the whole press
+  // belongs to the card whatever order the room's components read the input in.
   bool closeNextFrame_ = false;
 };
