@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BoardContent.h"
+#include "content/CareContent.h"
 #include "content/Catalogue.h"
 #include "content/MinigameContent.h"
 #include "content/OnboardingContent.h"
@@ -27,6 +28,7 @@ struct GameContent {
   std::shared_ptr<const MenuArt> menuArt;
   MinigameContent minigames;
   OnboardingContent onboarding;  // the first minute's hint and the "while you were away" card
+  CareContent care;  // the room's need bubbles and a minigame's rising gains
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };
