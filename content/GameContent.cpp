@@ -32,6 +32,7 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.music = clip("music");
   content->menuArt = MenuArt::Load(dir);
   content->minigames = LoadMinigameContent(dir);
+  content->onboarding = OnboardingContent::Load(dir);
   content->care = CareContent::Load(dir);
   return content;
 }

@@ -7,6 +7,7 @@
 #include "content/Catalogue.h"
 #include "content/CollectionBookContent.h"
 #include "content/MinigameContent.h"
+#include "content/OnboardingContent.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "content/menu/MenuArt.h"
 #include "platform/Engine.h"
@@ -28,6 +29,7 @@ struct GameContent {
   } sounds;
   std::shared_ptr<const MenuArt> menuArt;
   MinigameContent minigames;
+  OnboardingContent onboarding;  // the first minute's hint and the "while you were away" card
   CareContent care;  // the room's need bubbles and a minigame's rising gains
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);

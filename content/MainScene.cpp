@@ -2,11 +2,13 @@
 
 #include "content/GameContent.h"
 #include "content/MusicPlayerObject.h"
+#include "content/mainscene/AwayCardWindow.h"
 #include "content/mainscene/CareFeedback.h"
 #include "content/mainscene/CatPopUpHandlerWindow.h"
 #include "content/mainscene/CatStorageHandlerWindow.h"
 #include "content/mainscene/CollectionBookWindow.h"
 #include "content/mainscene/DiscoverWindow.h"
+#include "content/mainscene/FirstMinuteHintWindow.h"
 #include "content/mainscene/IDHandlerWindow.h"
 #include "content/mainscene/Interface.h"
 #include "content/mainscene/MainSceneWindows.h"
@@ -111,4 +113,7 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   BuildCareFeedback(e, content, windows);
   BindSideTrayKey(e, windows);
   LayerMainSceneInterface(windows);
+  // Over every window: the card that greets a returning player, and the first minute's hint.
+  BuildAwayCardWindow(e, content, windows);
+  BuildFirstMinuteHintWindow(e, content, windows);
 }

@@ -73,6 +73,7 @@ void GameManager::Start() {
     return;
   }
   gameStarted_ = true;
+  startedNewGame_ = true;
   // A new game: the catalogue's starter cat roams, and every other unique cat is still to find.
   const StarterCat& starter = catData->starterCat;
   CreateCat(starter.kind, starter.name, starter.firstTrait, starter.secondTrait, starter.relationship,
@@ -337,8 +338,23 @@ void GameManager::ApplyTimeElapsedToCats(engine::LocalDateTime previousDate) {
   // Whole seconds, truncated; capped so a save from long ago cannot overflow the count.
   const std::int64_t elapsed = (now.ticks - previousDate.ticks) / engine::LocalDateTime::TicksPerSecond;
   const int seconds = static_cast<int>(std::min<std::int64_t>(elapsed, std::numeric_limits<int>::max()));
-  for (auto& go : activeCats)
-    if (Cat* c = CatOf(go)) c->ApplyTimeElapsed(seconds);
+  OfflineProgress progress;
+  progress.secondsAway = elapsed;
+  for (auto& go : activeCats) {
+    Cat* c = CatOf(go);
+    if (!c) continue;
+    const int fullness = c->Fullness(), relationship = c->Relationship(), entertainment = c->Entertainment();
+    c->ApplyTimeElapsed(seconds);
+    progress.cats.push_back({c->GetName(), fullness - c->Fullness(), relationship - c->Relationship(),
+                             entertainment - c->Entertainment()});
+  }
+  offlineProgress_ = std::move(progress);
+}
+
+std::optional<OfflineProgress> GameManager::TakeOfflineProgress() {
+  std::optional<OfflineProgress> taken = std::move(offlineProgress_);
+  offlineProgress_.reset();
+  return taken;
 }
 
 // ---------------- scene changes ----------------

@@ -7,6 +7,7 @@
 #include "core/CatData.h"
 #include "core/CatType.h"
 #include "core/MinigameOutcome.h"
+#include "core/OfflineProgress.h"
 #include "core/PlayerData.h"
 #include "core/SpawnArea.h"
 #include "core/Trait.h"
@@ -121,6 +122,11 @@ class GameManager : public engine::Behaviour<GameManager> {
   // (the game then quits without saving over the file).
   bool LoadData();
   void ApplyTimeElapsedToCats(engine::LocalDateTime previousDate);
+  // Whether this run began a new game rather than loading a save.
+  bool StartedNewGame() const { return startedNewGame_; }
+  // What the last load's time away did to the roaming cats, once: the first call hands it
+  // over, later calls answer none (so the room tells it once, not after every minigame).
+  std::optional<OfflineProgress> TakeOfflineProgress();
 
  private:
   engine::Vector2 RetrieveRandomPosition() const;
@@ -162,5 +168,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   int saveCount_ = 0;
   bool gameStarted_ = false;  // the roster has been rebuilt or a new game begun
   bool loadStopped_ = false;  // a stop signal cut the load short
+  bool startedNewGame_ = false;
+  std::optional<OfflineProgress> offlineProgress_;
   bool isTransitioning_ = false;  // from a minigame request until its scene is loading
 };

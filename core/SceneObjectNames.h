@@ -19,5 +19,9 @@ inline constexpr char kTutorialText[] = "TutorialText";
 inline constexpr char kTutorialButton[] = "TutorialButton";
 // The settings window, which opens and closes.
 inline constexpr char kSettingsPage[] = "SettingsPage";
+// The first minute's pointing paw and the ring under it (FirstMinuteHint).
+inline constexpr char kFirstMinuteHint[] = "FirstMinuteHint";
+inline constexpr char kFirstMinuteRing[] = "FirstMinuteRing";
+inline constexpr char kAwayCard[] = "AwayCard";  // AwayCard: "while you were away"
 
 }  // namespace sceneobject

@@ -28,8 +28,9 @@ TEST(LongNameWindowTest, AStopSignalEndsAWindowShowingAMegabyteName) {
   PlayerData save = *decoded.data;
   save.names[0].clear();
   while (save.names[0].size() < 1'000'000) save.names[0] += "Sir Whiskers Fluffington the Magnificent, ";
-  // The tray's tab, then its storage button; then the run would go on for hours.
-  const std::string script = "catfoster-replay 1\nseed 1\nscene 1\nclock 2026-12-23T09:00:00\nstart-save " +
+  // The tray's tab, then its storage button; then the run would go on for hours. The clock
+  // stands at the save's own time, so no time away greets the player with a card first.
+  const std::string script = "catfoster-replay 1\nseed 1\nscene 1\nclock 2026-12-23T08:30:00\nstart-save " +
                              engine::Base64::Encode(SaveSystem::EncodePlayerData(save)) +
                              "\nframe 30 mouse-down 20 365\nframe 31 mouse-up 20 365\n"
                              "frame 75 mouse-down 102 370\nframe 76 mouse-up 102 370\n"

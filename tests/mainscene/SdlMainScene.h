@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "tests/support/FirstMinuteDone.h"
 #include "tests/support/TempDir.h"
 
 class SdlMainScene {
@@ -27,6 +28,7 @@ class SdlMainScene {
   bool Open(int width, int height, std::string* why) {
     engine::Files::SetPersistentDataPath(dataDir.path());
     engine::Settings::Reload();
+    MarkFirstMinuteDone();
     engine::Random::Seed(7);
     engine::Audio::SetDevice(nullptr);
     engine::SdlBackendOptions options;

@@ -48,6 +48,10 @@ TEST_F(NewPlayerRoad, PlaySetTheMusicAndTheTrayKeyQuitAndFindItAllKept) {
   Run(2);
   ASSERT_EQ(engine->ActiveSceneBuildIndex(), SceneBuildData::mainGameSceneBuildIndex);
   ASSERT_NE(GameManager::Instance(), nullptr);
+  // A new game: the tutorial opens by itself, and the player closes it after reading.
+  ASSERT_NE(Find(sceneobject::kTutorialText), nullptr);
+  Key("escape");
+  EXPECT_EQ(Find(sceneobject::kTutorialText), nullptr);
   Run(60 * 40);  // the new cat roams a while and grows hungry
 
   Key("t");
@@ -127,6 +131,8 @@ TEST_F(NewPlayerRoad, TheMenusWorkWithTheKeyboardAlone) {
   Key("enter");
   Run(2);
   EXPECT_EQ(engine->ActiveSceneBuildIndex(), SceneBuildData::mainGameSceneBuildIndex);
+  ASSERT_NE(Find(sceneobject::kTutorialText), nullptr) << "a new game opens on the tutorial";
+  Key("escape");
   Key("t");
   ASSERT_TRUE(TrayOut());
   Key("escape");

@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "tests/support/FirstMinuteDone.h"
 #include "tests/support/TempDir.h"
 
 class MainSceneFixture : public ::testing::Test {
@@ -34,6 +35,7 @@ class MainSceneFixture : public ::testing::Test {
   void SetUp() override {
     engine::Files::SetPersistentDataPath(dataDir.path());
     engine::Settings::Reload();
+    MarkFirstMinuteDone();
     engine::Random::Seed(2026);
     engine::Clock::Set(engine::LocalDateTime::FromCivil(2026, 12, 23, 9, 0, 0));
     engine::Audio::SetDevice(nullptr);  // a fresh recording device
