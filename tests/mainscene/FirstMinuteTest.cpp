@@ -46,9 +46,9 @@ class FirstMinuteTest : public MinigameFixture {
     const engine::Vector2 centre = button->canvasCenter();
     EXPECT_NEAR(ring->canvasCenter().x, centre.x, 1);
     EXPECT_NEAR(ring->canvasCenter().y, centre.y, 1);
-    EXPECT_NEAR(paw->anchoredPosition.x, centre.x, 1);
-    EXPECT_GT(paw->anchoredPosition.y, centre.y);
-    EXPECT_LT(paw->anchoredPosition.y, centre.y + button->size().y / 2 + 20);
+    EXPECT_NEAR(paw->anchoredPosition.get().x, centre.x, 1);
+    EXPECT_GT(paw->anchoredPosition.get().y, centre.y);
+    EXPECT_LT(paw->anchoredPosition.get().y, centre.y + button->size().y / 2 + 20);
   }
   // Above the cat's feet, where it reads as pointing at the cat.
   void ExpectPawOnCat(Cat& cat) {
