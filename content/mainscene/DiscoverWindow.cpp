@@ -30,6 +30,10 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
 
   auto& offer = card.AddComponent<CatDiscoveryContainer>();
   offer.catPortraitImg = WidgetKit::Illustration(card, "Portrait", nullptr, {{0.5f, 1}, {0, -100}, {156, 156}});
+  GameObject& star =
+      WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge, {{0.5f, 1}, {-62, -44}, {44, 44}}).gameObject();
+  star.SetActive(false);
+  offer.specialBadge = star;
   ui::Text& name = WidgetKit::Label(card, "Name", "", 30, {{0.5f, 1}, {0, -204}, {kCardWidth - 24, 40}});
   name.bold = true;
   offer.nameField = name;
@@ -44,6 +48,13 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
       WidgetKit::TextButton(card, "FosterButton", "Foster", art.button, art, {{0.5f, 0}, {0, 58}, {190, 64}}, 27);
   offer.fosterButton = foster;
   offer.fosterButtonLabel = foster.gameObject().transform().children().front()->GetComponent<ui::Text>();
+  // Over the button, where the player tapped: where the cat went when the room was full.
+  ui::Text& stored = WidgetKit::Label(card, "StoredNotice", "", 20, {{0.5f, 0}, {0, 112}, {kCardWidth - 20, 30}});
+  stored.bold = true;
+  stored.color = Palette::kAccent;
+  stored.gameObject().SetActive(false);
+  offer.storedNotice = stored;
+  offer.wentToStorageText = art.goodbyes.wentToStorage;
   engine::Ref<CatDiscoveryContainer> target(offer);
   foster.onClick.AddListener([target] {
     if (CatDiscoveryContainer* c = target.get()) c->FosterCat();

@@ -84,6 +84,7 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   int savesBefore = gm.SaveCount();
 
   Tap(OwnerCard(2), "RehomeButton");
+  Answer("YesButton");
   RunFrames(1);
 
   EXPECT_EQ(TakePlayed(), std::vector<std::string>{"purr"});
@@ -103,7 +104,10 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_EQ(saved->ownerIndexes, std::vector<std::int32_t>{5});
   EXPECT_EQ(saved->numCats, 1);
 
-  // The accepted card keeps its answer; the board shows no cat and takes no press.
+  // The goodbye card goes at a tap; the accepted card behind it keeps its answer, and the
+  // board shows no cat and takes no press.
+  ASSERT_NE(world->Find(sceneobject::kRehomeGoodbye), nullptr);
+  Tap(*world->Find(sceneobject::kRehomeGoodbye));
   EXPECT_TRUE(Contains(art.rehome.successResponces, TextOf(OwnerCard(2), "Speech")));
   EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(2), "RehomeButton")), art.rehomedButton)
       << "the accepted card's button shows its success picture, disabled as it is";
@@ -127,8 +131,8 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_FALSE(Descendant(History(), "Empty")->activeSelf());
 
   // Given a cat again, the board is ready for it.
-  engine::GameObject& loaf = *gm.cats.front();
-  OfferForRehoming(loaf);
+  gm.CreateCat(CatType::normCat3, "Miso", Trait::Loud, Trait::Swift, 30, 80, 80, true);
+  OfferForRehoming(*gm.cats.back());
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(Interactable(OwnerCard(i), "RehomeButton")) << i;
   EXPECT_FALSE(Owner(2).GetIsRehomed());
 }
@@ -142,6 +146,7 @@ TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   TakePlayed();
 
   Tap(OwnerCard(0), "RehomeButton");
+  Answer("YesButton");
 
   EXPECT_EQ(TakePlayed(), std::vector<std::string>{"meow2"});
   EXPECT_TRUE(Contains(Content()->boards.rehome.failedResponces, TextOf(OwnerCard(0), "Speech")));
@@ -158,6 +163,7 @@ TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   Tap(OwnerCard(0), "RehomeButton");  // the declined card stays off
   EXPECT_TRUE(TakePlayed().empty());
   Tap(OwnerCard(2), "RehomeButton");  // the rigged owner still takes the cat
+  Answer("YesButton");
   EXPECT_EQ(gm.GetRehomeRecords().size(), 1u);
 }
 
@@ -178,8 +184,10 @@ TEST_F(RehomeBoardTest, EmptyAuthoredListsGivePlainTextsInsteadOfACrash) {
   EXPECT_EQ(TextOf(OwnerCard(0), "Speech"), "I would love a Social cat.");
   EXPECT_EQ(TextOf(OwnerCard(1), "OwnerName"), "Someone");
   Tap(OwnerCard(0), "RehomeButton");
+  Answer("YesButton");
   EXPECT_EQ(TextOf(OwnerCard(0), "Speech"), "Sorry, this one is not for me.");
   Tap(OwnerCard(2), "RehomeButton");
+  Answer("YesButton");
   EXPECT_EQ(TextOf(OwnerCard(2), "Speech"), "Thank you! I will love them forever.");
   ASSERT_EQ(gm.GetRehomeRecords().size(), 1u);
   EXPECT_EQ(gm.GetRehomeRecords()[0]->GetComponent<RehomeRecord>()->GetOwnerName(), "Someone");
