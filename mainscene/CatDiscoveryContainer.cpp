@@ -21,6 +21,7 @@ void CatDiscoveryContainer::VisitRefs(engine::RefVisitor& v) {
   v(fosterButtonLabel);
   v(specialBadge);
   v(storedNotice);
+  v(storedNoticeText);
 }
 
 // The notice's sequence stops with the card: the notice must not stay for good.
@@ -37,15 +38,15 @@ void CatDiscoveryContainer::FosterCat() {
     label->text = outcome == RosterOutcome::fosteredToRoom ? "In room" : "Stored";
   if (outcome == RosterOutcome::fosteredToStorage)
     if (auto* notice = storedNotice.get()) {
-      notice->text = wentToStorageText;
-      notice->gameObject().SetActive(true);
+      if (auto* text = storedNoticeText.get()) text->text = wentToStorageText;
+      notice->SetActive(true);
       StopAllCoroutines();
       StartCoroutine(HideNoticeLater());
     }
 }
 
 void CatDiscoveryContainer::HideNotice() {
-  if (auto* notice = storedNotice.get()) notice->gameObject().SetActive(false);
+  if (auto* notice = storedNotice.get()) notice->SetActive(false);
 }
 
 engine::Task CatDiscoveryContainer::HideNoticeLater() {

@@ -29,8 +29,10 @@ class CatDiscoveryContainer : public engine::Behaviour<CatDiscoveryContainer> {
   // the new cat went (the room, or storage when the room is full).
   engine::Ref<engine::ui::Text> fosterButtonLabel;
   engine::Ref<engine::GameObject> specialBadge;
-  // Shown for a while over the button when the fostered cat went to storage, when the card has one.
-  engine::Ref<engine::ui::Text> storedNotice;
+  // Shown for a while over the button when the fostered cat went to storage, when the card
+  // has one: a plate and its text.
+  engine::Ref<engine::GameObject> storedNotice;
+  engine::Ref<engine::ui::Text> storedNoticeText;
   std::string wentToStorageText = "Went to storage";
   float noticeSeconds = 2.5f;
   CatType catType = CatType::normCat1;

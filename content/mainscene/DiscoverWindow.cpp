@@ -49,11 +49,16 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
   offer.fosterButton = foster;
   offer.fosterButtonLabel = foster.gameObject().transform().children().front()->GetComponent<ui::Text>();
   // Over the button, where the player tapped: where the cat went when the room was full.
-  ui::Text& stored = WidgetKit::Label(card, "StoredNotice", "", 20, {{0.5f, 0}, {0, 112}, {kCardWidth - 20, 30}});
+  // On a plate of its own, over the second trait while it shows.
+  GameObject& plate =
+      WidgetKit::Picture(card, "StoredNotice", art.wideCard, {{0.5f, 0}, {0, 122}, {kCardWidth - 24, 40}}).gameObject();
+  ui::Text& stored = WidgetKit::Label(plate, "Text", "", 20, {});
+  stored.gameObject().GetComponent<ui::RectTransform>()->StretchToParent(6, 6, 2, 2);
   stored.bold = true;
   stored.color = Palette::kAccent;
-  stored.gameObject().SetActive(false);
-  offer.storedNotice = stored;
+  plate.SetActive(false);
+  offer.storedNotice = plate;
+  offer.storedNoticeText = stored;
   offer.wentToStorageText = art.goodbyes.wentToStorage;
   engine::Ref<CatDiscoveryContainer> target(offer);
   foster.onClick.AddListener([target] {

@@ -352,7 +352,7 @@ TEST_F(RehomeConfirmTest, AFosterIntoAFullRoomSaysWentToStorage) {
   EXPECT_FALSE(gm.cats.back()->GetComponent<Cat>()->IsCatActive());
   engine::GameObject* notice = Descendant(card(2), "StoredNotice");
   EXPECT_TRUE(notice->activeInHierarchy());
-  EXPECT_EQ(TextOf(card(2), "StoredNotice"), "Went to storage");
+  EXPECT_EQ(TextOf(*notice, "Text"), "Went to storage");
   RunSeconds(3);
   EXPECT_FALSE(notice->activeSelf()) << "the notice is short";
 }
