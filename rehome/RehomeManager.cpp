@@ -155,6 +155,7 @@ void RehomeManager::AskToRehome(int containerIndex) {
               [self = Ref<RehomeManager>(this), asked = Ref<Cat>(cat), containerIndex, owner] {
                 RehomeManager* board = self.get();
                 if (!board || !asked || board->selectedCat.get() != asked.get()) return;
+                if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayConfirmSound();
                 OwnerContainer* now = OwnerOf(board->containers[static_cast<std::size_t>(containerIndex)]);
                 if (now && now->GetOwnerName() == owner) board->RehomeSelectedCat(containerIndex);
               });
@@ -194,6 +195,7 @@ void RehomeManager::RehomeSelectedCat(int containerIndex) {
 void RehomeManager::SayGoodbye(const Cat& cat, const OwnerContainer& card, const std::string& answer) {
   RehomeGoodbye* farewell = goodbye.get();
   if (!farewell) return;
+  if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayGoodbyeSound();
   const int ownerIndex = card.GetOwnerIndex();
   engine::SpriteRef ownerPicture;
   if (ownerIndex >= 0 && ownerIndex < static_cast<int>(ownerPortraits.size()))

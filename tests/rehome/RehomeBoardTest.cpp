@@ -84,7 +84,7 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   Answer("YesButton");
   RunFrames(1);
 
-  EXPECT_EQ(TakePlayed(), std::vector<std::string>{"purr"});
+  EXPECT_EQ(TakePlayed(), (std::vector<std::string>{"confirm", "purr", "goodbye"}));
   ASSERT_EQ(gm.GetRehomeRecords().size(), 1u);
   auto* record = gm.GetRehomeRecords()[0]->GetComponent<RehomeRecord>();
   EXPECT_EQ(record->GetCatName(), "Pepper");
@@ -152,7 +152,7 @@ TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   Tap(OwnerCard(0), "RehomeButton");
   Answer("YesButton");
 
-  EXPECT_EQ(TakePlayed(), std::vector<std::string>{"meow2"});
+  EXPECT_EQ(TakePlayed(), (std::vector<std::string>{"confirm", "meow2"}));
   EXPECT_TRUE(Contains(Content()->boards.rehome.failedResponces, TextOf(OwnerCard(0), "Speech")));
   EXPECT_FALSE(Interactable(OwnerCard(0), "RehomeButton"));
   EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(0), "RehomeButton")), Content()->boards.buttonDisabled)
