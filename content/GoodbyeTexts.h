@@ -20,4 +20,3 @@ struct GoodbyeTexts {
 // Every text present and with something in it; the question and the title name both the
 // cat and the owner. Throws engine::AssetError naming the file and what is wrong.
 GoodbyeTexts ParseGoodbyeTexts(const std::string& jsonText, const std::string& file);
-

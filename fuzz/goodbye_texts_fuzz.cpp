@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     GoodbyeTexts t = ParseGoodbyeTexts(text, "goodbyes.json");
     Require(NamesBoth(t.confirmRehome) && NamesBoth(t.goodbyeTitle));
-    for (const std::string* s : {&t.yes, &t.no, &t.goodbyeDismiss, &t.specialStays, &t.wentToStorage,
-                                 &t.pickOwnerHint, &t.noCatHint})
+    for (const std::string* s :
+         {&t.yes, &t.no, &t.goodbyeDismiss, &t.specialStays, &t.wentToStorage, &t.pickOwnerHint, &t.noCatHint})
       Require(!s->empty());
   } catch (const engine::AssetError& e) {
     Require(std::string(e.what()).starts_with("goodbyes.json: "));

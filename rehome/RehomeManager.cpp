@@ -148,16 +148,17 @@ void RehomeManager::AskToRehome(int containerIndex) {
     RehomeSelectedCat(containerIndex);
     return;
   }
-  // Yes offers the cat the question named to the owner it named: should the board have
-  // changed since, the answer no longer applies.
+  // Yes offers the cat the question named to the owner it named; should the board show
+  // another cat or owner by then, the answer no longer applies.
   const std::string owner = card->GetOwnerName();
   dialog->Ask(FillNames(confirmQuestion, cat->GetName(), owner),
               [self = Ref<RehomeManager>(this), asked = Ref<Cat>(cat), containerIndex, owner] {
                 RehomeManager* board = self.get();
                 if (!board || !asked || board->selectedCat.get() != asked.get()) return;
-                if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayConfirmSound();
                 OwnerContainer* now = OwnerOf(board->containers[static_cast<std::size_t>(containerIndex)]);
-                if (now && now->GetOwnerName() == owner) board->RehomeSelectedCat(containerIndex);
+                if (!now || now->GetOwnerName() != owner) return;
+                if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayConfirmSound();
+                board->RehomeSelectedCat(containerIndex);
               });
 }
 
@@ -200,8 +201,8 @@ void RehomeManager::SayGoodbye(const Cat& cat, const OwnerContainer& card, const
   engine::SpriteRef ownerPicture;
   if (ownerIndex >= 0 && ownerIndex < static_cast<int>(ownerPortraits.size()))
     ownerPicture = ownerPortraits[static_cast<std::size_t>(ownerIndex)];
-  farewell->Show(catData ? catData->GetCatPortrait(cat.GetCatType()) : nullptr, std::move(ownerPicture), IsSpecial(cat),
-              FillNames(goodbyeTitle, cat.GetName(), card.GetOwnerName()), answer);
+  farewell->Show(catData ? catData->GetCatPortrait(cat.GetCatType()) : nullptr, std::move(ownerPicture),
+                 IsSpecial(cat), FillNames(goodbyeTitle, cat.GetName(), card.GetOwnerName()), answer);
 }
 
 void RehomeManager::HandleCatReshuffle() {

@@ -101,8 +101,9 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   Text& name = WidgetKit::Label(popUp, "Name", "", 38, FromTop(-16, 26, {300, 52}));
   name.bold = true;
   Button& close = WidgetKit::CloseButton(popUp, art);
-  GameObject& star =
-      WidgetKit::Illustration(popUp, "SpecialBadge", content.boards.specialBadge, FromTop(-178, 30, {44, 44})).gameObject();
+  GameObject& star = WidgetKit::Illustration(popUp, "SpecialBadge", content.boards.specialBadge,
+                                             FromTop(-178, 30, {44, 44}))
+                         .gameObject();
   star.SetActive(false);
 
   Image& picture = WidgetKit::Picture(popUp, "RelationshipPicture", nullptr, FromTop(0, 86, {150, 150}));

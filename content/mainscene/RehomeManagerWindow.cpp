@@ -64,7 +64,8 @@ RehomeGoodbye& BuildGoodbye(GameObject& canvas, const BoardContent& art) {
   goodbye.catPortrait = WidgetKit::Illustration(card, "CatPortrait", nullptr, at(250, 190, {kPortrait, kPortrait}));
   goodbye.ownerPortrait =
       WidgetKit::Illustration(card, "OwnerPortrait", nullptr, at(510, 190, {kPortrait, kPortrait}));
-  goodbye.specialBadge = WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge, at(175, 115, {48, 48})).gameObject();
+  goodbye.specialBadge =
+      WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge, at(175, 115, {48, 48})).gameObject();
   ui::Text& title = WidgetKit::Label(card, "Title", "", 28, at(380, 44, {680, 44}));
   title.bold = true;
   goodbye.title = title;
@@ -96,7 +97,8 @@ void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainS
   side.AddComponent<ui::RectTransform>().PlaceAt({0, 0.5f}, {kMargin, -16}, {kSideWidth, kCardHeight}, {0, 0.5f});
   side.AddComponent<ui::Image>().sprite = art.tallCard;
   board.catImage = WidgetKit::Illustration(side, "CatImage", nullptr, {{0.5f, 1}, {0, -126}, {196, 196}});
-  GameObject& star = WidgetKit::Illustration(side, "SpecialBadge", art.specialBadge, {{0, 1}, {42, -48}, {44, 44}}).gameObject();
+  GameObject& star =
+      WidgetKit::Illustration(side, "SpecialBadge", art.specialBadge, {{0, 1}, {42, -48}, {44, 44}}).gameObject();
   star.SetActive(false);
   board.specialBadge = star;
   ui::Text& name = WidgetKit::Label(side, "CatName", " ", 32, {{0.5f, 1}, {0, -266}, {kSideWidth - 24, 44}});

@@ -143,8 +143,10 @@ ui::ConfirmDialog& ConfirmDialog(GameObject& canvas, const std::string& name, en
       Label(box, "Question", "", 30, {{0.5f, 1}, {0, -28}, {kWidth - 80, kButtonsTop - 44}, {0.5f, 1}});
   question.bold = true;
   const float buttonsY = (kHeight - kButtonsTop) / 2;
-  ui::Button& yesButton = TextButton(box, "YesButton", yes, std::move(yesFace), art, {{0.5f, 0}, {-104, buttonsY}, {176, 62}}, 27);
-  ui::Button& noButton = TextButton(box, "NoButton", no, std::move(noFace), art, {{0.5f, 0}, {104, buttonsY}, {176, 62}}, 27);
+  ui::Button& yesButton =
+      TextButton(box, "YesButton", yes, std::move(yesFace), art, {{0.5f, 0}, {-104, buttonsY}, {176, 62}}, 27);
+  ui::Button& noButton =
+      TextButton(box, "NoButton", no, std::move(noFace), art, {{0.5f, 0}, {104, buttonsY}, {176, 62}}, 27);
   auto& dialog = window.AddComponent<ui::ConfirmDialog>();
   dialog.question = question;
   dialog.yesButton = yesButton;

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedWindowCase{"tutorial_text", sceneobject::kTutorialText, nullptr},
                       NamedWindowCase{"tutorial_button", sceneobject::kTutorialButton, nullptr},
                       NamedWindowCase{"settings_page", sceneobject::kSettingsPage, nullptr},
-                      NamedWindowCase{"confirm_dialog", sceneobject::kConfirmDialog, RunBy<engine::ui::ConfirmDialog>()},
+                      NamedWindowCase{"confirm_dialog", sceneobject::kConfirmDialog,
+                                      RunBy<engine::ui::ConfirmDialog>()},
                       NamedWindowCase{"rehome_goodbye", sceneobject::kRehomeGoodbye, RunBy<RehomeGoodbye>()}),
     [](const ::testing::TestParamInfo<NamedWindowCase>& info) { return std::string(info.param.caseName); });
 

@@ -70,7 +70,7 @@ TEST_F(RehomeConfirmTest, TheRehomeButtonAsksWithTheCatAndTheOwnerByName) {
 // Every way of saying no.
 struct NoCase {
   const char* name;
-  const char* key;     // pressed to answer; none: the No button is tapped
+  const char* key;  // pressed to answer; none: the No button is tapped
 };
 void PrintTo(const NoCase& c, std::ostream* os) { *os << c.name; }
 
@@ -179,20 +179,21 @@ TEST_P(SayingYesTest, RehomesOnceSavesAndSaysGoodbye) {
   EXPECT_EQ(TextOf(Board(), "Hint"), Texts().noCatHint);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SayingYesTest,
-                         ::testing::Values(YesCase{"YesTapped", &SayingYesTest::TapYes},
-                                           YesCase{"ReturnOnTheFocusedYes", &SayingYesTest::PressReturn},
-                                           YesCase{"YesTappedTwice", &SayingYesTest::TapYesTwice},
-                                           YesCase{"YesPressedTwiceInOneFrame", &SayingYesTest::PressYesTwiceInOneFrame},
-                                           YesCase{"YesAnsweredAgainDuringTheGoodbye",
-                                                   &SayingYesTest::AnswerYesAgainDuringTheGoodbye}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SayingYesTest,
+    ::testing::Values(YesCase{"YesTapped", &SayingYesTest::TapYes},
+                      YesCase{"ReturnOnTheFocusedYes", &SayingYesTest::PressReturn},
+                      YesCase{"YesTappedTwice", &SayingYesTest::TapYesTwice},
+                      YesCase{"YesPressedTwiceInOneFrame", &SayingYesTest::PressYesTwiceInOneFrame},
+                      YesCase{"YesAnsweredAgainDuringTheGoodbye", &SayingYesTest::AnswerYesAgainDuringTheGoodbye}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RehomeConfirmTest, TheGoodbyeShowsBothAndTheAnswerThenGoesByItself) {
   GameManager& gm = StartMainScene();
   OfferPepper(gm);
   const std::string owner = Owner(2).GetOwnerName();
-  const engine::SpriteRef ownerPortrait = Content()->boards.ownerPortraits[static_cast<std::size_t>(Owner(2).GetOwnerIndex())];
+  const engine::SpriteRef ownerPortrait =
+      Content()->boards.ownerPortraits[static_cast<std::size_t>(Owner(2).GetOwnerIndex())];
   Tap(OwnerCard(2), "RehomeButton");
   Answer("YesButton");
 
@@ -375,12 +376,12 @@ TEST_P(FillNamesTest, PutsTheNamesInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FillNamesTest,
-    ::testing::Values(FillCase{"TheQuestion", "Rehome {cat} with {owner}?", "Mochi", "Priya", "Rehome Mochi with Priya?"},
-                      FillCase{"OwnerFirst", "{owner} takes {cat} home", "Mochi", "Priya", "Priya takes Mochi home"},
-                      FillCase{"EachTwice", "{cat}, {cat} and {owner}, {owner}", "A", "B", "A, A and B, B"},
-                      FillCase{"ANameThatLooksLikeAPlaceholder", "{cat} with {owner}", "{owner}", "Priya",
-                               "{owner} with Priya"},
-                      FillCase{"AnUnclosedBrace", "{cat with {owner}", "Mochi", "Priya", "{cat with Priya"}),
+    ::testing::Values(
+        FillCase{"TheQuestion", "Rehome {cat} with {owner}?", "Mochi", "Priya", "Rehome Mochi with Priya?"},
+        FillCase{"OwnerFirst", "{owner} takes {cat} home", "Mochi", "Priya", "Priya takes Mochi home"},
+        FillCase{"EachTwice", "{cat}, {cat} and {owner}, {owner}", "A", "B", "A, A and B, B"},
+        FillCase{"ANameThatLooksLikeAPlaceholder", "{cat} with {owner}", "{owner}", "Priya", "{owner} with Priya"},
+        FillCase{"AnUnclosedBrace", "{cat with {owner}", "Mochi", "Priya", "{cat with Priya"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The goodbyes file: what the windows rely on, or an error naming the file and the key.
