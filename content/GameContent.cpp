@@ -33,6 +33,7 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.goodbye = clip("goodbye");
   content->menuArt = MenuArt::Load(dir);
   content->minigames = LoadMinigameContent(dir);
+  content->care = CareContent::Load(dir);
   return content;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BoardContent.h"
+#include "content/CareContent.h"
 #include "content/Catalogue.h"
 #include "content/MinigameContent.h"
 #include "content/mainscene/InterfaceArt.h"
@@ -26,6 +27,7 @@ struct GameContent {
   } sounds;
   std::shared_ptr<const MenuArt> menuArt;
   MinigameContent minigames;
+  CareContent care;  // the room's need bubbles and a minigame's rising gains
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };
