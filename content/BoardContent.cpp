@@ -14,6 +14,8 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.rehome = ParseRehomeTexts(ReadContentFile(rehomeFile), rehomeFile);
   const std::string storageFile = dir + "/data/storage.json";
   b.storage = ParseStorageTexts(ReadContentFile(storageFile), storageFile);
+  const std::string goodbyesFile = dir + "/data/goodbyes.json";
+  b.goodbyes = ParseGoodbyeTexts(ReadContentFile(goodbyesFile), goodbyesFile);
   for (const std::string& file : b.rehome.ownerPortraitFiles) b.ownerPortraits.push_back(Art(dir, file));
   b.neutralOwnerPortrait = Art(dir, b.rehome.neutralOwnerPortraitFile);
   b.discoverPanel = Art(dir, "ui/panel_discover.svg");
@@ -32,5 +34,9 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.takeOutButton = Art(dir, "ui/button_takeout.svg");
   b.rehomeButton = Art(dir, "ui/button_rehome.svg");
   b.rehomedButton = Art(dir, "ui/button_rehomed.svg");
+  b.dialogPanel = Art(dir, "ui/panel_dialog.svg");
+  b.goodbyeCard = Art(dir, "ui/card_goodbye.svg");
+  b.specialBadge = Art(dir, "ui/badge_special.svg");
+  b.greenButton = Art(dir, "ui/button_green.svg");
   return b;
 }

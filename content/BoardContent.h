@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/BoardTexts.h"
+#include "content/GoodbyeTexts.h"
 #include "core/CatDexData.h"
 #include "platform/render/Sprite.h"
 
@@ -13,6 +14,7 @@ struct BoardContent {
   std::shared_ptr<const CatDexData> catDex;
   RehomeTexts rehome;
   StorageTexts storage;
+  GoodbyeTexts goodbyes;
   std::vector<engine::SpriteRef> ownerPortraits;
   engine::SpriteRef neutralOwnerPortrait;
   // Panels cut to each window's size, and card backs.
@@ -21,8 +23,11 @@ struct BoardContent {
   engine::SpriteRef button, buttonPressed, buttonDisabled;
   engine::SpriteRef focusFrame;  // around the focused button, for a player on the keyboard
   engine::SpriteRef storeButton, takeOutButton, rehomeButton, rehomedButton;
+  // A question's panel, the card a rehomed cat leaves on, and a special cat's star.
+  engine::SpriteRef dialogPanel, goodbyeCard, specialBadge;
+  engine::SpriteRef greenButton;  // the face of a Yes
 };
 
-// Loads content/data/catdex.json, rehome.json and storage.json, and the pictures they name.
+// Loads content/data/catdex.json, rehome.json, storage.json and goodbyes.json, and the pictures they name.
 // Throws engine::AssetError naming the broken file.
 BoardContent LoadBoardContent(const std::string& contentDir);

@@ -30,6 +30,8 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.meow2 = clip("meow2");
   s.komiMeow = clip("komi_meow");
   s.music = clip("music");
+  s.confirm = clip("confirm");
+  s.goodbye = clip("goodbye");
   content->menuArt = MenuArt::Load(dir);
   content->minigames = LoadMinigameContent(dir);
   content->onboarding = OnboardingContent::Load(dir);

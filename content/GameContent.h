@@ -26,6 +26,7 @@ struct GameContent {
   struct Sounds {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
+    engine::AudioClipRef confirm, goodbye;  // a Yes to a question; a cat leaving with its owner
   } sounds;
   std::shared_ptr<const MenuArt> menuArt;
   MinigameContent minigames;

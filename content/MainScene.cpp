@@ -81,6 +81,8 @@ void AddSfxPlayer(engine::Engine& e, const GameContent& content) {
   sfx.catMeowClip = s.meow;
   sfx.catMeow2Clip = s.meow2;
   sfx.komiMeowClip = s.komiMeow;
+  sfx.confirmClip = s.confirm;
+  sfx.goodbyeClip = s.goodbye;
 }
 
 }  // namespace

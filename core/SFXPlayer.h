@@ -24,6 +24,8 @@ class SFXPlayer : public engine::Behaviour<SFXPlayer> {
   engine::AudioClipRef catMeowClip;
   engine::AudioClipRef catMeow2Clip;
   engine::AudioClipRef komiMeowClip;
+  engine::AudioClipRef confirmClip;
+  engine::AudioClipRef goodbyeClip;
 
   static SFXPlayer* Instance() { return _instance.get(); }
   void Awake() override;
@@ -41,6 +43,8 @@ class SFXPlayer : public engine::Behaviour<SFXPlayer> {
   void PlayMeowSound() { Play(catMeowClip); }
   void PlayMeow2Sound() { Play(catMeow2Clip); }
   void PlayKomiMeowSound() { Play(komiMeowClip); }
+  void PlayConfirmSound() { Play(confirmClip); }
+  void PlayGoodbyeSound() { Play(goodbyeClip); }
 
   // The sound of a selected cat; nothing for no cat.
   void PlayCatSound(const Cat* selectedCat);

@@ -12,6 +12,10 @@ inline constexpr char kDiscoverBoard[] = "DiscoverBoard";  // Discover
 inline constexpr char kStorageList[] = "StorageList";      // CatStorageHandler
 inline constexpr char kRehomeBoard[] = "RehomeBoard";      // RehomeManager
 inline constexpr char kRehomeHistory[] = "RehomeHistory";  // RehomeHistoryHandler
+// The question before an action that cannot be undone ("Rehome Mochi with Priya?").
+inline constexpr char kConfirmDialog[] = "ConfirmDialog";  // engine::ui::ConfirmDialog
+// The card shown as a rehomed cat leaves with its owner.
+inline constexpr char kRehomeGoodbye[] = "RehomeGoodbye";  // RehomeGoodbye
 inline constexpr char kIDPage[] = "IDPage";                // IDHandler
 inline constexpr char kCollectionBook[] = "CollectionBook";  // CollectionBook, opened from the ID page
 inline constexpr char kTutorialText[] = "TutorialText";

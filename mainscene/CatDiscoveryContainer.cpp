@@ -19,7 +19,13 @@ void CatDiscoveryContainer::VisitRefs(engine::RefVisitor& v) {
   v(catPortraitImg);
   v(fosterButton);
   v(fosterButtonLabel);
+  v(specialBadge);
+  v(storedNotice);
+  v(storedNoticeText);
 }
+
+// The notice's sequence stops with the card: the notice must not stay for good.
+void CatDiscoveryContainer::OnDisable() { HideNotice(); }
 
 void CatDiscoveryContainer::FosterCat() {
   if (auto* b = fosterButton.get()) b->interactable = false;
@@ -30,6 +36,26 @@ void CatDiscoveryContainer::FosterCat() {
   // The new cat roams when there is room and waits in storage otherwise; say which.
   if (auto* label = fosterButtonLabel.get())
     label->text = outcome == RosterOutcome::fosteredToRoom ? "In room" : "Stored";
+  if (outcome == RosterOutcome::fosteredToStorage)
+    if (auto* notice = storedNotice.get()) {
+      if (auto* text = storedNoticeText.get()) text->text = wentToStorageText;
+      notice->SetActive(true);
+      StopAllCoroutines();
+      StartCoroutine(HideNoticeLater());
+    }
+}
+
+void CatDiscoveryContainer::HideNotice() {
+  if (auto* notice = storedNotice.get()) notice->SetActive(false);
+}
+
+engine::Task CatDiscoveryContainer::HideNoticeLater() {
+  co_await engine::WaitSeconds{noticeSeconds};
+  HideNotice();
+}
+
+void CatDiscoveryContainer::ShowSpecialBadge(bool special) {
+  if (auto* badge = specialBadge.get()) badge->SetActive(special);
 }
 
 void CatDiscoveryContainer::EnableButton() {

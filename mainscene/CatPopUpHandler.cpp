@@ -73,6 +73,9 @@ void CatPopUpHandler::VisitRefs(engine::RefVisitor& v) {
   v(nameText);
   v(storeCatButton);
   v(returnButton);
+  v(rehomeButton);
+  v(rehomeButtonLabel);
+  v(specialBadge);
   v(progressRelationshipDialogueBox);
   v(progressRelationshipText);
   v(maxRelationshipDialogueBox);
@@ -119,6 +122,19 @@ void CatPopUpHandler::SetDisplay() {
   UpdateHungerUI(currentCat->Fullness());
   UpdateEntertainmentUI(currentCat->Entertainment());
   UpdateRelationshipUI(currentCat->Relationship());
+  ShowWhetherSpecial();
+}
+
+void CatPopUpHandler::ShowWhetherSpecial() {
+  GameManager* gm = GameManager::Instance();
+  const bool special =
+      gm && RosterActions(*gm).OfferForRehoming(*currentCat) == RosterOutcome::refusedBecauseSpecial;
+  if (specialBadge) specialBadge->SetActive(special);
+  if (rehomeButton) rehomeButton->interactable = !special;
+  if (rehomeButtonLabel) {
+    rehomeButtonLabel->text = special ? specialStaysText : rehomeText;
+    rehomeButtonLabel->fontSize = special ? specialStaysFontSize : rehomeFontSize;
+  }
 }
 
 void CatPopUpHandler::UpdateHungerUI(int fullness) {

@@ -20,7 +20,8 @@ class SelectionManager;
 // The panel that shows the selected cat: its name, a fullness bar, an entertainment bar and
 // a relationship picture, redrawn at once whenever the cat's stats change. Small dialogue
 // boxes explain each stat; the store action puts the cat away and the rehome action hands it
-// to the rehome board (special cats are never rehomed; a box says so).
+// to the rehome board. A special cat, never rehomed, carries a star, and its rehome button
+// is off and says why (a box says so too, should the action be reached another way).
 class CatPopUpHandler : public engine::Behaviour<CatPopUpHandler>, public IHiddenDuringTransition {
  public:
   // Authored
@@ -35,6 +36,13 @@ class CatPopUpHandler : public engine::Behaviour<CatPopUpHandler>, public IHidde
   engine::Ref<engine::ui::Text> nameText;
   engine::Ref<engine::ui::Button> storeCatButton;
   engine::Ref<engine::ui::Button> returnButton;
+  engine::Ref<engine::ui::Button> rehomeButton;
+  engine::Ref<engine::ui::Text> rehomeButtonLabel;
+  engine::Ref<engine::GameObject> specialBadge;
+  std::string rehomeText = "Rehome";
+  std::string specialStaysText = "Special cats stay with you";
+  float rehomeFontSize = 28;
+  float specialStaysFontSize = 17;
   engine::Ref<engine::GameObject> progressRelationshipDialogueBox;
   engine::Ref<engine::ui::Text> progressRelationshipText;
   engine::Ref<engine::GameObject> maxRelationshipDialogueBox;
@@ -78,6 +86,7 @@ class CatPopUpHandler : public engine::Behaviour<CatPopUpHandler>, public IHidde
   void UpdateHungerUI(int fullness);
   void UpdateRelationshipUI(int relationship);
   void UpdateEntertainmentUI(int entertainment);
+  void ShowWhetherSpecial();
 
   engine::Ref<Cat> subscribedTo_;  // the cat whose events hold our handlers
 };

@@ -20,6 +20,7 @@ void CatStorageContainer::VisitRefs(engine::RefVisitor& v) {
   v(relationshipIcon);
   v(catPortraitImg);
   v(storageButton);
+  v(specialBadge);
   v(storageButtonLabel);
   v(noticeField);
   v(associatedCatGO);
@@ -53,6 +54,7 @@ void CatStorageContainer::SetupDisplay(GameObject& catGO) {
   if (auto* t = firstTraitField.get()) t->text = std::string(TraitName(cat->GetFirstTrait()));
   if (auto* t = secondTraitField.get()) t->text = std::string(TraitName(cat->GetSecondTrait()));
   if (auto* img = catPortraitImg.get(); img && catData) img->sprite = catData->GetCatPortrait(cat->GetCatType());
+  if (auto* badge = specialBadge.get()) badge->SetActive(catData && catData->IsUniqueCatType(cat->GetCatType()));
   if (gameObject().activeInHierarchy()) Subscribe();
   UpdateButtonDisplay();
   UpdateRelationshipText(cat->Relationship());

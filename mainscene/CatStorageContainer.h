@@ -31,6 +31,7 @@ class CatStorageContainer : public engine::Behaviour<CatStorageContainer> {
   engine::Ref<engine::ui::Image> relationshipIcon;
   engine::Ref<engine::ui::Image> catPortraitImg;
   engine::Ref<engine::ui::Button> storageButton;
+  engine::Ref<engine::GameObject> specialBadge;  // a special cat's star, over the portrait
   engine::SpriteRef storeCatSprite;
   engine::SpriteRef takeOutCatSprite;
   // Label on the button, when the card has one: says what a press does.

@@ -71,6 +71,7 @@ bool Discover::GenerateNewCatDisplay(GameObject& container, bool canGenUnique) {
   if (!picked) type = static_cast<CatType>(engine::Random::Range(0, catData->NumNormalCatTypes()));
   card->SetCatType(type);
   card->SetPortrait(catData->GetCatPortrait(type));
+  card->ShowSpecialBadge(catData->IsUniqueCatType(type));
 
   if (catData->IsUniqueCatType(type)) {
     card->SetName(catData->GetUniqueCatName(type).value_or(std::string(CatTypeName(type))));

@@ -10,9 +10,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ConfirmDialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rehome/NamedText.h"
 #include "rehome/OwnerContainer.h"
+#include "rehome/RehomeGoodbye.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -49,6 +52,10 @@ void RehomeManager::VisitRefs(engine::RefVisitor& v) {
   v(catNameText);
   v(firstTraitText);
   v(secondTraitText);
+  v(specialBadge);
+  v(hintText);
+  v(confirmDialog);
+  v(goodbye);
   v(selectedCat);
 }
 
@@ -60,14 +67,9 @@ void RehomeManager::SetCatDisplay(GameObject* cat) {
   selectedCat = nullptr;
   Cat* shown = cat ? cat->GetComponent<Cat>() : nullptr;
   if (!shown) {
-    DisableRehomeButtons();
-    if (auto* img = catImage.get()) img->color = {0, 0, 0, 0};
-    SetText(catNameText, " ");
-    SetText(firstTraitText, " ");
-    SetText(secondTraitText, " ");
+    ClearCatDisplay();
     return;
   }
-  EnableRehomeButtons();
   selectedCat = Ref<Cat>(shown);
   if (auto* img = catImage.get()) {
     if (catData) img->sprite = catData->GetCatSittingImage(shown->GetCatType());
@@ -76,7 +78,28 @@ void RehomeManager::SetCatDisplay(GameObject* cat) {
   SetText(catNameText, shown->GetName());
   SetText(firstTraitText, std::string(TraitName(shown->GetFirstTrait())));
   SetText(secondTraitText, std::string(TraitName(shown->GetSecondTrait())));
+  const bool special = IsSpecial(*shown);
+  if (auto* badge = specialBadge.get()) badge->SetActive(special);
+  // A special cat is never offered: its buttons stay off, and the hint says why.
+  if (special)
+    DisableRehomeButtons();
+  else
+    EnableRehomeButtons();
+  SetText(hintText, special ? specialStaysText : pickOwnerHint);
 }
+
+void RehomeManager::ClearCatDisplay() {
+  selectedCat = nullptr;
+  DisableRehomeButtons();
+  if (auto* img = catImage.get()) img->color = {0, 0, 0, 0};
+  SetText(catNameText, " ");
+  SetText(firstTraitText, " ");
+  SetText(secondTraitText, " ");
+  if (auto* badge = specialBadge.get()) badge->SetActive(false);
+  SetText(hintText, noCatHint);
+}
+
+bool RehomeManager::IsSpecial(const Cat& cat) const { return catData && catData->IsUniqueCatType(cat.GetCatType()); }
 
 void RehomeManager::GenerateAllOwners() {
   if (containers.empty()) return;
@@ -115,6 +138,30 @@ std::string RehomeManager::GetRiggedTrait() const {
   return label ? label->text : std::string(" ");
 }
 
+void RehomeManager::AskToRehome(int containerIndex) {
+  if (containerIndex < 0 || containerIndex >= static_cast<int>(containers.size())) return;
+  OwnerContainer* card = OwnerOf(containers[static_cast<std::size_t>(containerIndex)]);
+  Cat* cat = selectedCat.get();
+  if (!card || card->GetIsRehomed() || !cat) return;
+  engine::ui::ConfirmDialog* dialog = confirmDialog.get();
+  if (!dialog) {
+    RehomeSelectedCat(containerIndex);
+    return;
+  }
+  // Yes offers the cat the question named to the owner it named; should the board show
+  // another cat or owner by then, the answer no longer applies.
+  const std::string owner = card->GetOwnerName();
+  dialog->Ask(FillNames(confirmQuestion, cat->GetName(), owner),
+              [self = Ref<RehomeManager>(this), asked = Ref<Cat>(cat), containerIndex, owner] {
+                RehomeManager* board = self.get();
+                if (!board || !asked || board->selectedCat.get() != asked.get()) return;
+                OwnerContainer* now = OwnerOf(board->containers[static_cast<std::size_t>(containerIndex)]);
+                if (!now || now->GetOwnerName() != owner) return;
+                if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayConfirmSound();
+                board->RehomeSelectedCat(containerIndex);
+              });
+}
+
 void RehomeManager::RehomeSelectedCat(int containerIndex) {
   if (containerIndex < 0 || containerIndex >= static_cast<int>(containers.size())) return;
   OwnerContainer* card = OwnerOf(containers[static_cast<std::size_t>(containerIndex)]);
@@ -131,21 +178,31 @@ void RehomeManager::RehomeSelectedCat(int containerIndex) {
     if (sfx) sfx->PlayPurrSound();
     card->SetRehomeButtonImage(successfulRehomeButtonImage);
     card->SetRehomed(true);
-    if (auto* field = card->GetTextField()) field->text = Draw(successResponces, kAccepted);
+    const std::string& answer = Draw(successResponces, kAccepted);
+    if (auto* field = card->GetTextField()) field->text = answer;
     DisableRehomeButton(containerIndex);
-    // The cat has left for good (it is destroyed at the end of the frame): the board stops
-    // showing it, so no later press can reach it. The accepted card keeps its answer.
-    selectedCat = nullptr;
-    DisableRehomeButtons();
-    if (auto* img = catImage.get()) img->color = {0, 0, 0, 0};
-    SetText(catNameText, " ");
-    SetText(firstTraitText, " ");
-    SetText(secondTraitText, " ");
+    // The cat is still whole until the end of the frame: the goodbye takes its look now.
+    SayGoodbye(*cat, *card, answer);
+    // The cat has left for good: the board stops showing it, so no later press can reach
+    // it, and says what to do next. The accepted card keeps its answer.
+    ClearCatDisplay();
   } else if (outcome == RosterOutcome::declinedByOwner) {
     if (sfx) sfx->PlayMeow2Sound();
     DisableRehomeButton(containerIndex);
     if (auto* field = card->GetTextField()) field->text = Draw(failedResponces, kDeclined);
   }
+}
+
+void RehomeManager::SayGoodbye(const Cat& cat, const OwnerContainer& card, const std::string& answer) {
+  RehomeGoodbye* farewell = goodbye.get();
+  if (!farewell) return;
+  if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlayGoodbyeSound();
+  const int ownerIndex = card.GetOwnerIndex();
+  engine::SpriteRef ownerPicture;
+  if (ownerIndex >= 0 && ownerIndex < static_cast<int>(ownerPortraits.size()))
+    ownerPicture = ownerPortraits[static_cast<std::size_t>(ownerIndex)];
+  farewell->Show(catData ? catData->GetCatPortrait(cat.GetCatType()) : nullptr, std::move(ownerPicture),
+                 IsSpecial(cat), FillNames(goodbyeTitle, cat.GetName(), card.GetOwnerName()), answer);
 }
 
 void RehomeManager::HandleCatReshuffle() {

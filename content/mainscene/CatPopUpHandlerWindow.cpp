@@ -101,6 +101,10 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   Text& name = WidgetKit::Label(popUp, "Name", "", 38, FromTop(-16, 26, {300, 52}));
   name.bold = true;
   Button& close = WidgetKit::CloseButton(popUp, art);
+  GameObject& star = WidgetKit::Illustration(popUp, "SpecialBadge", content.boards.specialBadge,
+                                             FromTop(-178, 30, {44, 44}))
+                         .gameObject();
+  star.SetActive(false);
 
   Image& picture = WidgetKit::Picture(popUp, "RelationshipPicture", nullptr, FromTop(0, 86, {150, 150}));
   picture.preserveAspect = true;
@@ -168,6 +172,10 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
   handler.nameText = name;
   handler.storeCatButton = store;
   handler.returnButton = close;
+  handler.rehomeButton = rehome;
+  handler.rehomeButtonLabel = rehome.gameObject().transform().children().front()->GetComponent<Text>();
+  handler.specialBadge = star;
+  handler.specialStaysText = content.boards.goodbyes.specialStays;
   handler.progressRelationshipDialogueBox = bondProgress.box;
   handler.progressRelationshipText = bondProgress.stat;
   handler.maxRelationshipDialogueBox = bondMax.box;

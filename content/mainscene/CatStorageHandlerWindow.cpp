@@ -34,6 +34,11 @@ engine::Prefab StorageCard(const GameContent& content) {
     c.catData = catData;
     c.catDexData = art.catDex;
     c.catPortraitImg = WidgetKit::Illustration(card, "Portrait", nullptr, {{0, 0.5f}, {22, 4}, {116, 116}, {0, 0.5f}});
+    GameObject& star = WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge,
+                                               {{0, 1}, {16, -12}, {40, 40}, {0, 1}})
+                           .gameObject();
+    star.SetActive(false);
+    c.specialBadge = star;
     ui::Text& name = WidgetKit::Label(card, "Name", "", 28, {{0, 1}, {152, -22}, {210, 38}, {0, 1}});
     name.bold = true;
     name.alignment = engine::TextAlign::Left;

@@ -30,6 +30,10 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
 
   auto& offer = card.AddComponent<CatDiscoveryContainer>();
   offer.catPortraitImg = WidgetKit::Illustration(card, "Portrait", nullptr, {{0.5f, 1}, {0, -100}, {156, 156}});
+  GameObject& star =
+      WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge, {{0.5f, 1}, {-62, -44}, {44, 44}}).gameObject();
+  star.SetActive(false);
+  offer.specialBadge = star;
   ui::Text& name = WidgetKit::Label(card, "Name", "", 30, {{0.5f, 1}, {0, -204}, {kCardWidth - 24, 40}});
   name.bold = true;
   offer.nameField = name;
@@ -44,6 +48,18 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
       WidgetKit::TextButton(card, "FosterButton", "Foster", art.button, art, {{0.5f, 0}, {0, 58}, {190, 64}}, 27);
   offer.fosterButton = foster;
   offer.fosterButtonLabel = foster.gameObject().transform().children().front()->GetComponent<ui::Text>();
+  // Over the button, where the player tapped: where the cat went when the room was full.
+  // On a plate of its own, over the second trait while it shows.
+  GameObject& plate =
+      WidgetKit::Picture(card, "StoredNotice", art.wideCard, {{0.5f, 0}, {0, 122}, {kCardWidth - 24, 40}}).gameObject();
+  ui::Text& stored = WidgetKit::Label(plate, "Text", "", 20, {});
+  stored.gameObject().GetComponent<ui::RectTransform>()->StretchToParent(6, 6, 2, 2);
+  stored.bold = true;
+  stored.color = Palette::kAccent;
+  plate.SetActive(false);
+  offer.storedNotice = plate;
+  offer.storedNoticeText = stored;
+  offer.wentToStorageText = art.goodbyes.wentToStorage;
   engine::Ref<CatDiscoveryContainer> target(offer);
   foster.onClick.AddListener([target] {
     if (CatDiscoveryContainer* c = target.get()) c->FosterCat();

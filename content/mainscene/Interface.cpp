@@ -2,10 +2,13 @@
 
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "content/ui/WidgetKit.h"
+#include "core/SceneObjectNames.h"
 #include "mainscene/RoamingCatFocus.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ConfirmDialog.h"
 #include "platform/ui/PanelStack.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetFactory.h"
@@ -29,6 +32,13 @@ void BuildInterface(engine::Engine& e, const GameContent& content, MainSceneWind
   engine::GameObject& floor = e.CreateGameObject("Background Collider");
   floor.transform().localPosition = {0, 0, kBackgroundColliderZ};
   floor.AddComponent<engine::BoxCollider2D>().size = {40, 24};  // wider than any view
+
+  const BoardContent& art = content.boards;
+  engine::ui::ConfirmDialog& confirm =
+      WidgetKit::ConfirmDialog(canvas.gameObject(), sceneobject::kConfirmDialog, art.dialogPanel, art.greenButton,
+                               art.button, art, art.goodbyes.yes, art.goodbyes.no);
+  windows.confirmDialog = &confirm.gameObject();
+  windows.confirm = &confirm;
 }
 
 void LayerMainSceneInterface(MainSceneWindows& windows) {
@@ -37,6 +47,6 @@ void LayerMainSceneInterface(MainSceneWindows& windows) {
   // Later children draw over earlier ones and take the taps first: each is moved to the top.
   for (engine::GameObject* layer : {windows.popUp, windows.discover, windows.storage, windows.rehomeBoard,
                                     windows.history, windows.idPage, windows.collectionBook, windows.settings, windows.tutorialText,
-                                    windows.sideTray})
+                                    windows.sideTray, windows.confirmDialog, windows.rehomeGoodbye})
     if (layer && layer->transform().parent() == &canvas) layer->transform().SetParent(&canvas, false);
 }

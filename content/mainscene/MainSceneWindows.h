@@ -10,6 +10,7 @@
 
 namespace engine::ui {
 class Canvas;
+class ConfirmDialog;
 class PanelStack;
 }  // namespace engine::ui
 
@@ -37,6 +38,8 @@ struct MainSceneWindows {
   engine::GameObject* tutorialText = nullptr;
   engine::GameObject* tutorialButton = nullptr;
   engine::GameObject* settings = nullptr;
+  engine::GameObject* confirmDialog = nullptr;  // the Yes/No question, asked by any window
+  engine::GameObject* rehomeGoodbye = nullptr;
 
   SelectionManager* selection = nullptr;
   CatPopUpHandler* popUpHandler = nullptr;
@@ -46,4 +49,5 @@ struct MainSceneWindows {
   CatStorageHandler* storageHandler = nullptr;
   RehomeManager* rehomeManager = nullptr;
   RehomeHistoryHandler* historyHandler = nullptr;
+  engine::ui::ConfirmDialog* confirm = nullptr;
 };

@@ -7,10 +7,13 @@
 #include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ConfirmDialog.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rehome/OwnerContainer.h"
+#include "rehome/RehomeGoodbye.h"
 #include "rehome/RehomeManager.h"
 
 using engine::GameObject;
@@ -44,6 +47,41 @@ GameObject& BuildOwnerCard(GameObject& parent, const BoardContent& art, int inde
   return card;
 }
 
+// The card a rehomed cat leaves on, over the whole screen. Its picture is drawn at twice
+// its size on the canvas: the places below are the art's named points, halved.
+RehomeGoodbye& BuildGoodbye(GameObject& canvas, const BoardContent& art) {
+  GameObject& card = WidgetKit::DimmedPanel(canvas, sceneobject::kRehomeGoodbye, art.goodbyeCard,
+                                            {{0.5f, 0.5f}, {0, 0}, {760, 480}})
+                         .gameObject();
+  card.GetComponent<ui::Image>()->raycastTarget = false;  // a tap on the card is a tap on the screen
+  GameObject& window = *card.transform().parent();
+  auto& goodbye = window.AddComponent<RehomeGoodbye>();
+  // A place by its centre, measured from the card's top-left corner (y grows downward).
+  auto at = [](float x, float y, engine::Vector2 size) -> WidgetKit::Place {
+    return {{0, 1}, {x, -y}, size, {0.5f, 0.5f}};
+  };
+  constexpr float kPortrait = 2 * 104 - 12;
+  goodbye.catPortrait = WidgetKit::Illustration(card, "CatPortrait", nullptr, at(250, 190, {kPortrait, kPortrait}));
+  goodbye.ownerPortrait =
+      WidgetKit::Illustration(card, "OwnerPortrait", nullptr, at(510, 190, {kPortrait, kPortrait}));
+  goodbye.specialBadge =
+      WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge, at(175, 115, {48, 48})).gameObject();
+  ui::Text& title = WidgetKit::Label(card, "Title", "", 28, at(380, 44, {680, 44}));
+  title.bold = true;
+  goodbye.title = title;
+  ui::Text& line = WidgetKit::Label(card, "Line", "", 21, at(380, 382, {520, 88}));
+  line.color = Palette::kSoftInk;
+  goodbye.line = line;
+  ui::Text& dismiss = WidgetKit::Label(card, "Dismiss", art.goodbyes.goodbyeDismiss, 17, at(380, 452, {520, 26}));
+  dismiss.color = Palette::kSoftInk;
+  auto& button = window.AddComponent<ui::Button>();
+  button.transition = ui::Transition::None;
+  button.onClick.Add(&goodbye, &RehomeGoodbye::Dismiss);
+  goodbye.dismissButton = button;
+  window.SetActive(false);
+  return goodbye;
+}
+
 }  // namespace
 
 void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainSceneWindows& windows) {
@@ -59,6 +97,10 @@ void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainS
   side.AddComponent<ui::RectTransform>().PlaceAt({0, 0.5f}, {kMargin, -16}, {kSideWidth, kCardHeight}, {0, 0.5f});
   side.AddComponent<ui::Image>().sprite = art.tallCard;
   board.catImage = WidgetKit::Illustration(side, "CatImage", nullptr, {{0.5f, 1}, {0, -126}, {196, 196}});
+  GameObject& star =
+      WidgetKit::Illustration(side, "SpecialBadge", art.specialBadge, {{0, 1}, {42, -48}, {44, 44}}).gameObject();
+  star.SetActive(false);
+  board.specialBadge = star;
   ui::Text& name = WidgetKit::Label(side, "CatName", " ", 32, {{0.5f, 1}, {0, -266}, {kSideWidth - 24, 44}});
   name.bold = true;
   board.catNameText = name;
@@ -68,16 +110,26 @@ void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainS
   ui::Text& second = WidgetKit::Label(side, "SecondTrait", " ", 24, {{0.5f, 1}, {0, -346}, {kSideWidth - 24, 32}});
   second.color = Palette::kTraitInk;
   board.secondTraitText = second;
-  ui::Text& hint = WidgetKit::Label(side, "Hint", "Pick an owner who asks for one of these traits.", 17,
-                                    {{0.5f, 0}, {0, 46}, {kSideWidth - 30, 60}});
+  const GoodbyeTexts& texts = art.goodbyes;
+  ui::Text& hint = WidgetKit::Label(side, "Hint", texts.noCatHint, 17, {{0.5f, 0}, {0, 46}, {kSideWidth - 30, 60}});
   hint.color = Palette::kSoftInk;
+  board.hintText = hint;
+  board.pickOwnerHint = texts.pickOwnerHint;
+  board.noCatHint = texts.noCatHint;
+  board.specialStaysText = texts.specialStays;
+  board.confirmQuestion = texts.confirmRehome;
+  board.goodbyeTitle = texts.goodbyeTitle;
+  board.confirmDialog = windows.confirm;
+  RehomeGoodbye& goodbye = BuildGoodbye(windows.canvas->gameObject(), art);
+  board.goodbye = goodbye;
+  windows.rehomeGoodbye = &goodbye.gameObject();
 
   for (int i = 0; i < kOwners; ++i) {
     GameObject& card = BuildOwnerCard(*w.panel, art, i, kMargin + kSideWidth + 20);
     board.containers.emplace_back(card);
     engine::Ref<RehomeManager> target(board);
     card.GetComponent<OwnerContainer>()->GetRehomeButton()->onClick.AddListener([target, i] {
-      if (RehomeManager* m = target.get()) m->RehomeSelectedCat(i);
+      if (RehomeManager* m = target.get()) m->AskToRehome(i);
     });
   }
 

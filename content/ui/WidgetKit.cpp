@@ -6,6 +6,7 @@
 #include "content/ui/Palette.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ConfirmDialog.h"
 #include "platform/ui/FocusOutline.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -129,6 +130,31 @@ GameObject& PanelOf(GameObject& window) {
 
 ui::Button& CloseButton(GameObject& panel, const InterfaceArt& art) {
   return IconButton(panel, "Close", art.iconClose, art, {{1, 1}, {-14, -14}, {56, 56}, {1, 1}});
+}
+
+ui::ConfirmDialog& ConfirmDialog(GameObject& canvas, const std::string& name, engine::SpriteRef panel,
+                                 engine::SpriteRef yesFace, engine::SpriteRef noFace, const ButtonArt& art,
+                                 const std::string& yes, const std::string& no) {
+  // The dialog art's buttons start 196 px below its top, on a panel 560 x 300 on the canvas.
+  constexpr float kWidth = 560, kHeight = 300, kButtonsTop = 196;
+  GameObject& box = DimmedPanel(canvas, name, std::move(panel), {{0.5f, 0.5f}, {0, 0}, {kWidth, kHeight}}).gameObject();
+  GameObject& window = *box.transform().parent();
+  ui::Text& question =
+      Label(box, "Question", "", 30, {{0.5f, 1}, {0, -28}, {kWidth - 80, kButtonsTop - 44}, {0.5f, 1}});
+  question.bold = true;
+  const float buttonsY = (kHeight - kButtonsTop) / 2;
+  ui::Button& yesButton =
+      TextButton(box, "YesButton", yes, std::move(yesFace), art, {{0.5f, 0}, {-104, buttonsY}, {176, 62}}, 27);
+  ui::Button& noButton =
+      TextButton(box, "NoButton", no, std::move(noFace), art, {{0.5f, 0}, {104, buttonsY}, {176, 62}}, 27);
+  auto& dialog = window.AddComponent<ui::ConfirmDialog>();
+  dialog.question = question;
+  dialog.yesButton = yesButton;
+  dialog.noButton = noButton;
+  yesButton.onClick.Add(&dialog, &ui::ConfirmDialog::AnswerYes);
+  noButton.onClick.Add(&dialog, &ui::ConfirmDialog::AnswerNo);
+  window.SetActive(false);
+  return dialog;
 }
 
 ui::VirtualList& CardList(GameObject& parent, const std::string& name, float left, float right, float bottom,

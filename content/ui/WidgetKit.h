@@ -12,6 +12,7 @@
 
 namespace engine::ui {
 class Button;
+class ConfirmDialog;
 class Image;
 class RectTransform;
 class Text;
@@ -78,6 +79,13 @@ engine::ui::Image& DimmedPanel(engine::GameObject& canvas, const std::string& na
 engine::GameObject& PanelOf(engine::GameObject& window);
 // A close badge in the top-right corner of a panel.
 engine::ui::Button& CloseButton(engine::GameObject& panel, const InterfaceArt& art);
+
+// A question with a Yes and a No over a dimmed screen named `name`, inactive until asked
+// (engine::ui::ConfirmDialog::Ask): the question fills the panel above its buttons, Yes on
+// the left on `yesFace`, No on the right on `noFace`.
+engine::ui::ConfirmDialog& ConfirmDialog(engine::GameObject& canvas, const std::string& name, engine::SpriteRef panel,
+                                         engine::SpriteRef yesFace, engine::SpriteRef noFace, const ButtonArt& art,
+                                         const std::string& yes, const std::string& no);
 
 // A scrolling card list filling its parent within the margins.
 engine::ui::VirtualList& CardList(engine::GameObject& parent, const std::string& name, float left, float right,

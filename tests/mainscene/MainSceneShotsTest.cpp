@@ -18,7 +18,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/VirtualList.h"
+#include "platform/Random.h"
+#include "rehome/OwnerContainer.h"
+#include "rehome/RehomeManager.h"
 #include "tests/mainscene/SdlMainScene.h"
 
 namespace {
@@ -104,6 +108,65 @@ void RehomeBoard(SdlMainScene& scene) {
   scene.engine.FindFirstObjectOfType<CatPopUpHandler>()->RehomeSelectedCat();
 }
 
+RehomeManager& Board(SdlMainScene& scene) { return *scene.engine.FindFirstObjectOfType<RehomeManager>(); }
+
+// The question before Mochi goes to the first owner.
+void RehomeQuestion(SdlMainScene& scene) {
+  RehomeBoard(scene);
+  scene.Frames(2);
+  Board(scene).AskToRehome(0);
+}
+
+// Mochi leaves with the owner who asks for one of her traits.
+void MochiLeaves(SdlMainScene& scene) {
+  RehomeBoard(scene);
+  scene.Frames(2);
+  RehomeManager& board = Board(scene);
+  for (int i = 0; i < static_cast<int>(board.containers.size()); ++i) {
+    Trait wanted = board.containers[static_cast<std::size_t>(i)]->GetComponent<OwnerContainer>()->GetRequiredTrait();
+    if (wanted == Trait::Calm || wanted == Trait::Playful) {
+      board.RehomeSelectedCat(i);
+      return;
+    }
+  }
+}
+
+// Loaf, a special cat, on the board: no owner can be asked, and the hint says why.
+void SpecialCatOnTheBoard(SdlMainScene& scene) {
+  // The board is found through the pop-up, which opens it (an inactive object is not found).
+  Loaf().gameObject().transform().SetPosition({-1, -2.5f, 0});
+  SelectionManager::Instance()->SelectCat(Loaf());
+  scene.Frames(2);
+  RehomeManager& board = *scene.engine.FindFirstObjectOfType<CatPopUpHandler>()->rehomeManager;
+  SelectionManager::Instance()->DeselectCat();
+  board.SetCatDisplay(GameManager::Instance()->cats.front().get());
+  engine::ui::PanelStack::current()->Open(board.gameObject());
+  board.GenerateAllOwners();
+}
+
+// A special cat on the first discover card: a roll of 0, then the second of the pool.
+void DiscoverASpecialCat(SdlMainScene& scene) {
+  engine::Random::ScriptInts({0, 1});
+  Discover(scene);
+}
+
+// Three fosters: the third finds the room full, and its card says where the cat went.
+void FosterIntoAFullRoom(SdlMainScene& scene) {
+  Discover(scene);
+  scene.Frames(2);
+  for (int i = 0; i < 3; ++i) {
+    scene.engine.Find("DiscoverCard" + std::to_string(i))->GetComponentInChildren<engine::ui::Button>()->Press();
+    scene.Frames(2);
+  }
+}
+
+// Loaf, special, at the top of the list, above a normal cat.
+void StorageWithLoaf(SdlMainScene& scene) {
+  GameManager::Instance()->CreateCat(CatType::normCat2, "Pepper", Trait::Calm, Trait::Shy, 30, 80, 80, false);
+  TrayOut(scene);
+  Press(scene, "StorageButton");
+}
+
 void History(SdlMainScene& scene) {
   GameManager& gm = *GameManager::Instance();
   const char* cats[] = {"Pumpkin", "Mochi", "Biscuit", "Tofu", "Pepper", "Olive"};
@@ -179,5 +242,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"rehome_800x600", 800, 600, sceneobject::kRehomeBoard, RehomeBoard},
                       ShotCase{"history_1280x720", 1280, 720, sceneobject::kRehomeHistory, History},
                       ShotCase{"history_1920x1080", 1920, 1080, sceneobject::kRehomeHistory, History},
-                      ShotCase{"history_800x600", 800, 600, sceneobject::kRehomeHistory, History}),
+                      ShotCase{"history_800x600", 800, 600, sceneobject::kRehomeHistory, History},
+                      ShotCase{"confirm_1280x720", 1280, 720, sceneobject::kConfirmDialog, RehomeQuestion},
+                      ShotCase{"confirm_1920x1080", 1920, 1080, sceneobject::kConfirmDialog, RehomeQuestion},
+                      ShotCase{"confirm_800x600", 800, 600, sceneobject::kConfirmDialog, RehomeQuestion},
+                      ShotCase{"goodbye_1280x720", 1280, 720, sceneobject::kRehomeGoodbye, MochiLeaves},
+                      ShotCase{"goodbye_1920x1080", 1920, 1080, sceneobject::kRehomeGoodbye, MochiLeaves},
+                      ShotCase{"goodbye_800x600", 800, 600, sceneobject::kRehomeGoodbye, MochiLeaves},
+                      ShotCase{"rehome_special_1280x720", 1280, 720, sceneobject::kRehomeBoard, SpecialCatOnTheBoard},
+                      ShotCase{"rehome_special_800x600", 800, 600, sceneobject::kRehomeBoard, SpecialCatOnTheBoard},
+                      ShotCase{"discover_special_1280x720", 1280, 720, sceneobject::kDiscoverBoard, DiscoverASpecialCat},
+                      ShotCase{"discover_special_800x600", 800, 600, sceneobject::kDiscoverBoard, DiscoverASpecialCat},
+                      ShotCase{"discover_stored_1280x720", 1280, 720, sceneobject::kDiscoverBoard, FosterIntoAFullRoom},
+                      ShotCase{"discover_stored_800x600", 800, 600, sceneobject::kDiscoverBoard, FosterIntoAFullRoom},
+                      ShotCase{"storage_special_1280x720", 1280, 720, sceneobject::kStorageList, StorageWithLoaf},
+                      ShotCase{"storage_special_1920x1080", 1920, 1080, sceneobject::kStorageList, StorageWithLoaf}),
     [](const auto& info) { return std::string(info.param.name); });

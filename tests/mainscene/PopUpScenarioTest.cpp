@@ -151,14 +151,22 @@ TEST_F(PopUpScenarioTest, ACatStoredFromThePopUpIsStoredOnDiskAtOnce) {
   EXPECT_EQ(saved->activeStates, std::vector<bool>{false});
 }
 
-TEST_F(PopUpScenarioTest, ASpecialCatIsNeverRehomedItsBoxSaysWhy) {
+TEST_F(PopUpScenarioTest, ASpecialCatIsNeverRehomedItsButtonSaysWhy) {
   Tap("Fullness");
   ASSERT_NE(Shown("MaxFullnessBox"), nullptr);
+  EXPECT_EQ(TextOf("RehomeButton"), "Special cats stay with you");
   Tap("RehomeButton");
-  EXPECT_NE(Shown("SpecialCatBox"), nullptr);
-  EXPECT_EQ(Shown("MaxFullnessBox"), nullptr) << "the other boxes close";
+  EXPECT_EQ(Shown(sceneobject::kRehomeBoard), nullptr) << "the button is off";
+  EXPECT_NE(Shown("MaxFullnessBox"), nullptr) << "and leaves the pop-up as it was";
   EXPECT_EQ(selection().selectedCat.get(), &loaf());
   EXPECT_NE(Shown(sceneobject::kPopUp), nullptr);
+  EXPECT_EQ(GameManager::Instance()->cats.size(), 1u);
+
+  // Reached another way, the rehome action still refuses her, and its box says why.
+  Shown(sceneobject::kPopUp)->GetComponent<CatPopUpHandler>()->RehomeSelectedCat();
+  Frames(1);
+  EXPECT_NE(Shown("SpecialCatBox"), nullptr);
+  EXPECT_EQ(Shown("MaxFullnessBox"), nullptr) << "the other boxes close";
   Tap("OkButton");
   EXPECT_EQ(Shown("SpecialCatBox"), nullptr);
   EXPECT_EQ(GameManager::Instance()->cats.size(), 1u);

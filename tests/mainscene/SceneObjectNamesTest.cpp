@@ -13,6 +13,8 @@
 #include "mainscene/CollectionBook.h"
 #include "mainscene/IDHandler.h"
 #include "mainscene/SliderMenu.h"
+#include "platform/ui/ConfirmDialog.h"
+#include "rehome/RehomeGoodbye.h"
 #include "rehome/RehomeHistoryHandler.h"
 #include "rehome/RehomeManager.h"
 #include "tests/support/BoardsFixture.h"
@@ -72,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedWindowCase{"collection_book", sceneobject::kCollectionBook, RunBy<CollectionBook>()},
                       NamedWindowCase{"tutorial_text", sceneobject::kTutorialText, nullptr},
                       NamedWindowCase{"tutorial_button", sceneobject::kTutorialButton, nullptr},
-                      NamedWindowCase{"settings_page", sceneobject::kSettingsPage, nullptr}),
+                      NamedWindowCase{"settings_page", sceneobject::kSettingsPage, nullptr},
+                      NamedWindowCase{"confirm_dialog", sceneobject::kConfirmDialog,
+                                      RunBy<engine::ui::ConfirmDialog>()},
+                      NamedWindowCase{"rehome_goodbye", sceneobject::kRehomeGoodbye, RunBy<RehomeGoodbye>()}),
     [](const ::testing::TestParamInfo<NamedWindowCase>& info) { return std::string(info.param.caseName); });
 
 }  // namespace

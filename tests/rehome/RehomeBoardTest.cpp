@@ -81,9 +81,10 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   int savesBefore = gm.SaveCount();
 
   Tap(OwnerCard(2), "RehomeButton");
+  Answer("YesButton");
   RunFrames(1);
 
-  EXPECT_EQ(TakePlayed(), std::vector<std::string>{"purr"});
+  EXPECT_EQ(TakePlayed(), (std::vector<std::string>{"confirm", "purr", "goodbye"}));
   ASSERT_EQ(gm.GetRehomeRecords().size(), 1u);
   auto* record = gm.GetRehomeRecords()[0]->GetComponent<RehomeRecord>();
   EXPECT_EQ(record->GetCatName(), "Pepper");
@@ -100,7 +101,10 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_EQ(saved->ownerIndexes, std::vector<std::int32_t>{5});
   EXPECT_EQ(saved->numCats, 1);
 
-  // The accepted card keeps its answer; the board shows no cat and takes no press.
+  // The goodbye card goes at a tap; the accepted card behind it keeps its answer, and the
+  // board shows no cat and takes no press.
+  ASSERT_NE(world->Find(sceneobject::kRehomeGoodbye), nullptr);
+  Tap(*world->Find(sceneobject::kRehomeGoodbye));
   EXPECT_TRUE(Contains(art.rehome.successResponces, TextOf(OwnerCard(2), "Speech")));
   EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(2), "RehomeButton")), art.rehomedButton)
       << "the accepted card's button shows its success picture, disabled as it is";
@@ -146,8 +150,9 @@ TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   TakePlayed();
 
   Tap(OwnerCard(0), "RehomeButton");
+  Answer("YesButton");
 
-  EXPECT_EQ(TakePlayed(), std::vector<std::string>{"meow2"});
+  EXPECT_EQ(TakePlayed(), (std::vector<std::string>{"confirm", "meow2"}));
   EXPECT_TRUE(Contains(Content()->boards.rehome.failedResponces, TextOf(OwnerCard(0), "Speech")));
   EXPECT_FALSE(Interactable(OwnerCard(0), "RehomeButton"));
   EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(0), "RehomeButton")), Content()->boards.buttonDisabled)
@@ -162,6 +167,7 @@ TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   Tap(OwnerCard(0), "RehomeButton");  // the declined card stays off
   EXPECT_TRUE(TakePlayed().empty());
   Tap(OwnerCard(2), "RehomeButton");  // the rigged owner still takes the cat
+  Answer("YesButton");
   EXPECT_EQ(gm.GetRehomeRecords().size(), 1u);
 }
 
@@ -182,8 +188,10 @@ TEST_F(RehomeBoardTest, EmptyAuthoredListsGivePlainTextsInsteadOfACrash) {
   EXPECT_EQ(TextOf(OwnerCard(0), "Speech"), "I would love a Social cat.");
   EXPECT_EQ(TextOf(OwnerCard(1), "OwnerName"), "Someone");
   Tap(OwnerCard(0), "RehomeButton");
+  Answer("YesButton");
   EXPECT_EQ(TextOf(OwnerCard(0), "Speech"), "Sorry, this one is not for me.");
   Tap(OwnerCard(2), "RehomeButton");
+  Answer("YesButton");
   EXPECT_EQ(TextOf(OwnerCard(2), "Speech"), "Thank you! I will love them forever.");
   ASSERT_EQ(gm.GetRehomeRecords().size(), 1u);
   EXPECT_EQ(gm.GetRehomeRecords()[0]->GetComponent<RehomeRecord>()->GetOwnerName(), "Someone");

@@ -54,6 +54,7 @@ TEST_F(RestartScenarioTest, EverythingIsWhereItWasAfterARestart) {
     std::string leavingName = leaving.GetName();
     OfferThroughPopUp(leaving, {0});
     Tap(*Descendant(*Window(sceneobject::kRehomeBoard), "OwnerCard0"), "RehomeButton");
+    Answer("YesButton");
     RunFrames(1);
     ASSERT_EQ(gm.GetRehomeRecords().size(), 1u);
     ASSERT_EQ(gm.cats.size(), 2u);

@@ -97,6 +97,12 @@ class BoardsFixture : public MainSceneFixture {
     });
     screen->RunFrames(*world, 3);
   }
+  // Answers the question on screen with a tap on its "YesButton" or "NoButton".
+  void Answer(const std::string& button) {
+    engine::GameObject* dialog = world->Find(sceneobject::kConfirmDialog);
+    ASSERT_NE(dialog, nullptr) << "no question is asked";
+    Tap(*dialog, button);
+  }
   void RunSeconds(double seconds) { screen->RunSeconds(*world, seconds); }
   void RunFrames(long long frames) { screen->RunFrames(*world, frames); }
   // The sound effects played since the last call.

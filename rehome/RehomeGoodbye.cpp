@@ -1,0 +1,44 @@
+#include "rehome/RehomeGoodbye.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelStack.h"
+#include "platform/ui/Text.h"
+
+void RehomeGoodbye::VisitRefs(engine::RefVisitor& v) {
+  v(catPortrait);
+  v(ownerPortrait);
+  v(specialBadge);
+  v(title);
+  v(line);
+  v(dismissButton);
+}
+
+void RehomeGoodbye::Show(engine::SpriteRef cat, engine::SpriteRef owner, bool special, const std::string& titleText,
+                         const std::string& lineText) {
+  if (auto* image = catPortrait.get()) image->sprite = std::move(cat);
+  if (auto* image = ownerPortrait.get()) image->sprite = std::move(owner);
+  if (auto* badge = specialBadge.get()) badge->SetActive(special);
+  if (auto* text = title.get()) text->text = titleText;
+  if (auto* text = line.get()) text->text = lineText;
+  engine::Ref<RehomeGoodbye> self(this);
+  if (auto* stack = engine::ui::PanelStack::current())
+    stack->Open(gameObject(), [self] {
+      if (self) self->Dismiss();
+    });
+  else
+    gameObject().SetActive(true);
+  if (auto* button = dismissButton.get()) button->Select();
+  StopAllCoroutines();  // a card shown again stays its full time
+  StartCoroutine(DismissLater());
+}
+
+void RehomeGoodbye::Dismiss() {
+  if (auto* stack = engine::ui::PanelStack::current()) stack->Remove(gameObject());
+  gameObject().SetActive(false);  // which also ends the timer
+}
+
+engine::Task RehomeGoodbye::DismissLater() {
+  co_await engine::WaitSeconds{showSeconds};
+  Dismiss();
+}
