@@ -32,5 +32,6 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.takeOutButton = Art(dir, "ui/button_takeout.svg");
   b.rehomeButton = Art(dir, "ui/button_rehome.svg");
   b.rehomedButton = Art(dir, "ui/button_rehomed.svg");
+  b.buttonFaces = LoadButtonFaces(dir);
   return b;
 }

@@ -5,6 +5,7 @@
 
 #include "content/BoardTexts.h"
 #include "core/CatDexData.h"
+#include "content/ui/ButtonFaces.h"
 #include "platform/render/Sprite.h"
 
 // What the discover board, the storage list, the rehome board and the history read: the cat
@@ -21,6 +22,7 @@ struct BoardContent {
   engine::SpriteRef button, buttonPressed, buttonDisabled;
   engine::SpriteRef focusFrame;  // around the focused button, for a player on the keyboard
   engine::SpriteRef storeButton, takeOutButton, rehomeButton, rehomedButton;
+  ButtonFaceTable buttonFaces;  // each face's hover and pressed pictures
 };
 
 // Loads content/data/catdex.json, rehome.json and storage.json, and the pictures they name.

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/BoardTexts.h"
 #include "content/MainScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/prototypes/PrototypeScene.h"
@@ -30,6 +31,8 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.komiMeow = clip("komi_meow");
   s.music = clip("music");
   content->menuArt = MenuArt::Load(dir);
+  const std::string menuTextsFile = dir + "/data/menu.json";
+  content->menuTexts = std::make_shared<const MenuTexts>(ParseMenuTexts(ReadContentFile(menuTextsFile), menuTextsFile));
   content->minigames = LoadMinigameContent(dir);
   return content;
 }

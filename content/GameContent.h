@@ -4,6 +4,7 @@
 
 #include "content/BoardContent.h"
 #include "content/Catalogue.h"
+#include "content/MenuTexts.h"
 #include "content/MinigameContent.h"
 #include "content/mainscene/InterfaceArt.h"
 #include "content/menu/MenuArt.h"
@@ -24,6 +25,7 @@ struct GameContent {
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;
   } sounds;
   std::shared_ptr<const MenuArt> menuArt;
+  std::shared_ptr<const MenuTexts> menuTexts;  // content/data/menu.json
   MinigameContent minigames;
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CatData.h"
+#include "core/DealWithoutRepeats.h"
 #include "platform/GameObject.h"
 #include "platform/render/Sprite.h"
 
@@ -17,7 +18,8 @@ class OwnerContainer;
 // The rehome board: one cat on display beside a row of owner cards. Each owner asks for a
 // trait; offering the cat to an owner who gets the trait rehomes it for good. Whenever the
 // owners are drawn for a cat on display, one of them (the rigged owner) asks for one of that
-// cat's own traits, so every cat can find a home.
+// cat's own traits, so every cat can find a home. No two owners of one board share a face or
+// a name while the authored ones last.
 class RehomeManager : public engine::Behaviour<RehomeManager> {
  public:
   std::vector<engine::Ref<engine::GameObject>> containers;  // the owner cards
@@ -50,7 +52,7 @@ class RehomeManager : public engine::Behaviour<RehomeManager> {
 
  private:
   void HandleCatReshuffle();
-  void GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged);
+  void GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, DealWithoutRepeats& faces, DealWithoutRepeats& names);
   std::string GetRiggedTrait() const;
   void EnableRehomeButtons();
   void DisableRehomeButtons();
