@@ -319,21 +319,20 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& t
   parts.firstControl = &soundTab.gameObject();
 
   Button& done = WidgetKit::MenuButton(panel, art, "DoneButton", "Done");
-  // In the room the way out and the way to the menu take the left of the row.
-  PlaceAt(done.gameObject(), {{0.5f, 0}, {quitFrom ? 50.0f : 0.0f, 62}, {240, 80}});
+  PlaceAt(done.gameObject(), {{0.5f, 0}, {0, 62}, {240, 80}});
   done.onClick.AddListener(leave);
   parts.doneButton = &done;
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
     Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 28);
-    PlaceAt(quit.gameObject(), {{0, 0}, {136, 62}, {190, 80}});
+    PlaceAt(quit.gameObject(), {{0, 0}, {125, 62}, {172, 80}});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
     });
     // Saves and fades back to the main menu; the page closes first so the fade is seen.
     Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 28);
-    PlaceAt(toMenu.gameObject(), {{0, 0}, {336, 62}, {190, 80}});
+    PlaceAt(toMenu.gameObject(), {{0, 0}, {305, 62}, {172, 80}});
     toMenu.onClick.AddListener([leave] {
       GameManager* gm = GameManager::Instance();
       if (!gm || gm->IsTransitioning()) return;
