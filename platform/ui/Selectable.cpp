@@ -74,7 +74,8 @@ bool Selectable::IsInteractable() const { return interactable && isActiveAndEnab
 
 SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
-  if (isPointerDown_) return SelectionState::Pressed;
+  // Held but dragged off, a release would not click: the button stops looking pressed.
+  if (isPointerDown_ && isPointerInside_) return SelectionState::Pressed;
   if (isPointerInside_) return SelectionState::Highlighted;
   if (hasSelection_) return SelectionState::Selected;
   return SelectionState::Normal;
