@@ -324,14 +324,14 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& t
   parts.doneButton = &done;
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
-    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 24);
+    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 22);
     PlaceAt(quit.gameObject(), {{0, 0}, {125, 62}, {172, 80}});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
     });
     // Saves and fades back to the main menu; the page closes first so the fade is seen.
-    Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 24);
+    Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 22);
     PlaceAt(toMenu.gameObject(), {{0, 0}, {305, 62}, {172, 80}});
     toMenu.onClick.AddListener([leave] {
       GameManager* gm = GameManager::Instance();
