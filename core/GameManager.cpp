@@ -11,6 +11,7 @@
 #include "core/RosterViews.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
+#include "core/SceneObjectNames.h"
 #include "core/TransitionViews.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
@@ -461,7 +462,7 @@ void GameManager::SaveActiveCatPositions() {
 // The tutorial button and every window that hides for a transition, when they show.
 void GameManager::HideMainSceneWindows() {
   Engine& engine = Engine::Current();
-  if (GameObject* tutorialButton = engine.FindWithTag("TutorialButton")) tutorialButton->SetActive(false);
+  if (GameObject* tutorialButton = engine.FindWithTag(sceneobject::kTutorialButton)) tutorialButton->SetActive(false);
   for (IHiddenDuringTransition* window : engine.FindObjectsOfType<IHiddenDuringTransition>()) window->HideSelf();
 }
 

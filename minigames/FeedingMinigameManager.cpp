@@ -11,6 +11,13 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 
+namespace {
+// The cat's delight shows a moment before the check mark joins it.
+constexpr float kSecondsBeforeTheCheckMark = 0.75f;
+// After the cat's delight has shown, the fed cat stays in view this long before the fade.
+constexpr float kSecondsBeforeTheFade = 3;
+}  // namespace
+
 void FeedingMinigameManager::Awake() {
   if (_instance && _instance.get() != this) {
     engine::Engine::Current().Destroy(gameObject());
@@ -108,17 +115,17 @@ void FeedingMinigameManager::LeaveMinigame() {
 }
 
 engine::Task FeedingMinigameManager::EnableGreenCheck() {
-  co_await engine::WaitSeconds{0.75f};
+  co_await engine::WaitSeconds{kSecondsBeforeTheCheckMark};
   if (engine::GameObject* icon = successIcon.get()) icon->SetActive(true);
 }
 
 engine::Task FeedingMinigameManager::Transition() {
-  co_await engine::WaitSeconds{3};
+  co_await engine::WaitSeconds{kSecondsBeforeTheFade};
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{1};
+  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
   ReturnToMainScene();
 }
 
@@ -128,6 +135,6 @@ engine::Task FeedingMinigameManager::Leave() {
   BlackoutFade fade;
   fade.Begin(blackout.get());
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{1};
+  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
   LeaveToMainScene();
 }

@@ -19,6 +19,12 @@
 
 namespace {
 constexpr int kStrikesToLose = 3;
+// The pass or fail icon shows this long before the fade.
+constexpr float kSecondsOfTheResult = 2;
+// A lost cat stands a moment, then walks off to the left edge of the lawn.
+constexpr float kSecondsBeforeTheLostCatWalks = 0.5f;
+constexpr float kSecondsOfTheLostCatsWalk = 2;
+constexpr engine::Vector3 kWhereTheLostCatWalks{-13, 0, 0};
 
 // A float as the general number format writes it: the shortest text that reads back the
 // same, with no decimal point for a whole number (30, 2.5).
@@ -140,7 +146,7 @@ void PettingGameManager::CircleExpired() {
   }
   if (CatAI* ai = catAI.get()) ai->PlayLose();
   StartCoroutine(LoseTransition());
-  if (cat) StartCoroutine(MoveCatOffScreen(cat, {-13, 0, 0}, 2));
+  if (cat) StartCoroutine(MoveCatOffScreen(cat, kWhereTheLostCatWalks, kSecondsOfTheLostCatsWalk));
 }
 
 void PettingGameManager::LeaveMinigame() {
@@ -159,12 +165,12 @@ engine::Task PettingGameManager::WinTransition() {
     SetActive(passIcon, true);
     Play(successSFX);
   }
-  co_await engine::WaitSeconds{2};
+  co_await engine::WaitSeconds{kSecondsOfTheResult};
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{1};
+  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
   ReturnToMainScene();
 }
 
@@ -172,12 +178,12 @@ engine::Task PettingGameManager::LoseTransition() {
   const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   Play(failureSFX);
   SetActive(failIcon, true);
-  co_await engine::WaitSeconds{2};
+  co_await engine::WaitSeconds{kSecondsOfTheResult};
   isBlackingOut = true;
   BlackoutFade fade;
   fade.Begin(blackout.get());
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{1};
+  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
   ReturnToMainScene();
 }
 
@@ -187,13 +193,13 @@ engine::Task PettingGameManager::Leave() {
   BlackoutFade fade;
   fade.Begin(blackout.get());
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{1};
+  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
   LeaveToMainScene();
 }
 
 engine::Task PettingGameManager::MoveCatOffScreen(engine::Ref<engine::GameObject> target, engine::Vector3 position,
                                                   float time) {
-  co_await engine::WaitSeconds{0.5f};
+  co_await engine::WaitSeconds{kSecondsBeforeTheLostCatWalks};
   if (!target) co_return;
   const engine::Vector3 start = target->transform().position();
   float t = 0;

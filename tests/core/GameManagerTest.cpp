@@ -185,12 +185,23 @@ TEST_F(GameManagerTest, AutomaticSaveEveryThirtySecondsOutsideMinigames) {
   EXPECT_EQ(gm.SaveCount(), 1);
   RunSeconds(1.5);
   EXPECT_EQ(gm.SaveCount(), 2);
-  gm.isMinigameActive = true;
-  RunSeconds(120);
-  EXPECT_EQ(gm.SaveCount(), 2) << "minigame time does not count";
-  gm.isMinigameActive = false;
-  RunSeconds(30.5);
+  // Into a minigame as the pop-up's button asks for it: the move saves at its start, and
+  // the second it takes before the minigame loads is still time in the room.
+  gm.LoadFeedingMiniGame();
+  ASSERT_TRUE(backend.RunUntil(engine, [&] { return engine.ActiveSceneBuildIndex() == SceneBuildData::feedingSceneBuildIndex; }, 120));
+  ASSERT_TRUE(gm.IsMinigameActive());
   EXPECT_EQ(gm.SaveCount(), 3);
+  RunSeconds(120);
+  EXPECT_EQ(gm.SaveCount(), 3) << "minigame time does not count";
+  gm.LoadMainScene();  // the minigame's end; the way back saves
+  backend.RunFrames(engine, 1);
+  ASSERT_EQ(engine.ActiveSceneBuildIndex(), SceneBuildData::mainGameSceneBuildIndex);
+  EXPECT_EQ(gm.SaveCount(), 4);
+  // About a second and a half was gathered before the minigame: the rest of the thirty follows.
+  RunSeconds(27.5);
+  EXPECT_EQ(gm.SaveCount(), 4);
+  RunSeconds(2);
+  EXPECT_EQ(gm.SaveCount(), 5);
 }
 
 TEST_F(GameManagerTest, LeavingTheAppSavesOnPauseFocusLossAndQuit) {

@@ -162,13 +162,30 @@ INSTANTIATE_TEST_SUITE_P(Counters, IDPageTest,
                                            CounterCase{"three_digits", 105, 1, 12, "105", "01", "12"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Play cannot change a counter while the page is open (any other window closes it), so the
+// counters move through the game manager's own operations, as a fostering and a rehoming
+// made elsewhere would move them; the next press of the ID button shows them.
 TEST_F(SideTrayScenarioTest, TheIDPageIsNotRedrawnWhileItStaysOpen) {
+  auto counts = [&] {
+    std::vector<std::string> shown;
+    for (const char* row : {"NormalCats", "SpecialCats", "RehomedCats"})
+      for (auto* t : Shown(row)->GetComponentsInChildren<engine::ui::Text>())
+        if (t->gameObject().name == "Count") shown.push_back(t->text);
+    return shown;
+  };
   OpenTray();
   Tap("IDButton");
-  GameManager::Instance()->numCatsRehomed = 4;
+  ASSERT_NE(Shown(sceneobject::kIDPage), nullptr);
+  GameManager& gm = *GameManager::Instance();
+  gm.IncrementNumCatsFound(CatType::normCat1);
+  gm.IncrementNumCatsFound(CatType::frogCat);
+  for (int i = 0; i < 4; ++i) gm.IncrementNumCatsRehomed();
   Frames(5);
-  std::string shown;
-  for (auto* t : Shown("RehomedCats")->GetComponentsInChildren<engine::ui::Text>())
-    if (t->gameObject().name == "Count") shown = t->text;
-  EXPECT_EQ(shown, "00");
+  EXPECT_EQ(counts(), (std::vector<std::string>{"00", "01", "00"})) << "as at the press";
+
+  Tap(sceneobject::kIDPage, "Close");
+  ASSERT_EQ(Shown(sceneobject::kIDPage), nullptr);
+  OpenTray();
+  Tap("IDButton");
+  EXPECT_EQ(counts(), (std::vector<std::string>{"01", "02", "04"})) << "the next press shows the counters";
 }

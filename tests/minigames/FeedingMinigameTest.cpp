@@ -178,6 +178,62 @@ TEST_F(FeedingTest, AFingerFeedsTheCatAndOnlyTheLastFingerLiftedEndsTheDrag) {
   ASSERT_GT(RunUntil([&] { return feeding().isCatHappy; }, {1.0f / 60}, 1), 0);
 }
 
+// With the mouse button held and a finger on the screen at once, the mouse is the pointer:
+// it carries the food it holds, and a finger cannot take a food from under it.
+enum class Spot { OnTheFood, OpenFloor, FurtherAlongTheFloor };
+
+struct PointerCase {
+  const char* name;
+  Spot mouseFrom, mouseTo;    // the left button held all the way
+  Spot fingerFrom, fingerTo;  // one finger down all the way
+  bool foodCarried;           // else it stays where it rests
+};
+
+class PointerPrecedenceTest : public FeedingTest, public ::testing::WithParamInterface<PointerCase> {};
+
+TEST_P(PointerPrecedenceTest, TheHeldMouseIsThePointerWhateverAFingerDoes) {
+  const PointerCase& c = GetParam();
+  EnterMinigame(SceneBuildData::feedingSceneBuildIndex);
+  GameObject& food = WrongFood();
+  const Vector3 home = food.transform().position();
+  const Vector2 onFood = ScreenOf(food);
+  auto at = [&](Spot spot) {
+    // Open floor up and to the right of the food, clear of the cat and the other foods.
+    switch (spot) {
+      case Spot::OnTheFood: return onFood;
+      case Spot::OpenFloor: return onFood + Vector2{300, 250};
+      case Spot::FurtherAlongTheFloor: return onFood + Vector2{180, 250};
+    }
+    return onFood;
+  };
+  constexpr int kSteps = 10;
+  backend.DragScreen(at(c.mouseFrom), at(c.mouseTo), kSteps);
+  const Vector2 fingerFrom = at(c.fingerFrom), fingerTo = at(c.fingerTo);
+  backend.TouchFrame({Touch{0, fingerFrom, TouchPhase::Began}}, 0);
+  for (int i = 1; i <= kSteps; ++i) {
+    const Vector2 p = fingerFrom + (fingerTo - fingerFrom) * (static_cast<float>(i) / kSteps);
+    backend.TouchFrame({Touch{0, p, c.fingerFrom == c.fingerTo ? TouchPhase::Stationary : TouchPhase::Moved}}, i);
+  }
+  Frames(kSteps + 1);  // the press, then one frame for each step of the way
+
+  const Vector2 mouseTo = at(c.mouseTo);
+  const Vector3 expected = c.foodCarried ? engine::Camera::main()->ScreenToWorldPoint({mouseTo.x, mouseTo.y, 0}) : home;
+  EXPECT_EQ(food.GetComponent<Draggable>()->IsDragging(), c.foodCarried);
+  EXPECT_TRUE(Near(food.transform().position(), expected))
+      << (c.foodCarried ? "the food follows the mouse" : "the food stays where it rests");
+  backend.TouchFrame({Touch{0, fingerTo, TouchPhase::Ended}}, 1);  // after the mouse's release
+  Frames(3);
+  EXPECT_FALSE(food.GetComponent<Draggable>()->IsDragging());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MouseAndFinger, PointerPrecedenceTest,
+    ::testing::Values(PointerCase{"MouseCarriesWhileAFingerRests", Spot::OnTheFood, Spot::FurtherAlongTheFloor,
+                                  Spot::OpenFloor, Spot::OpenFloor, true},
+                      PointerCase{"FingerOnTheFoodWhileTheMouseIsHeldElsewhere", Spot::OpenFloor, Spot::OpenFloor,
+                                  Spot::OnTheFood, Spot::FurtherAlongTheFloor, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // With nobody on the cushion, no food is taken and nothing shows a success: every food,
 // the wanted one included, stays where it is let go; the back badge is the way out.
 TEST_F(FeedingTest, WithNoSelectedCatNoFoodIsTakenAndTheBackBadgeLeadsToTheMainScene) {

@@ -293,6 +293,24 @@ TEST_F(WayOutTest, OnceTheGameHasEndedTheWayOutChangesNothing) {
   EXPECT_EQ(SavedStats(), fed);
 }
 
+// Time in a minigame is not room time: nothing saves on its own while the player is in the
+// game, and the thirty seconds of the automatic save go on from where they stood when the
+// player went in (about two seconds: the tap, the fade and the second of black).
+TEST_F(WayOutTest, TimeInAMinigameDoesNotCountTowardTheAutomaticSave) {
+  EnterWithLoafTapped(SceneBuildData::feedingSceneBuildIndex);
+  GameManager& gm = *GameManager::Instance();
+  const int saves = gm.SaveCount();
+  backend.RunSeconds(engine, 120);
+  EXPECT_EQ(gm.SaveCount(), saves) << "two minutes in the game";
+  PressKey("escape");
+  ASSERT_GT(RunUntilScene(SceneBuildData::mainGameSceneBuildIndex, 3), 0);
+  EXPECT_EQ(gm.SaveCount(), saves + 1) << "the way back saves";
+  backend.RunSeconds(engine, 25);
+  EXPECT_EQ(gm.SaveCount(), saves + 1);
+  backend.RunSeconds(engine, 4);  // 29 s in the room since the return, about 31 in all
+  EXPECT_EQ(gm.SaveCount(), saves + 2);
+}
+
 // Leaving is the close-window action of the player's keys: rebound, the new key leaves and
 // Escape no longer does.
 TEST_F(WayOutTest, ARebindedCloseKeyLeavesAndEscapeNoLongerDoes) {

@@ -95,6 +95,42 @@ INSTANTIATE_TEST_SUITE_P(Scores, PettingWinTest,
                                            WinCase{"ZeroGoalWinsAtOnce", 30, 0, 1, "Score: 30"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The winning press plays the win, never the happy pose first: a cat that was not happy
+// before it (just selected, or cross after a strike) is not made happy by it.
+struct WinningPressCase {
+  const char* name;
+  float pointWin;       // with the authored 10 points a press
+  bool strikeBeforeWin;  // one press, then a circle left to close
+};
+
+class PettingWinningPressTest : public PettingTest, public ::testing::WithParamInterface<WinningPressCase> {};
+
+TEST_P(PettingWinningPressTest, PlaysTheWinWithoutTheHappyPose) {
+  const WinningPressCase& c = GetParam();
+  EnterMinigame(SceneBuildData::pettingSceneBuildIndex);
+  ASSERT_FLOAT_EQ(petting().pointGain, 10);
+  petting().pointWin = c.pointWin;
+  if (c.strikeBeforeWin) {
+    TapCircle();
+    Frames(1);
+    ASSERT_GT(RunUntil([&] { return petting().strikes == 1; }, {1.0f / 60}, 3), 0);
+    Frames(1);
+  }
+  CatAI& ai = *petting().catAI;
+  ASSERT_FALSE(ai.isHappy) << "not happy before the winning press";
+  TapCircle();
+  ASSERT_GE(petting().score, c.pointWin) << "the press won";
+  const engine::Animator& animator = *petting().cat->GetComponent<engine::Animator>();
+  EXPECT_TRUE(animator.GetBool("Win"));
+  EXPECT_FALSE(animator.GetBool("IsHappy"));
+  EXPECT_FALSE(ai.isHappy) << "the winning press set the happy pose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, PettingWinningPressTest,
+                         ::testing::Values(WinningPressCase{"FirstPressWins", 10, false},
+                                           WinningPressCase{"WinRightAfterAStrike", 20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PettingTest, TheThirdMissedCircleLosesAndTheCatWalksOff) {
   GameManager& gm = EnterMinigame(SceneBuildData::pettingSceneBuildIndex);
   Cat& loaf = CatAt(0);

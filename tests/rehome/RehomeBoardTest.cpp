@@ -30,12 +30,9 @@ class RehomeBoardTest : public BoardsFixture {
     return *History().GetComponent<RehomeHistoryHandler>()->containerParentObject;
   }
 
-  // What the cat pop-up's rehome button does: show the cat, open the board, draw the owners.
-  void OfferForRehoming(engine::GameObject& cat) {
-    Manager().SetCatDisplay(&cat);
-    engine::ui::PanelStack::current()->Open(Board());
-    Manager().GenerateAllOwners();
-    RunFrames(1);
+  void PressKey(const std::string& key) {
+    screen->PressKey(key);
+    RunFrames(3);
   }
   engine::GameObject& AddPepper(GameManager& gm) {
     gm.CreateCat(CatType::normCat2, "Pepper", Trait::Calm, Trait::Shy, 30, 80, 80, true);
@@ -145,17 +142,24 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   EXPECT_FALSE(Descendant(History(), "Empty")->activeSelf());
 
   // Given a cat again, the board is ready for it.
-  engine::GameObject& loaf = *gm.cats.front();
-  OfferForRehoming(loaf);
+  PressKey("escape");  // the history
+  PressKey("escape");  // the board
+  ASSERT_FALSE(Board().activeInHierarchy());
+  gm.CreateCat(CatType::normCat3, "Miso", Trait::Social, Trait::Loner, 0, 80, 80, true);
+  OfferThroughPopUp(*gm.cats.back()->GetComponent<Cat>());
+  ASSERT_TRUE(Board().activeInHierarchy());
+  EXPECT_EQ(TextOf(Board(), "CatName"), "Miso");
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(Interactable(OwnerCard(i), "RehomeButton")) << i;
   EXPECT_FALSE(Owner(2).GetIsRehomed());
+  EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(2), "RehomeButton")), art.rehomeButton)
+      << "the last acceptance's picture is gone from the card";
 }
 
 TEST_F(RehomeBoardTest, AnOwnerWhoDeclinesLeavesTheCatAsItWas) {
   GameManager& gm = StartMainScene();
   engine::GameObject& pepper = AddPepper(gm);
-  RigOwners();
-  OfferForRehoming(pepper);
+  OfferThroughPopUp(*pepper.GetComponent<Cat>(), kRiggedOwners);
+  ASSERT_TRUE(Board().activeInHierarchy());
   ASSERT_EQ(Owner(0).GetRequiredTrait(), Trait::Social);
   TakePlayed();
 
@@ -190,8 +194,8 @@ TEST_F(RehomeBoardTest, EmptyAuthoredListsGivePlainTextsInsteadOfACrash) {
   board.traitRequestText.clear();
   // With no portraits and no names nothing is drawn for them: the rigged index, then the
   // traits of cards 0 and 1, the rigged card's pick of the first trait.
-  engine::Random::ScriptInts({2, 0, 1, 0});
-  OfferForRehoming(pepper);
+  OfferThroughPopUp(*pepper.GetComponent<Cat>(), {2, 0, 1, 0});
+  ASSERT_TRUE(Board().activeInHierarchy());
   EXPECT_EQ(TextOf(OwnerCard(2), "Speech"), "I would love a Calm cat.");
   EXPECT_EQ(TextOf(OwnerCard(0), "Speech"), "I would love a Social cat.");
   EXPECT_EQ(TextOf(OwnerCard(1), "OwnerName"), "Someone");

@@ -1,6 +1,7 @@
 // Pictures drawn offscreen by the headless backend: things appear where they stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CatType.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -430,28 +432,31 @@ TEST(Render, ScreenshotWithDrawingOffDrawsOnlyItsOwnPicture) {
   std::filesystem::remove(path);
 }
 
+// Every kind of cat the game has ships its idle frame, and each is drawn standing on its feet:
+// a lost or misdrawn picture fails here rather than showing an empty room.
 TEST(Render, RealCatArtIsDrawnAtTheCatsFeet) {
-  std::string dir = std::string(CATFOSTER_CONTENT_DIR) + "/art/cats";
-  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no cat art";
-  Scene scene;
-  int drawn = 0;
-  float x = -6;
-  for (const auto& kind : std::filesystem::directory_iterator(dir)) {
-    std::string idle = kind.path().string() + "/idle_0.svg";
-    if (!std::filesystem::exists(idle) || drawn == 3) continue;
-    // Feet 16 px above the bottom of the 256 px frame.
-    scene.AddSprite(kind.path().filename().string(), Sprite::Load(idle, 128, {0.5f, 16.0f / 256.0f}), {x, -1});
-    x += 6;
-    ++drawn;
-  }
-  if (drawn == 0) GTEST_SKIP() << "no idle frames yet";
-  scene.Draw();
-  for (int i = 0; i < drawn; ++i) {
-    float cx = -6 + 6.0f * static_cast<float>(i);
-    // The body is drawn just above the feet, and nothing of it far above the frame.
-    EXPECT_FALSE(Near(scene.AtWorld({cx, -0.5f}), kBackground, 0.02f)) << "cat " << i;
-    EXPECT_TRUE(Near(scene.AtWorld({cx, 1.5f}), kBackground, 0.02f)) << "cat " << i;
-    EXPECT_TRUE(Near(scene.AtWorld({cx, -1.3f}), kBackground, 0.02f)) << "below cat " << i;
+  const std::filesystem::path dir = std::filesystem::path(CATFOSTER_CONTENT_DIR) / "art" / "cats";
+  constexpr int kPerScene = 3;  // side by side, 6 units apart
+  for (int first = 0; first < kCatTypeCount; first += kPerScene) {
+    Scene scene;
+    std::vector<std::string> drawn;
+    for (int i = first; i < std::min(first + kPerScene, kCatTypeCount); ++i) {
+      const std::string kind(kCatTypeNames[static_cast<std::size_t>(i)]);
+      const std::filesystem::path idle = dir / kind / "idle_0.svg";
+      ASSERT_TRUE(std::filesystem::is_regular_file(idle)) << idle << " is missing";
+      const float x = -6 + 6.0f * static_cast<float>(drawn.size());
+      // Feet 16 px above the bottom of the 256 px frame.
+      scene.AddSprite(kind, Sprite::Load(idle.string(), 128, {0.5f, 16.0f / 256.0f}), {x, -1});
+      drawn.push_back(kind);
+    }
+    scene.Draw();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const float cx = -6 + 6.0f * static_cast<float>(i);
+      // The body is drawn just above the feet, and nothing of it far above the frame.
+      EXPECT_FALSE(Near(scene.AtWorld({cx, -0.5f}), kBackground, 0.02f)) << drawn[i];
+      EXPECT_TRUE(Near(scene.AtWorld({cx, 1.5f}), kBackground, 0.02f)) << drawn[i];
+      EXPECT_TRUE(Near(scene.AtWorld({cx, -1.3f}), kBackground, 0.02f)) << "below " << drawn[i];
+    }
   }
 }
 

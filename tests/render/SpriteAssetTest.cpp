@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CatType.h"
 #include "platform/render/AnimationClips.h"
 #include "platform/render/Sprite.h"
 
@@ -155,19 +156,18 @@ TEST(AnimationClips, ErrorsNameTheFile) {
   }
 }
 
+// Every kind of cat the game has: its folder, and every clip the cat plays, all frames read.
 TEST(AnimationClips, EveryCatKindInTheContentLoads) {
-  std::string content = CATFOSTER_CONTENT_DIR;
-  std::string json = content + "/animations/cat_animations.json";
-  if (!std::filesystem::exists(json)) GTEST_SKIP() << "no cat animations yet";
-  int kinds = 0;
-  for (const auto& kind : std::filesystem::directory_iterator(content + "/art/cats")) {
-    if (!kind.is_directory()) continue;
-    auto clips = LoadAnimationClips(json, kind.path().string());
+  const std::filesystem::path content = CATFOSTER_CONTENT_DIR;
+  const std::filesystem::path json = content / "animations" / "cat_animations.json";
+  ASSERT_TRUE(std::filesystem::is_regular_file(json)) << json << " is missing";
+  for (std::string_view kind : kCatTypeNames) {
+    const std::filesystem::path folder = content / "art" / "cats" / kind;
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is missing";
+    auto clips = LoadAnimationClips(json.string(), folder.string());
     for (const char* s : {"idle", "walk", "pose1", "pose2", "loaf", "selected", "angry", "happy", "win", "lose"})
-      EXPECT_TRUE(clips.count(s)) << kind.path() << " lacks " << s;
-    ++kinds;
+      EXPECT_TRUE(clips.count(s)) << kind << " lacks " << s;
   }
-  EXPECT_GT(kinds, 0);
 }
 
 // content/art/assets.json lists pictures by file, with the pixel size a layout is made for and
