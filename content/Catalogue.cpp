@@ -27,6 +27,7 @@ Catalogue LoadCatalogue(const std::string& dir) {
   CatData& data = *c.catData;
   for (int level = 0; level < 5; ++level)
     data.catRelationshipImages.push_back(Picture(dir, "relationship/relationship_" + std::to_string(level) + ".svg"));
+  data.catNewBondImage = Picture(dir, "relationship/relationship_new.svg");
   for (auto name : kCatTypeNames) {
     data.catPortraits.push_back(Picture(dir, "portraits/" + std::string(name) + ".svg"));
     data.catSittingImages.push_back(Picture(dir, "sitting/" + std::string(name) + ".svg"));

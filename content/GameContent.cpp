@@ -34,6 +34,7 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   const std::string menuTextsFile = dir + "/data/menu.json";
   content->menuTexts = std::make_shared<const MenuTexts>(ParseMenuTexts(ReadContentFile(menuTextsFile), menuTextsFile));
   content->minigames = LoadMinigameContent(dir);
+  content->care = CareContent::Load(dir);
   return content;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BoardContent.h"
+#include "content/CareContent.h"
 #include "content/Catalogue.h"
 #include "content/MenuTexts.h"
 #include "content/MinigameContent.h"
@@ -27,6 +28,7 @@ struct GameContent {
   std::shared_ptr<const MenuArt> menuArt;
   std::shared_ptr<const MenuTexts> menuTexts;  // content/data/menu.json
   MinigameContent minigames;
+  CareContent care;  // the room's need bubbles and a minigame's rising gains
 
   static std::shared_ptr<const GameContent> Load(const std::string& dir);
 };

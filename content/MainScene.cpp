@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/MusicPlayerObject.h"
+#include "content/mainscene/CareFeedback.h"
 #include "content/mainscene/CatPopUpHandlerWindow.h"
 #include "content/mainscene/CatStorageHandlerWindow.h"
 #include "content/mainscene/DiscoverWindow.h"
@@ -91,7 +92,8 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
 
   // The windows, each builder handing on what it made: the frame first, then the boards
   // and lists, then the windows that open them (the pop-up opens the rehome board, the
-  // side tray the boards, the lists, the ID page and the settings page).
+  // side tray the boards, the lists, the ID page and the settings page). The care feedback
+  // over the cats comes last; the layering then lifts the windows over it.
   MainSceneWindows windows;
   BuildInterface(e, content, windows);
   BuildMainSceneSettings(e, content, windows);
@@ -104,6 +106,7 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   BuildTutorial(e, content, windows);
   BuildCatPopUpHandlerWindow(e, content, windows);
   BuildSliderMenuWindow(e, content, windows);
+  BuildCareFeedback(e, content, windows);
   BindSideTrayKey(e, windows);
   LayerMainSceneInterface(windows);
 }

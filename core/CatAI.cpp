@@ -12,6 +12,7 @@ void CatAI::OnEnable() {
   if (Cat* cat = mCat.get()) {
     cat->OnRelationshipUpdated.Add(this, &CatAI::CheckStats);
     subscribedTo_ = mCat;
+    bondSeen_ = cat->Relationship();
   }
 }
 
@@ -103,6 +104,8 @@ void CatAI::CheckStats(int newRelationship) {
   bool angry = newRelationship == 0 || prevRelationship > newRelationship;
   SetBool("IsAngry", angry);
   isAngry = angry;
+  bondFell_ = newRelationship == 0 || newRelationship < bondSeen_;
+  bondSeen_ = newRelationship;
   prevRelationship = newRelationship;
 }
 

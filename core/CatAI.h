@@ -44,8 +44,15 @@ class CatAI : public engine::Behaviour<CatAI> {
   void PlayLose();
   // A relationship set back, not fallen (a minigame left early): the value later changes are
   // compared with, with no change of mood.
-  void TakeRelationshipAsIs(int relationship) { prevRelationship = relationship; }
+  void TakeRelationshipAsIs(int relationship) {
+    prevRelationship = relationship;
+    bondSeen_ = relationship;
+  }
   engine::SpriteRenderer* GetSprite() const;
+  // Whether the bond's last change was a fall (or it stood at 0 through a fall of an empty
+  // stat), for the relationship picture. Unlike the mood, which compares with 0 for a new
+  // cat, it compares with the value the cat came with, so a new cat's bond has not fallen.
+  bool BondFell() const { return bondFell_; }
 
  private:
   void FindNewState();
@@ -53,5 +60,7 @@ class CatAI : public engine::Behaviour<CatAI> {
   void CheckStats(int newRelationship);
   void SetBool(const char* parameter, bool value);
   void Walk();
+  bool bondFell_ = false;
+  int bondSeen_ = 0;  // the relationship as the bond picture last knew it
   engine::Ref<Cat> subscribedTo_;  // the cat whose event holds our handler
 };

@@ -35,6 +35,12 @@ engine::SpriteRef CatData::GetRelationshipImage(int relationship, float maxRelat
   return catRelationshipImages.back();
 }
 
+engine::SpriteRef CatData::GetRelationshipImage(int relationship, float maxRelationship, bool bondFell) const {
+  engine::SpriteRef picture = GetRelationshipImage(relationship, maxRelationship);
+  if (!bondFell && catNewBondImage && picture && picture == catRelationshipImages.front()) return catNewBondImage;
+  return picture;
+}
+
 std::vector<CatType> CatData::UniqueCatTypes() const {
   std::vector<CatType> kinds;
   for (int kind = NumNormalCatTypes(); kind < kCatTypeCount; ++kind) kinds.push_back(static_cast<CatType>(kind));

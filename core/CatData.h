@@ -29,7 +29,8 @@ class CatData {
   std::vector<engine::Prefab> catTemplates;
   std::vector<int> relationshipValues;
   // Sprites
-  std::vector<engine::SpriteRef> catRelationshipImages;  // lowest level first
+  std::vector<engine::SpriteRef> catRelationshipImages;  // lowest level first; the first a broken heart
+  engine::SpriteRef catNewBondImage;  // the lowest level for a bond that has not fallen
   std::vector<engine::SpriteRef> catPortraits;
   std::vector<engine::SpriteRef> catSittingImages;
   // Names
@@ -51,6 +52,10 @@ class CatData {
   // shows from the maximum on. A relationship beyond that (a cat loaded above a maximum
   // lowered since) shows the last picture too. None without pictures.
   engine::SpriteRef GetRelationshipImage(int relationship, float maxRelationship) const;
+  // The same for a cat whose bond is known to have fallen or not: at the lowest level the
+  // broken heart shows only for a bond that fell, and a bond that has not (a cat new to the
+  // player) shows the new-bond picture when there is one.
+  engine::SpriteRef GetRelationshipImage(int relationship, float maxRelationship, bool bondFell) const;
   engine::SpriteRef GetCatSittingImage(CatType catType) const;
   bool IsUniqueCatType(CatType catType) const;
   // The normal kinds are the first CatType values, the unique ones the rest.

@@ -349,8 +349,11 @@ engine::Task GameManager::Transition(int buildIndex) {
   isMinigameActive = true;
   // From here the stats stand still until the return, so these are the ones the game began with.
   statsAtMinigameStart_.reset();
-  if (Cat* cat = selectedCat.get())
-    statsAtMinigameStart_ = StatsAtMinigameStart{Ref<Cat>(cat), cat->Fullness(), cat->Relationship(), cat->Entertainment()};
+  if (Cat* cat = selectedCat.get()) {
+    const CatAI* ai = cat->gameObject().GetComponent<CatAI>();
+    statsAtMinigameStart_ = StatsAtMinigameStart{Ref<Cat>(cat), cat->Fullness(), cat->Relationship(),
+                                                 cat->Entertainment(), ai && ai->BondFell()};
+  }
   SaveActiveCatPositions();
   MoveAllActiveCats(false);
   blackoutTVal = 0;
@@ -389,6 +392,17 @@ engine::Task GameManager::TransitionToMainMenu() {
 }
 
 void GameManager::LoadMainScene() {
+  minigameOutcome_.reset();
+  if (statsAtMinigameStart_) {
+    const StatsAtMinigameStart& start = *statsAtMinigameStart_;
+    if (Cat* cat = start.cat.get()) {
+      MinigameOutcome outcome{start.cat,
+                              {start.fullness, start.relationship, start.entertainment},
+                              {cat->Fullness(), cat->Relationship(), cat->Entertainment()},
+                              start.bondFell};
+      if (outcome.Changed()) minigameOutcome_ = outcome;
+    }
+  }
   statsAtMinigameStart_.reset();
   SaveData();
   isMinigameActive = false;
@@ -418,6 +432,12 @@ void GameManager::LeaveMinigame() {
     }
   }
   LoadMainScene();
+}
+
+std::optional<MinigameOutcome> GameManager::TakeMinigameOutcome() {
+  std::optional<MinigameOutcome> outcome = std::move(minigameOutcome_);
+  minigameOutcome_.reset();
+  return outcome;
 }
 
 // The main scene comes back with no cat selected, so none may stay paused in its selected

@@ -6,6 +6,7 @@
 
 #include "core/CatData.h"
 #include "core/CatType.h"
+#include "core/MinigameOutcome.h"
 #include "core/PlayerData.h"
 #include "core/SpawnArea.h"
 #include "core/Trait.h"
@@ -97,6 +98,9 @@ class GameManager : public engine::Behaviour<GameManager> {
   // go back to what they were when the minigame began (nothing gained, nothing lost), then
   // the return as usual.
   void LeaveMinigame();
+  // What the last minigame changed for its cat, handed once to the room it returned to; none
+  // when no minigame has ended since, or when the one that ended changed nothing.
+  std::optional<MinigameOutcome> TakeMinigameOutcome();
   bool IsTransitioning() const { return isTransitioning_; }
   // The way from the room back to the main menu: saves, fades to black as a minigame's
   // transition does, then puts the whole game away (this manager, the roster, the records)
@@ -154,8 +158,10 @@ class GameManager : public engine::Behaviour<GameManager> {
     int fullness = 0;
     int relationship = 0;
     int entertainment = 0;
+    bool bondFell = false;
   };
   std::optional<StatsAtMinigameStart> statsAtMinigameStart_;
+  std::optional<MinigameOutcome> minigameOutcome_;
 
   static inline engine::Ref<GameManager> _instance;
   int saveCount_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Cat.h"
+#include "core/CatAI.h"
 #include "core/GameManager.h"
 #include "core/RosterActions.h"
 #include "core/SFXPlayer.h"
@@ -140,7 +141,9 @@ void CatPopUpHandler::UpdateRelationshipUI(int relationship) {
   if (!currentCat) return;
   float max = currentCat->MaxRelationship();
   if (catData && catRelationshipImage) {
-    if (engine::SpriteRef picture = catData->GetRelationshipImage(relationship, max)) catRelationshipImage->sprite = picture;
+    const CatAI* mood = currentCat->gameObject().GetComponent<CatAI>();
+    if (engine::SpriteRef picture = catData->GetRelationshipImage(relationship, max, mood && mood->BondFell()))
+      catRelationshipImage->sprite = picture;
   }
   SetText(progressRelationshipText, StatText(relationship, max));
   SetText(maxRelationshipText, FloatText(max) + "/" + FloatText(max));

@@ -1,6 +1,7 @@
 #include "mainscene/CatStorageContainer.h"
 
 #include "core/Cat.h"
+#include "core/CatAI.h"
 #include "core/GameManager.h"
 #include "core/RosterActions.h"
 #include "core/SFXPlayer.h"
@@ -76,7 +77,9 @@ void CatStorageContainer::UpdateRelationshipDisplay(int relationship) {
   Cat* cat = associatedCat.get();
   auto* icon = relationshipIcon.get();
   if (!cat || !icon || !catData) return;
-  if (engine::SpriteRef picture = catData->GetRelationshipImage(relationship, cat->MaxRelationship()))
+  const CatAI* mood = cat->gameObject().GetComponent<CatAI>();
+  if (engine::SpriteRef picture = catData->GetRelationshipImage(relationship, cat->MaxRelationship(),
+                                                                mood && mood->BondFell()))
     icon->sprite = picture;
 }
 

@@ -86,6 +86,17 @@ def need_bubble(name, content):
     save(svg, "ui/%s.svg" % name, tip=(56, 165), centre=(cx, cy))
 
 
+def new_bond_heart():
+    # The lowest bond level of a cat new to the player: a small heart, whole but not yet
+    # filled with colour (the grey heart of the next level is a step up from it), beside the
+    # broken heart that stays for a bond that fell. Same frame, shadow and shine as the
+    # relationship hearts of make_art.py.
+    svg = Svg(128, 128)
+    svg.add(ellipse(64, 118, 18, 5, fill=SHADOW, opacity=0.12))
+    svg.add(art.shiny_heart(svg, 64, 68, 26, "#FFF3EA", "#C9A89C"))
+    save(svg, "relationship/relationship_new.svg")
+
+
 # --------------------------------------------------------------------------------------------
 # First-minute hints
 # --------------------------------------------------------------------------------------------
@@ -364,6 +375,7 @@ def main():
     star_badge()
     need_bubble("need_food", art.food_bowl)
     need_bubble("need_yarn", art.yarn_ball)
+    new_bond_heart()
     hint_paw()
     hint_ring()
     slider_handle()

@@ -92,24 +92,36 @@ TEST_F(PopUpScenarioTest, AStatChangeOfAnotherCatNeverReachesThePopUp) {
   EXPECT_EQ(TextOf("Name"), "Loaf");
 }
 
+// The lowest level has two pictures: the broken heart for a bond that fell, and a whole
+// small heart for one that has not (a new cat's, or one that rose).
+constexpr std::size_t kNewBond = ~std::size_t{0};
+
 struct PictureCase {
   const char* name;
   int relationship;
-  std::size_t picture;
+  std::size_t picture;  // in the list of level pictures, or kNewBond
+  int fellBy = 0;       // reached from this much higher, by a fall
 };
 
 class RelationshipPictureTest : public PopUpScenarioTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(RelationshipPictureTest, ThePictureCoversItsQuarterAndTheLastOneOnlyTheMaximum) {
-  loaf().ModifyRelationship(GetParam().relationship);
-  const auto& pictures = GameManager::Instance()->catData->GetRelationshipImages();
+  loaf().ModifyRelationship(GetParam().relationship + GetParam().fellBy);
+  if (GetParam().fellBy) loaf().ModifyRelationship(-GetParam().fellBy);
+  const CatData& data = *GameManager::Instance()->catData;
+  const auto& pictures = data.GetRelationshipImages();
   ASSERT_EQ(pictures.size(), 5u);
-  EXPECT_EQ(popUp().catRelationshipImage->sprite, pictures[GetParam().picture]);
+  ASSERT_TRUE(data.catNewBondImage);
+  const engine::SpriteRef expected = GetParam().picture == kNewBond ? data.catNewBondImage : pictures[GetParam().picture];
+  EXPECT_EQ(popUp().catRelationshipImage->sprite, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bond, RelationshipPictureTest,
-                         ::testing::Values(PictureCase{"none", 0, 0}, PictureCase{"just_below_a_quarter", 24, 0},
+                         ::testing::Values(PictureCase{"none_through_a_fall", 0, 0},
+                                           PictureCase{"just_below_a_quarter_risen", 24, kNewBond},
+                                           PictureCase{"just_below_a_quarter_after_a_fall", 24, 0, 6},
                                            PictureCase{"a_quarter", 25, 1}, PictureCase{"half", 50, 2},
+                                           PictureCase{"half_after_a_fall", 50, 2, 10},
                                            PictureCase{"just_below_three_quarters", 74, 2},
                                            PictureCase{"just_below_the_maximum", 99, 3},
                                            PictureCase{"the_maximum", 100, 4}),

@@ -108,7 +108,7 @@ TEST_F(StorageListTest, ACardFollowsItsCatWhileShownAndCatchesUpWhenShownAgain) 
   Open(sceneobject::kStorageList);
   const auto& hearts = Content()->catalogue.catData->catRelationshipImages;
   auto heart = [&] { return Descendant(Card(1), "Relationship")->GetComponent<engine::ui::Image>()->sprite; };
-  EXPECT_EQ(heart(), hearts.front());
+  EXPECT_EQ(heart(), Content()->catalogue.catData->catNewBondImage) << "a new cat's bond has not fallen";
   const CatDexData& dex = *Content()->boards.catDex;
   auto dexText = [&] { return TextOf(Card(1), "DexText"); };
   EXPECT_TRUE(dexText() == "Cat0" + dex.milestone1[0] || dexText() == "Cat0" + dex.milestone1[1]) << dexText();
@@ -146,11 +146,11 @@ TEST_F(StorageListTest, ACatAboveItsMaximumShowsTheTopPictureAndTextInItsCardAnd
   EXPECT_TRUE(text == "Proud" + dex.milestone4[0] || text == "Proud" + dex.milestone4[1]) << text;
   Tap(List(), "CloseButton");
 
-  TapCat(CatAt(0));  // Loaf, at the lowest level
+  TapCat(CatAt(0));  // Loaf, at the lowest level, new to the player
   auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>();
   ASSERT_NE(popUp, nullptr);
   ASSERT_EQ(popUp->currentCat.get(), &CatAt(0));
-  EXPECT_EQ(popUp->catRelationshipImage->sprite, hearts.front());
+  EXPECT_EQ(popUp->catRelationshipImage->sprite, Content()->catalogue.catData->catNewBondImage);
   TapCat(CatAt(1));
   ASSERT_EQ(popUp->currentCat.get(), &CatAt(1));
   EXPECT_EQ(popUp->catRelationshipImage->sprite, hearts.back());

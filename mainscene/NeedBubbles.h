@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/render/Sprite.h"
+
+class Cat;
+class RisingCareText;
+namespace engine::ui {
+class Image;
+}
+
+// The stat levels under which a roaming cat asks for care.
+struct NeedThresholds {
+  int hungryBelow = 30;
+  int boredBelow = 30;
+};
+
+enum class CatNeed { None, Food, Play };
+
+// What a cat asks for: food when its fullness is under the hungry level, else play when its
+// entertainment is under the bored level. Hunger wins: a cat shows one bubble at most, and
+// food is the need the room teaches first.
+CatNeed NeedOf(const Cat& cat, const NeedThresholds& thresholds);
+
+// Keeps a thought bubble over the head of each roaming cat that is hungry or bored (food or
+// yarn), following it as it walks, as a child of its own object on the room's canvas under
+// the windows. The bubbles hide while a window covers the room, while the cat's gains rise
+// over it, and over the selected cat where a bubble would run into the pop-up. Bubbles take
+// no taps.
+class NeedBubbles : public engine::Behaviour<NeedBubbles> {
+ public:
+  NeedThresholds thresholds;
+  engine::SpriteRef foodBubble;
+  engine::SpriteRef yarnBubble;
+  engine::Vector2 bubbleSize{76, 84};  // canvas pixels
+  engine::Vector2 bubbleTip{0.35f, 0.06f};  // the lowest puff, as a fraction of the bubble from its bottom left
+  engine::Ref<engine::GameObject> popUp;     // the window that may be open without covering the room
+  engine::Ref<RisingCareText> risingText;
+
+  void Update() override;
+  void VisitRefs(engine::RefVisitor& v) override;
+
+  // The bubble shown over `cat` now, or none.
+  const engine::ui::Image* ShownBubble(const Cat& cat) const;
+
+ private:
+  struct Bubble {
+    engine::Ref<Cat> cat;
+    engine::Ref<engine::ui::Image> image;
+  };
+  void KeepOnePerRoamingCat();
+  void Follow(Bubble& bubble, bool roomCovered);
+  bool RoomCovered() const;
+  bool OverlapsPopUp(const engine::ui::Image& bubble) const;
+  std::vector<Bubble> bubbles_;
+};
