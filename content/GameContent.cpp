@@ -15,6 +15,7 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   content->boards = LoadBoardContent(dir);
   content->mainBackground = engine::Sprite::Load(dir + "/art/background/main.svg", 120.0f);
   content->ui = InterfaceArt::Load(dir);
+  content->collectionBook = CollectionBookContent::Load(dir, *content->catalogue.catData);
   auto clip = [&](const std::string& name) { return engine::AudioClip::Load(dir + "/audio/" + name + ".wav"); };
   Sounds& s = content->sounds;
   s.open = clip("open");

@@ -5,6 +5,7 @@
 #include "content/BoardContent.h"
 #include "content/CareContent.h"
 #include "content/Catalogue.h"
+#include "content/CollectionBookContent.h"
 #include "content/MenuTexts.h"
 #include "content/MinigameContent.h"
 #include "content/mainscene/InterfaceArt.h"
@@ -21,6 +22,7 @@ struct GameContent {
   BoardContent boards;
   engine::SpriteRef mainBackground;
   InterfaceArt ui;  // the main scene's windows
+  CollectionBookContent collectionBook;
   struct Sounds {
     engine::AudioClipRef open, close, select, discover, home, rehome, settings, storage;
     engine::AudioClipRef purr, meow, meow2, komiMeow, music;

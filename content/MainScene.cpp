@@ -5,6 +5,7 @@
 #include "content/mainscene/CareFeedback.h"
 #include "content/mainscene/CatPopUpHandlerWindow.h"
 #include "content/mainscene/CatStorageHandlerWindow.h"
+#include "content/mainscene/CollectionBookWindow.h"
 #include "content/mainscene/DiscoverWindow.h"
 #include "content/mainscene/IDHandlerWindow.h"
 #include "content/mainscene/Interface.h"
@@ -103,6 +104,7 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   BuildRehomeHistoryHandlerWindow(e, content, windows);
   BuildIDHandlerWindow(e, content, windows);
   AddHistoryButton(content, windows);
+  BuildCollectionBookWindow(e, content, windows);
   BuildTutorial(e, content, windows);
   BuildCatPopUpHandlerWindow(e, content, windows);
   BuildSliderMenuWindow(e, content, windows);

@@ -13,6 +13,7 @@ inline constexpr char kStorageList[] = "StorageList";      // CatStorageHandler
 inline constexpr char kRehomeBoard[] = "RehomeBoard";      // RehomeManager
 inline constexpr char kRehomeHistory[] = "RehomeHistory";  // RehomeHistoryHandler
 inline constexpr char kIDPage[] = "IDPage";                // IDHandler
+inline constexpr char kCollectionBook[] = "CollectionBook";  // CollectionBook, opened from the ID page
 inline constexpr char kTutorialText[] = "TutorialText";
 // The help button; also its tag, by which the scene transition finds it.
 inline constexpr char kTutorialButton[] = "TutorialButton";

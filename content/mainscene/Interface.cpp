@@ -36,7 +36,7 @@ void LayerMainSceneInterface(MainSceneWindows& windows) {
   engine::GameObject& canvas = windows.canvas->gameObject();
   // Later children draw over earlier ones and take the taps first: each is moved to the top.
   for (engine::GameObject* layer : {windows.popUp, windows.discover, windows.storage, windows.rehomeBoard,
-                                    windows.history, windows.idPage, windows.settings, windows.tutorialText,
+                                    windows.history, windows.idPage, windows.collectionBook, windows.settings, windows.tutorialText,
                                     windows.sideTray})
     if (layer && layer->transform().parent() == &canvas) layer->transform().SetParent(&canvas, false);
 }

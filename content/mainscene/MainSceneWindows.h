@@ -33,6 +33,7 @@ struct MainSceneWindows {
   engine::GameObject* rehomeBoard = nullptr;
   engine::GameObject* history = nullptr;
   engine::GameObject* idPage = nullptr;
+  engine::GameObject* collectionBook = nullptr;
   engine::GameObject* tutorialText = nullptr;
   engine::GameObject* tutorialButton = nullptr;
   engine::GameObject* settings = nullptr;

@@ -71,7 +71,7 @@ void AddHistoryButton(const GameContent& content, MainSceneWindows& windows) {
   if (!windows.idPage || !windows.history) return;
   const BoardContent& art = content.boards;
   ui::Button& button = WidgetKit::TextButton(WidgetKit::PanelOf(*windows.idPage), "HistoryButton", "Rehome history",
-                                             art.button, art, {{0.5f, 0}, {0, 38}, {230, 46}}, 19);
+                                             art.button, art, {{0.5f, 0}, {125, 38}, {230, 46}}, 19);
   button.onClick.AddListener([page = engine::Ref<GameObject>(windows.idPage), history = engine::Ref<GameObject>(windows.history)] {
     if (!page || !history) return;
     if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlaySelectSound();

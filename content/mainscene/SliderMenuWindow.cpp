@@ -103,7 +103,7 @@ void BuildSliderMenuWindow(engine::Engine&, const GameContent& content, MainScen
   menu.idButton = TrayButton(panel, "IDButton", art.iconIdCard, "My ID", 346);
   menu.settingsButton = TrayButton(panel, "SettingsButton", art.iconSettings, "Settings", 454);
   for (GameObject* window : {windows.discover, windows.storage, windows.idPage, windows.settings, windows.rehomeBoard,
-                             windows.history})
+                             windows.history, windows.collectionBook})
     if (window) menu.displayWindows.emplace_back(window);
 
   // Each button shows its window (when the scene has one) and puts the others away; the

@@ -28,6 +28,7 @@ struct ShotCase {
   int width, height;
   const char* window;  // the object that must show in the picture
   std::function<void(SdlMainScene&)> arrange;
+  float inset = 18;  // from the panel's left edge to where its cream shows (the book has a cover)
 };
 
 Cat& Loaf() { return *GameManager::Instance()->cats.at(0)->GetComponent<Cat>(); }
@@ -55,6 +56,19 @@ void IDPage(SdlMainScene& scene) {
 
 void Press(SdlMainScene& scene, const char* button) {
   scene.engine.Find(button)->GetComponent<engine::ui::Button>()->Press();
+}
+
+// The book with some kinds found, one of them also rehomed, and the rest still silhouettes.
+void BookWithSomeKindsFound(SdlMainScene& scene) {
+  GameManager& gm = *GameManager::Instance();
+  gm.CreateCat(CatType::normCat1, "Mochi", Trait::Calm, Trait::Playful, 40, 80, 80, false);
+  gm.CreateCat(CatType::normCat4, "Bean", Trait::Lazy, Trait::Round, 40, 80, 80, false);
+  gm.CreateCat(CatType::skyCat, "Sky", Trait::Friendshaped, Trait::Capricious, 40, 80, 80, false);
+  gm.IncrementNumCatsFound(CatType::skyCat);
+  gm.RecordRehome("Pumpkin", CatType::normCat1, "Priya", 2);
+  IDPage(scene);
+  scene.Frames(2);
+  Press(scene, "CollectionButton");
 }
 
 void Discover(SdlMainScene& scene) {
@@ -129,7 +143,7 @@ TEST_P(MainSceneShots, TheWindowShowsInItsPanel) {
     if (child->name == "Panel") window = child;
   auto* rect = window->GetComponent<engine::ui::RectTransform>();
   engine::Rect r = rect->canvasRect();
-  engine::Vector2 inside = rect->rootCanvas()->CanvasToScreenPoint({r.x + 18, r.y + r.height * 0.5f});
+  engine::Vector2 inside = rect->rootCanvas()->CanvasToScreenPoint({r.x + c.inset, r.y + r.height * 0.5f});
   engine::Image frame = scene.backend.CaptureFrame();
   engine::Color c0 = frame.AtScreen(static_cast<int>(inside.x), static_cast<int>(inside.y));
   EXPECT_GT(c0.r, 0.9f);
@@ -148,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"idpage_1280x720", 1280, 720, sceneobject::kIDPage, IDPage},
                       ShotCase{"idpage_1920x1080", 1920, 1080, sceneobject::kIDPage, IDPage},
                       ShotCase{"idpage_800x600", 800, 600, sceneobject::kIDPage, IDPage},
+                      ShotCase{"book_1280x720", 1280, 720, sceneobject::kCollectionBook, BookWithSomeKindsFound, 52},
+                      ShotCase{"book_1920x1080", 1920, 1080, sceneobject::kCollectionBook, BookWithSomeKindsFound, 52},
+                      ShotCase{"book_800x600", 800, 600, sceneobject::kCollectionBook, BookWithSomeKindsFound, 52},
                       ShotCase{"tutorial_1280x720", 1280, 720, sceneobject::kTutorialText, Tutorial},
                       ShotCase{"tutorial_1920x1080", 1920, 1080, sceneobject::kTutorialText, Tutorial},
                       ShotCase{"tutorial_800x600", 800, 600, sceneobject::kTutorialText, Tutorial},

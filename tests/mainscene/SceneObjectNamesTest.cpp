@@ -10,6 +10,7 @@
 #include "mainscene/CatPopUpHandler.h"
 #include "mainscene/CatStorageHandler.h"
 #include "mainscene/Discover.h"
+#include "mainscene/CollectionBook.h"
 #include "mainscene/IDHandler.h"
 #include "mainscene/SliderMenu.h"
 #include "rehome/RehomeHistoryHandler.h"
@@ -68,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedWindowCase{"rehome_board", sceneobject::kRehomeBoard, RunBy<RehomeManager>()},
                       NamedWindowCase{"rehome_history", sceneobject::kRehomeHistory, RunBy<RehomeHistoryHandler>()},
                       NamedWindowCase{"id_page", sceneobject::kIDPage, RunBy<IDHandler>()},
+                      NamedWindowCase{"collection_book", sceneobject::kCollectionBook, RunBy<CollectionBook>()},
                       NamedWindowCase{"tutorial_text", sceneobject::kTutorialText, nullptr},
                       NamedWindowCase{"tutorial_button", sceneobject::kTutorialButton, nullptr},
                       NamedWindowCase{"settings_page", sceneobject::kSettingsPage, nullptr}),
