@@ -38,5 +38,6 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.goodbyeCard = Art(dir, "ui/card_goodbye.svg");
   b.specialBadge = Art(dir, "ui/badge_special.svg");
   b.greenButton = Art(dir, "ui/button_green.svg");
+  b.buttonFaces = LoadButtonFaces(dir);
   return b;
 }

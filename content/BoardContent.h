@@ -6,6 +6,7 @@
 #include "content/BoardTexts.h"
 #include "content/GoodbyeTexts.h"
 #include "core/CatDexData.h"
+#include "content/ui/ButtonFaces.h"
 #include "platform/render/Sprite.h"
 
 // What the discover board, the storage list, the rehome board and the history read: the cat
@@ -26,6 +27,7 @@ struct BoardContent {
   // A question's panel, the card a rehomed cat leaves on, and a special cat's star.
   engine::SpriteRef dialogPanel, goodbyeCard, specialBadge;
   engine::SpriteRef greenButton;  // the face of a Yes
+  ButtonFaceTable buttonFaces;  // each face's hover and pressed pictures
 };
 
 // Loads content/data/catdex.json, rehome.json, storage.json and goodbyes.json, and the pictures they name.

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/BoardTexts.h"
 #include "content/MainScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/prototypes/PrototypeScene.h"
@@ -33,6 +34,8 @@ std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   s.confirm = clip("confirm");
   s.goodbye = clip("goodbye");
   content->menuArt = MenuArt::Load(dir);
+  const std::string menuTextsFile = dir + "/data/menu.json";
+  content->menuTexts = std::make_shared<const MenuTexts>(ParseMenuTexts(ReadContentFile(menuTextsFile), menuTextsFile));
   content->minigames = LoadMinigameContent(dir);
   content->onboarding = OnboardingContent::Load(dir);
   content->care = CareContent::Load(dir);

@@ -6,6 +6,7 @@
 #include "content/CareContent.h"
 #include "content/Catalogue.h"
 #include "content/CollectionBookContent.h"
+#include "content/MenuTexts.h"
 #include "content/MinigameContent.h"
 #include "content/OnboardingContent.h"
 #include "content/mainscene/InterfaceArt.h"
@@ -29,6 +30,7 @@ struct GameContent {
     engine::AudioClipRef confirm, goodbye;  // a Yes to a question; a cat leaving with its owner
   } sounds;
   std::shared_ptr<const MenuArt> menuArt;
+  std::shared_ptr<const MenuTexts> menuTexts;  // content/data/menu.json
   MinigameContent minigames;
   OnboardingContent onboarding;  // the first minute's hint and the "while you were away" card
   CareContent care;  // the room's need bubbles and a minigame's rising gains

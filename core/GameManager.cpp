@@ -399,6 +399,36 @@ engine::Task GameManager::Transition(int buildIndex) {
   engine.LoadScene(buildIndex);
 }
 
+void GameManager::LeaveToMainMenu() {
+  if (isTransitioning_ || isMinigameActive) return;
+  isTransitioning_ = true;
+  StartCoroutine(TransitionToMainMenu());
+}
+
+engine::Task GameManager::TransitionToMainMenu() {
+  Engine& engine = Engine::Current();
+  const engine::InputGate::Hold quiet = engine::Input::CloseGate();
+  SaveData();
+  isBlackingOut = true;
+  blackout = engine.FindWithTag("Blackout");
+  HideMainSceneWindows();
+  BlackoutFade fade;
+  fade.Begin(blackout.get());
+  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
+  isBlackingOut = false;
+  blackoutTVal = 0;
+  // The menu holds no game: the next one is rebuilt from the save just written. Nothing
+  // may save after this point, or a half-torn-down roster would replace the file.
+  gameStarted_ = false;
+  for (auto& cat : cats)
+    if (cat) engine.Destroy(*cat);
+  for (auto& record : rehomeRecords)
+    if (record) engine.Destroy(*record);
+  DeleteClearList();
+  engine.Destroy(gameObject());
+  engine.LoadScene(SceneBuildData::mainMenuSceneBuildIndex);
+}
+
 void GameManager::LoadMainScene() {
   minigameOutcome_.reset();
   if (statsAtMinigameStart_) {

@@ -103,6 +103,11 @@ class GameManager : public engine::Behaviour<GameManager> {
   // when no minigame has ended since, or when the one that ended changed nothing.
   std::optional<MinigameOutcome> TakeMinigameOutcome();
   bool IsTransitioning() const { return isTransitioning_; }
+  // The way from the room back to the main menu: saves, fades to black as a minigame's
+  // transition does, then puts the whole game away (this manager, the roster, the records)
+  // and loads the menu, whose "Continue" then reads the save afresh. Ignored in a minigame
+  // or while a transition runs.
+  void LeaveToMainMenu();
   // A copy of the selected cat for a minigame scene, at `position` and belonging to that
   // scene, drawn and animated as a roaming cat is even when the cat waits in storage; none
   // when no cat is selected.
@@ -145,6 +150,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   // Scene changes
   void StartTransition(int buildIndex);
   engine::Task Transition(int buildIndex);
+  engine::Task TransitionToMainMenu();
   void SetMinigameActive(bool active) { isMinigameActive = active; }
   void MoveAllActiveCats(bool isReturningToMainScene);
   void SaveActiveCatPositions();

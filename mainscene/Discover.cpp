@@ -29,7 +29,12 @@ void Discover::Update() {
 
 void Discover::HandleTimerDisplay() {
   int remaining = static_cast<int>(timeTillCatReshuffle) - static_cast<int>(std::floor(reshuffleTimeElapsed));
-  if (auto* t = timerText.get()) t->text = "Cats will refresh in " + std::to_string(remaining);
+  auto* t = timerText.get();
+  if (!t) return;
+  static constexpr std::string_view kSeconds = "{seconds}";
+  std::string text = timerPattern;
+  if (auto at = text.find(kSeconds); at != std::string::npos) text.replace(at, kSeconds.size(), std::to_string(remaining));
+  t->text = text;
 }
 
 void Discover::HandleCatReshuffle() {
@@ -42,17 +47,18 @@ void Discover::HandleCatReshuffle() {
 
 void Discover::Deal(bool enableButtons) {
   bool uniqueDealt = false;
+  DealWithoutRepeats kinds(catData ? catData->NumNormalCatTypes() : 0);
   for (auto& ref : containers) {
     GameObject* card = ref.get();
     if (!card) continue;
-    bool unique = GenerateNewCatDisplay(*card, !uniqueDealt);
+    bool unique = GenerateNewCatDisplay(*card, !uniqueDealt, kinds);
     uniqueDealt = uniqueDealt || unique;
     if (enableButtons)
       if (auto* c = card->GetComponent<CatDiscoveryContainer>()) c->EnableButton();
   }
 }
 
-bool Discover::GenerateNewCatDisplay(GameObject& container, bool canGenUnique) {
+bool Discover::GenerateNewCatDisplay(GameObject& container, bool canGenUnique, DealWithoutRepeats& kinds) {
   auto* card = container.GetComponent<CatDiscoveryContainer>();
   if (!card || !catData) return false;
   CatType type = CatType::normCat1;
@@ -68,7 +74,7 @@ bool Discover::GenerateNewCatDisplay(GameObject& container, bool canGenUnique) {
       }
     }
   }
-  if (!picked) type = static_cast<CatType>(engine::Random::Range(0, catData->NumNormalCatTypes()));
+  if (!picked) type = static_cast<CatType>(kinds.Next());
   card->SetCatType(type);
   card->SetPortrait(catData->GetCatPortrait(type));
   card->ShowSpecialBadge(catData->IsUniqueCatType(type));

@@ -2,11 +2,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/CatData.h"
 #include "core/CatType.h"
+#include "core/DealWithoutRepeats.h"
 #include "core/Trait.h"
 #include "platform/GameObject.h"
 
@@ -17,12 +19,15 @@ class Text;
 // The discover board: a row of cards, each offering a cat to foster. It deals the cards when
 // it starts and again whenever its timer runs out; most offers are normal cats with a random
 // name and two different traits, and now and then (at most once a deal) a card offers one of
-// the unique cats not yet found.
+// the unique cats not yet found. No two cards of a deal offer the same kind (so the same
+// portrait) while the kinds last.
 class Discover : public engine::Behaviour<Discover> {
  public:
   std::vector<engine::Ref<engine::GameObject>> containers;  // each carries a CatDiscoveryContainer
   std::shared_ptr<const CatData> catData;
   engine::Ref<engine::ui::Text> timerText;
+  // What the timer says; "{seconds}" stands for the whole seconds left until the next deal.
+  std::string timerPattern = "Cats will refresh in {seconds} s";
   float timeTillCatReshuffle = 30;
   int percentChanceOfUnique = 5;
   std::vector<CatType> availableUniqueCats;
@@ -39,5 +44,5 @@ class Discover : public engine::Behaviour<Discover> {
   void HandleTimerDisplay();
   void HandleCatReshuffle();
   void Deal(bool enableButtons);
-  bool GenerateNewCatDisplay(engine::GameObject& container, bool canGenUnique);
+  bool GenerateNewCatDisplay(engine::GameObject& container, bool canGenUnique, DealWithoutRepeats& kinds);
 };

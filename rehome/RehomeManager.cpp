@@ -104,15 +104,19 @@ bool RehomeManager::IsSpecial(const Cat& cat) const { return catData && catData-
 void RehomeManager::GenerateAllOwners() {
   if (containers.empty()) return;
   int rigged = engine::Random::Range(0, static_cast<int>(containers.size()));
+  DealWithoutRepeats faces(static_cast<int>(ownerPortraits.size()));
+  DealWithoutRepeats names(static_cast<int>(ownerNames.size()));
   for (std::size_t i = 0; i < containers.size(); ++i)
-    if (OwnerContainer* card = OwnerOf(containers[i])) GenerateNewOwnerDisplay(*card, static_cast<int>(i) == rigged);
+    if (OwnerContainer* card = OwnerOf(containers[i]))
+      GenerateNewOwnerDisplay(*card, static_cast<int>(i) == rigged, faces, names);
 }
 
-void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged) {
+void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, DealWithoutRepeats& faces,
+                                            DealWithoutRepeats& names) {
   card.SetRehomed(false);
   card.SetRehomeButtonImage(rehomeButtonImage);
 
-  int portrait = ownerPortraits.empty() ? 0 : engine::Random::Range(0, static_cast<int>(ownerPortraits.size()));
+  int portrait = faces.Next();
   card.SetOwnerIndex(portrait);
   if (auto* img = card.GetOwnerPortrait(); img && !ownerPortraits.empty())
     img->sprite = ownerPortraits[static_cast<std::size_t>(portrait)];
@@ -130,7 +134,7 @@ void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged) {
     field->text = number < traitRequestText.size() ? traitRequestText[number]
                                                    : "I would love a " + std::string(TraitName(*trait)) + " cat.";
   }
-  card.SetOwnerName(Draw(ownerNames, kNoName));
+  card.SetOwnerName(ownerNames.empty() ? kNoName : ownerNames[static_cast<std::size_t>(names.Next())]);
 }
 
 std::string RehomeManager::GetRiggedTrait() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CatData.h"
+#include "core/DealWithoutRepeats.h"
 #include "platform/GameObject.h"
 #include "platform/render/Sprite.h"
 
@@ -19,7 +20,8 @@ class RehomeGoodbye;
 // The rehome board: one cat on display beside a row of owner cards. Each owner asks for a
 // trait; offering the cat to an owner who gets the trait rehomes it for good. Whenever the
 // owners are drawn for a cat on display, one of them (the rigged owner) asks for one of that
-// cat's own traits, so every cat can find a home. A press on an owner's Rehome button asks
+// cat's own traits, so every cat can find a home. No two owners of one board share a face or
+// a name while the authored ones last. A press on an owner's Rehome button asks
 // first ("Rehome Mochi with Priya?"); the offer is made on Yes, and an owner who takes the
 // cat says goodbye on a card of its own. A special cat on the board is never offered: the
 // buttons stay off and the hint says why.
@@ -72,7 +74,7 @@ class RehomeManager : public engine::Behaviour<RehomeManager> {
   void ClearCatDisplay();
   void SayGoodbye(const Cat& cat, const OwnerContainer& card, const std::string& answer);
   bool IsSpecial(const Cat& cat) const;
-  void GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged);
+  void GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, DealWithoutRepeats& faces, DealWithoutRepeats& names);
   std::string GetRiggedTrait() const;
   void EnableRehomeButtons();
   void DisableRehomeButtons();

@@ -82,6 +82,7 @@ void BuildDiscoverWindow(engine::Engine&, const GameContent& content, MainSceneW
   ui::Text& timer = WidgetKit::Label(*w.panel, "Timer", "", 26, {{0.5f, 0}, {0, 44}, {700, 40}});
   timer.color = Palette::kSoftInk;
   board.timerText = timer;
+  board.timerPattern = content.menuTexts->discoverCountdown;
   windows.discover = w.root;
   windows.discoverBoard = &board;
 }

@@ -32,5 +32,6 @@ InterfaceArt InterfaceArt::Load(const std::string& contentDir) {
   a.iconStar = ui("icon_star");
   a.iconRehome = ui("icon_rehome");
   a.focusFrame = engine::Sprite::Load(contentDir + "/art/menu/focus_frame.svg");
+  a.buttonFaces = LoadButtonFaces(contentDir);
   return a;
 }

@@ -7,6 +7,7 @@
 #include "content/menu/SettingsPage.h"
 #include "content/ui/Palette.h"
 #include "content/ui/WidgetKit.h"
+#include "core/SaveSystem.h"
 #include "menu/MainMenu.h"
 #include "menu/SettingsMenu.h"
 #include "platform/Camera.h"
@@ -97,7 +98,10 @@ void BuildMainMenuScene(engine::Engine& e, const GameContent& content) {
 
   auto& menu = e.CreateGameObject("Main Menu").AddComponent<MenuAsset::MainMenu>();
   Ref<MenuAsset::MainMenu> menuRef(menu);
-  Button& play = WidgetKit::MenuButton(front, art, "PlayButton", "Play", 40);
+  // A waiting save is a game to go back to, not a new one to begin.
+  const MenuTexts& texts = *content.menuTexts;
+  const std::string& playLabel = SaveSystem::DoesSaveDataExist() ? texts.continueGame : texts.play;
+  Button& play = WidgetKit::MenuButton(front, art, "PlayButton", playLabel, 40);
   PlaceAt(play.gameObject(), {{0, 0}, {290, 410}, {340, 92}});
   Button& settings = WidgetKit::MenuButton(front, art, "SettingsButton", "Settings", 36);
   PlaceAt(settings.gameObject(), {{0, 0}, {290, 300}, {340, 92}});
@@ -111,7 +115,7 @@ void BuildMainMenuScene(engine::Engine& e, const GameContent& content) {
 
   Ref<GameObject> frontRef(front);
   Ref<GameObject> settingsButton(settings.gameObject());
-  SettingsPageParts page = BuildSettingsPage(root, content.menuArt, input);
+  SettingsPageParts page = BuildSettingsPage(root, content.menuArt, content.menuTexts, input);
   Ref<GameObject> pageRef(*page.page);
   Ref<MenuAsset::SettingsMenu> settingsMenu(*page.menu);
   page.menu->menuFirstButton = settings.gameObject();

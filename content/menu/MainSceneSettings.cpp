@@ -17,7 +17,7 @@ void BuildMainSceneSettings(engine::Engine& e, const GameContent& content, MainS
   if (windows.panels) GameInput::DriveClosing(*windows.panels, input);
   if (!windows.canvas) return;
   AddRoomAmbience(windows.canvas->gameObject(), *content.menuArt);
-  BuildSettingsPage(windows.canvas->gameObject(), content.menuArt, input, &windows);
+  BuildSettingsPage(windows.canvas->gameObject(), content.menuArt, content.menuTexts, input, &windows);
 }
 
 void BindSideTrayKey(engine::Engine& e, MainSceneWindows& windows) {

@@ -21,5 +21,10 @@ std::shared_ptr<const MenuArt> MenuArt::Load(const std::string& dir) {
   art->loafSitting = load("sitting/loafCat.svg");
   art->komiSitting = load("sitting/komiCat.svg");
   art->momoSitting = load("sitting/momoCat.svg");
+  art->sliderHandle = load("ui/slider_handle.svg");
+  art->sliderTrack = load("ui/bar_track.svg");
+  art->sliderFill = load("ui/bar_fill_food.svg");
+  art->dropdownArrow = load("ui/dropdown_arrow.svg");
+  art->buttonFaces = LoadButtonFaces(dir);
   return art;
 }

@@ -6,8 +6,10 @@
 #include "content/GameInput.h"
 #include "content/GameVersion.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "content/menu/VolumeScale.h"
 #include "content/ui/Palette.h"
 #include "content/ui/WidgetKit.h"
+#include "core/GameManager.h"
 #include "core/SceneObjectNames.h"
 #include "menu/FlexibleGridLayout.h"
 #include "menu/MainMenu.h"
@@ -43,11 +45,6 @@ namespace {
 constexpr float kQuietest = engine::AudioMixer::kSilentDecibels;  // the bottom of each slider: silence
 constexpr int kSettingsSortingOrder = 500;  // above the scene's windows, below an open dropdown list
 
-std::string DecibelText(float dB) {
-  if (dB <= kQuietest + 0.05f) return "Off";
-  return std::to_string(static_cast<int>(std::lround(dB))) + " dB";
-}
-
 const char* QualityDescription(int level) {
   switch (level) {
     case 0: return "The plain room, nothing extra";
@@ -67,15 +64,14 @@ void AddVolumeRow(GameObject& page, const MenuArt& art, const char* name, const 
   Text& caption = WidgetKit::MenuLabel(page, std::string(name) + "Label", label, 32, true);
   PlaceAt(caption.gameObject(), {{0.5f, 0.5f}, {-270, y}, {280, 60}});
   caption.alignment = TextAlign::Left;
-  Slider& slider = WidgetFactory::CreateSlider(page, std::string(name) + "Slider", kQuietest, 0, 0);
+  Slider& slider = WidgetKit::SliderBar(page, art, std::string(name) + "Slider", kQuietest, 0, 0);
   PlaceAt(slider.gameObject(), {{0.5f, 0.5f}, {80, y}, {400, 48}});
-  WidgetKit::AddFocusFrame(slider.gameObject(), art);
-  Text& value = WidgetKit::MenuLabel(page, std::string(name) + "Value", "0 dB", 28);
+  Text& value = WidgetKit::MenuLabel(page, std::string(name) + "Value", VolumeScale::VolumeText(0), 28);
   PlaceAt(value.gameObject(), {{0.5f, 0.5f}, {350, y}, {120, 60}});
   Ref<Text> valueRef(value);
   slider.onValueChanged.AddListener([menu, set, valueRef](float dB) {
     if (menu) ((*menu).*set)(dB);
-    if (valueRef) valueRef->text = DecibelText(dB);
+    if (valueRef) valueRef->text = VolumeScale::VolumeText(dB);
   });
   field = slider;
 }
@@ -96,7 +92,7 @@ class VolumeLabels : public engine::Behaviour<VolumeLabels> {
   std::vector<std::pair<Ref<Slider>, Ref<Text>>> pairs;
   void Update() override {
     for (auto& [slider, text] : pairs)
-      if (slider && text) text->text = DecibelText(slider->value());
+      if (slider && text) text->text = VolumeScale::VolumeText(slider->value());
   }
 };
 
@@ -110,9 +106,8 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu, con
   Text& resLabel = WidgetKit::MenuLabel(page, "ResolutionLabel", "Resolution", 32, true);
   PlaceAt(resLabel.gameObject(), {{0.5f, 0.5f}, {-250, 120}, {300, 60}});
   resLabel.alignment = TextAlign::Left;
-  Dropdown& resolution = WidgetFactory::CreateDropdown(page, "ResolutionDropdown", {});
+  Dropdown& resolution = WidgetKit::DropdownField(page, art, "ResolutionDropdown", {});
   PlaceAt(resolution.gameObject(), {{0.5f, 0.5f}, {150, 120}, {400, 70}});
-  WidgetKit::AddFocusFrame(resolution.gameObject(), art);
   resolution.onValueChanged.AddListener([ref](int i) {
     if (ref) ref->SetResolution(i);
   });
@@ -121,9 +116,8 @@ GameObject& BuildScreenPage(GameObject& area, MenuAsset::SettingsMenu& menu, con
   Text& qualityLabel = WidgetKit::MenuLabel(page, "QualityLabel", "Quality", 32, true);
   PlaceAt(qualityLabel.gameObject(), {{0.5f, 0.5f}, {-250, 20}, {300, 60}});
   qualityLabel.alignment = TextAlign::Left;
-  Dropdown& quality = WidgetFactory::CreateDropdown(page, "QualityDropdown", engine::QualitySettings::names());
+  Dropdown& quality = WidgetKit::DropdownField(page, art, "QualityDropdown", engine::QualitySettings::names());
   PlaceAt(quality.gameObject(), {{0.5f, 0.5f}, {150, 20}, {400, 70}});
-  WidgetKit::AddFocusFrame(quality.gameObject(), art);
   quality.SetValueWithoutNotify(engine::QualitySettings::GetQualityLevel());
   Text& about = WidgetKit::MenuLabel(page, "QualityDescription", QualityDescription(quality.value()), 24);
   PlaceAt(about.gameObject(), {{0.5f, 0.5f}, {150, -38}, {400, 40}});
@@ -288,9 +282,9 @@ class BuildOnFirstShow : public engine::Behaviour<BuildOnFirstShow> {
   }
 };
 
-void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::PlayerInput& input,
-                        MenuAsset::SettingsMenu& menu, const std::function<void()>& leave, SettingsPageParts& parts,
-                        MenuAsset::MainMenu* quitFrom) {
+void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& texts,
+                        engine::input::PlayerInput& input, MenuAsset::SettingsMenu& menu,
+                        const std::function<void()>& leave, SettingsPageParts& parts, MenuAsset::MainMenu* quitFrom) {
   Image& dim = page.AddComponent<Image>();  // catches every tap, so none reaches behind
   dim.color = Palette::kDim;
 
@@ -330,11 +324,20 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
   parts.doneButton = &done;
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
-    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 28);
-    PlaceAt(quit.gameObject(), {{0, 0}, {196, 62}, {220, 80}});
+    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 22);
+    PlaceAt(quit.gameObject(), {{0, 0}, {125, 62}, {172, 80}});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
+    });
+    // Saves and fades back to the main menu; the page closes first so the fade is seen.
+    Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 22);
+    PlaceAt(toMenu.gameObject(), {{0, 0}, {305, 62}, {172, 80}});
+    toMenu.onClick.AddListener([leave] {
+      GameManager* gm = GameManager::Instance();
+      if (!gm || gm->IsTransitioning()) return;
+      leave();
+      gm->LeaveToMainMenu();
     });
   }
 
@@ -345,12 +348,7 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
   version.color = Palette::kSoftInk;
   version.color.a = 0.8f;
 
-  Button& closeButton = WidgetFactory::CreateButton(panel, "CloseButton", "");
-  PlaceAt(closeButton.gameObject(), {{1, 1}, {-58, -58}, {72, 72}});
-  Image* closeImage = closeButton.gameObject().GetComponent<Image>();
-  closeImage->sprite = art.closeIcon;
-  closeImage->color = engine::Color::White();
-  WidgetKit::AddFocusFrame(closeButton.gameObject(), art);
+  Button& closeButton = WidgetKit::IconButton(panel, "CloseButton", art.closeIcon, art, {{1, 1}, {-58, -58}, {72, 72}});
   closeButton.onClick.AddListener(leave);
 
   // A player on the keyboard starts on the first tab whenever the page opens.
@@ -360,7 +358,7 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, engine::input::Pla
 }  // namespace
 
 SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const MenuArt> art,
-                                    engine::input::PlayerInput& input, MainSceneWindows* windows,
+                                    std::shared_ptr<const MenuTexts> texts, engine::input::PlayerInput& input, MainSceneWindows* windows,
                                     std::function<void()> close) {
   SettingsPageParts parts;
 
@@ -392,15 +390,15 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const Me
     Ref<MenuAsset::SettingsMenu> menuRef(menu);
     Ref<engine::input::PlayerInput> inputRef(input);
     Ref<MenuAsset::MainMenu> quitRef(holder.AddComponent<MenuAsset::MainMenu>());
-    page.AddComponent<BuildOnFirstShow>().build = [art, menuRef, inputRef, leave, quitRef](GameObject& window) {
+    page.AddComponent<BuildOnFirstShow>().build = [art, texts, menuRef, inputRef, leave, quitRef](GameObject& window) {
       if (!menuRef || !inputRef) return;
       SettingsPageParts filled;
-      FillSettingsWindow(window, *art, *inputRef, *menuRef, leave, filled, quitRef.get());
+      FillSettingsWindow(window, *art, *texts, *inputRef, *menuRef, leave, filled, quitRef.get());
       menuRef->ShowCurrentSettings();
     };
     windows->settings = &page;
   } else {
-    FillSettingsWindow(page, *art, input, menu, leave, parts, nullptr);
+    FillSettingsWindow(page, *art, *texts, input, menu, leave, parts, nullptr);
   }
   page.SetActive(false);
   return parts;

@@ -5,10 +5,11 @@
 // Objects: "Settings" (always active: its SettingsMenu hands the stored volumes to the
 // mixer when the scene starts; a canvas of its own draws it above the scene's other
 // windows) holds the window "SettingsPage", which opens and closes. In the main scene the
-// page also carries a "Quit game" button.
+// page also carries a "Quit game" button and, beside it, the way back to the main menu.
 #include <functional>
 #include <memory>
 
+#include "content/MenuTexts.h"
 #include "content/menu/MenuArt.h"
 #include "platform/GameObject.h"
 #include "platform/input/PlayerInput.h"
@@ -34,5 +35,5 @@ struct SettingsPageParts {
 // button); by default the topmost window closes, or the page hides when it is not on the
 // panel stack.
 SettingsPageParts BuildSettingsPage(engine::GameObject& canvas, std::shared_ptr<const MenuArt> art,
-                                    engine::input::PlayerInput& input, MainSceneWindows* windows = nullptr,
+                                    std::shared_ptr<const MenuTexts> texts, engine::input::PlayerInput& input, MainSceneWindows* windows = nullptr,
                                     std::function<void()> close = {});

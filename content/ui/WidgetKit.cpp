@@ -7,11 +7,13 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ConfirmDialog.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/FocusOutline.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VirtualList.h"
 #include "platform/ui/WidgetFactory.h"
@@ -22,10 +24,66 @@ namespace ui = engine::ui;
 namespace WidgetKit {
 
 ButtonArt::ButtonArt(const InterfaceArt& art)
-    : pressed(art.buttonPressed), disabled(art.buttonDisabled), focusFrame(art.focusFrame) {}
+    : pressed(art.buttonPressed), disabled(art.buttonDisabled), focusFrame(art.focusFrame), faces(art.buttonFaces) {}
 ButtonArt::ButtonArt(const BoardContent& art)
-    : pressed(art.buttonPressed), disabled(art.buttonDisabled), focusFrame(art.focusFrame) {}
-ButtonArt::ButtonArt(const MenuArt& art) : pressed(art.buttonPressed), focusFrame(art.focusFrame) {}
+    : pressed(art.buttonPressed), disabled(art.buttonDisabled), focusFrame(art.focusFrame), faces(art.buttonFaces) {}
+ButtonArt::ButtonArt(const MenuArt& art)
+    : pressed(art.buttonPressed), focusFrame(art.focusFrame), faces(art.buttonFaces) {}
+
+namespace {
+
+// Moves a button's label down while its face is pressed: a pressed face sits lower (6 of
+// the face's 96 pixels), and a label that stayed put would float above it.
+class SinkLabelWhenPressed : public engine::Behaviour<SinkLabelWhenPressed> {
+ public:
+  engine::Ref<ui::Button> button;
+  engine::Ref<ui::RectTransform> label;
+
+  void Update() override {
+    const bool pressed = button && button->currentSelectionState() == ui::SelectionState::Pressed;
+    if (pressed == sunk_ || !label || !button) return;
+    const auto* rect = button->gameObject().GetComponent<ui::RectTransform>();
+    const float sink = rect ? rect->canvasRect().height * kSinkOfHeight : 0;
+    engine::Vector2 at = label->anchoredPosition;
+    at.y += pressed ? -sink : sink;
+    label->anchoredPosition = at;
+    sunk_ = pressed;
+  }
+  void OnDisable() override {
+    if (sunk_ && label && button)
+      if (const auto* rect = button->gameObject().GetComponent<ui::RectTransform>()) {
+        engine::Vector2 at = label->anchoredPosition;
+        at.y += rect->canvasRect().height * kSinkOfHeight;
+        label->anchoredPosition = at;
+      }
+    sunk_ = false;
+  }
+  void VisitRefs(engine::RefVisitor& v) override {
+    v(button);
+    v(label);
+  }
+
+ private:
+  static constexpr float kSinkOfHeight = 6.0f / 96.0f;
+  bool sunk_ = false;
+};
+
+// Hover and pressed by the face the button shows at the time; the art's pressed picture for
+// a face the art script drew no states for.
+void GiveFaceStates(ui::Button& button, const ButtonArt& art) {
+  button.transition = ui::Transition::SpriteSwap;
+  button.spriteState.pressedSprite = art.pressed;
+  button.spriteState.disabledSprite = art.disabled;
+  button.spritesByFace = art.faces;
+}
+
+void SinkWithFace(ui::Button& button, ui::Text& label) {
+  auto& sink = button.gameObject().AddComponent<SinkLabelWhenPressed>();
+  sink.button = button;
+  sink.label = engine::Ref<ui::RectTransform>(*label.gameObject().GetComponent<ui::RectTransform>());
+}
+
+}  // namespace
 
 GameObject& Rect(GameObject& parent, const std::string& name, const Place& place) {
   GameObject& go = parent.engine().CreateGameObject(name, &parent);
@@ -73,14 +131,13 @@ ui::Button& TextButton(GameObject& parent, const std::string& name, const std::s
                        const ButtonArt& art, const Place& place, float fontSize) {
   GameObject& go = Picture(parent, name, std::move(face), place).gameObject();
   auto& button = go.AddComponent<ui::Button>();
-  button.transition = ui::Transition::SpriteSwap;
-  button.spriteState.pressedSprite = art.pressed;
-  button.spriteState.disabledSprite = art.disabled;
+  GiveFaceStates(button, art);
   if (!label.empty()) {
     ui::Text& text = Label(go, "Label", label, fontSize, {});
     text.gameObject().GetComponent<ui::RectTransform>()->StretchToParent(10, 10, 8, 2);
     text.color = Palette::kOnButton;
     text.bold = true;
+    SinkWithFace(button, text);
   }
   AddFocusFrame(go, art);
   return button;
@@ -92,11 +149,11 @@ ui::Button& MenuButton(GameObject& parent, const MenuArt& art, const std::string
   ui::Image* image = button.gameObject().GetComponent<ui::Image>();
   image->sprite = art.button;
   image->color = engine::Color::White();
-  button.transition = ui::Transition::SpriteSwap;
-  button.spriteState.pressedSprite = art.buttonPressed;
+  GiveFaceStates(button, art);
   if (ui::Text* text = button.gameObject().GetComponentInChildren<ui::Text>(true)) {
     text->fontSize = fontSize;
     text->color = Palette::kButtonInk;
+    SinkWithFace(button, *text);
   }
   AddFocusFrame(button.gameObject(), art);
   return button;
@@ -111,6 +168,41 @@ ui::Button& IconButton(GameObject& parent, const std::string& name, engine::Spri
   button.colors.pressedColor = {0.85f, 0.8f, 0.75f, 1};
   AddFocusFrame(button.gameObject(), art);
   return button;
+}
+
+ui::Slider& SliderBar(GameObject& parent, const MenuArt& art, const std::string& name, float minValue, float maxValue,
+                      float value) {
+  ui::Slider& slider = ui::WidgetFactory::CreateSlider(parent, name, minValue, maxValue, value);
+  auto recolour = [](ui::RectTransform* rect, engine::SpriteRef sprite) -> ui::Image* {
+    ui::Image* image = rect ? rect->gameObject().GetComponent<ui::Image>() : nullptr;
+    if (image) {
+      image->sprite = std::move(sprite);
+      image->color = engine::Color::White();
+    }
+    return image;
+  };
+  for (GameObject* child : slider.gameObject().transform().children())
+    if (child->name == "Background") recolour(child->GetComponent<ui::RectTransform>(), art.sliderTrack);
+  recolour(slider.fillRect.get(), art.sliderFill);
+  if (ui::Image* handle = recolour(slider.handleRect.get(), art.sliderHandle)) {
+    handle->preserveAspect = true;
+    // A round knob as tall as the strip, standing over the track's ends.
+    slider.handleRect->sizeDelta = {48, 0};
+  }
+  slider.colors.highlightedColor = {1, 0.93f, 0.82f, 1};
+  slider.colors.pressedColor = {0.9f, 0.82f, 0.72f, 1};
+  AddFocusFrame(slider.gameObject(), art);
+  return slider;
+}
+
+ui::Dropdown& DropdownField(GameObject& parent, const MenuArt& art, const std::string& name,
+                            std::vector<std::string> options) {
+  ui::Dropdown& dropdown = ui::WidgetFactory::CreateDropdown(parent, name, std::move(options));
+  for (GameObject* child : dropdown.gameObject().transform().children())
+    if (child->name == "Arrow") child->SetActive(false);  // the factory's letter stands aside for the picture
+  Illustration(dropdown.gameObject(), "ArrowPicture", art.dropdownArrow, {{1, 0.5f}, {-14, 0}, {46, 46}, {1, 0.5f}});
+  AddFocusFrame(dropdown.gameObject(), art);
+  return dropdown;
 }
 
 void AddFocusFrame(GameObject& focusable, const ButtonArt& art) { ui::FocusOutline::AddTo(focusable, art.focusFrame); }

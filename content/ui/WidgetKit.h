@@ -1,19 +1,24 @@
 #pragma once
 // The pieces every window, board and menu is made of, in the look of the house: cream panels,
-// warm brown text (colours in Palette.h), buttons on sprites with a pressed and a disabled
-// face, round badge icons, a frame around whatever has the keyboard's focus, and the
+// warm brown text (colours in Palette.h), buttons on sprites with a hover, a pressed and a
+// disabled face, round badge icons, sliders on the authored knob, dropdowns with the
+// authored arrow, a frame around whatever has the keyboard's focus, and the
 // scrolling card list. Positions are canvas pixels on the 1280x720 canvas, placed with an
 // anchor in the parent, an offset and a pivot.
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "content/ui/ButtonFaces.h"
 #include "platform/render/Sprite.h"
 
 namespace engine::ui {
 class Button;
 class ConfirmDialog;
+class Dropdown;
 class Image;
+class Slider;
 class RectTransform;
 class Text;
 class VirtualList;
@@ -39,6 +44,7 @@ struct ButtonArt {
   ButtonArt(const BoardContent& art);
   ButtonArt(const MenuArt& art);  // the menu's buttons are never disabled: no disabled face
   engine::SpriteRef pressed, disabled, focusFrame;
+  ButtonFaceTable faces;  // the hover and pressed pictures of each face; `pressed` where a face has none
 };
 
 // An empty object with a rectangle.
@@ -58,15 +64,24 @@ engine::ui::Text& MenuLabel(engine::GameObject& parent, const std::string& name,
                             float fontSize, bool bold = false);
 
 // A button on a coloured sprite, with a bold white centred label child named "Label" (none
-// when `label` is empty); pressed and disabled it swaps to the art's faces.
+// when `label` is empty); under the mouse, pressed and disabled it swaps to the face's own
+// hover and pressed pictures and the art's disabled one, and the label sinks with a
+// pressed face.
 engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                                engine::SpriteRef face, const ButtonArt& art, const Place& place, float fontSize = 26);
-// A button on the menu's cream sprite with a brown label, sized for a layout to place.
+// A button on the menu's cream sprite with a brown label, sized for a layout to place; it
+// shows hover and pressed as TextButton does.
 engine::ui::Button& MenuButton(engine::GameObject& parent, const MenuArt& art, const std::string& name,
                                const std::string& label, float fontSize = 34);
 // A round badge icon that is a button; it tints when hovered and pressed.
 engine::ui::Button& IconButton(engine::GameObject& parent, const std::string& name, engine::SpriteRef icon,
                                const ButtonArt& art, const Place& place);
+// A slider on the bar track with the authored knob as its handle; the fill follows the value.
+engine::ui::Slider& SliderBar(engine::GameObject& parent, const MenuArt& art, const std::string& name, float minValue,
+                              float maxValue, float value);
+// A dropdown with the authored arrow at its right end.
+engine::ui::Dropdown& DropdownField(engine::GameObject& parent, const MenuArt& art, const std::string& name,
+                                    std::vector<std::string> options);
 // The frame that shows around `focusable` while it has the keyboard's focus.
 void AddFocusFrame(engine::GameObject& focusable, const ButtonArt& art);
 

@@ -66,6 +66,7 @@ Selectable::Selectable(const Selectable& o)
       transition(o.transition),
       colors(o.colors),
       spriteState(o.spriteState),
+      spritesByFace(o.spritesByFace),
       targetGraphic(o.targetGraphic),
       navigation(o.navigation) {}
 
@@ -73,9 +74,10 @@ bool Selectable::IsInteractable() const { return interactable && isActiveAndEnab
 
 SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
-  if (isPointerDown_) return SelectionState::Pressed;
-  if (hasSelection_) return SelectionState::Selected;
+  // Held but dragged off, a release would not click: the button stops looking pressed.
+  if (isPointerDown_ && isPointerInside_) return SelectionState::Pressed;
   if (isPointerInside_) return SelectionState::Highlighted;
+  if (hasSelection_) return SelectionState::Selected;
   return SelectionState::Normal;
 }
 
@@ -201,10 +203,17 @@ void Selectable::RefreshVisuals() {
     if (!image) return;
     if (!face_) face_ = image->sprite;
     SpriteRef swap;
+    const FaceSprites* ofFace = nullptr;
+    if (spritesByFace && image->sprite) {
+      auto it = spritesByFace->find(image->sprite->path());
+      if (it != spritesByFace->end()) ofFace = &it->second;
+    }
     switch (state) {
       case SelectionState::Normal: break;
-      case SelectionState::Highlighted: swap = spriteState.highlightedSprite; break;
-      case SelectionState::Pressed: swap = spriteState.pressedSprite; break;
+      case SelectionState::Highlighted:
+        swap = ofFace ? ofFace->highlightedSprite : spriteState.highlightedSprite;
+        break;
+      case SelectionState::Pressed: swap = ofFace ? ofFace->pressedSprite : spriteState.pressedSprite; break;
       case SelectionState::Selected: swap = spriteState.selectedSprite; break;
       case SelectionState::Disabled:
         // The disabled sprite is the face greyed out. A picture of the button's own, set on

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -26,6 +29,16 @@ struct ColorBlock {
 // image's own sprite, and an unset sprite falls back to it. The disabled sprite stands for
 // the button's face (the first sprite it showed): once game code gives the image a picture
 // of its own, a disabled button shows that picture.
+//
+// A button whose face changes while it lives (a store button that becomes a take-out
+// button) keeps a hover and a pressed picture for each of its faces (Selectable's
+// spritesByFace), found by the face's file; a face not in it falls back to the sprites here.
+struct FaceSprites {
+  SpriteRef highlightedSprite;
+  SpriteRef pressedSprite;
+};
+using FaceSpriteTable = std::unordered_map<std::string, FaceSprites>;  // by the face's sprite path
+
 struct SpriteState {
   SpriteRef highlightedSprite;
   SpriteRef pressedSprite;
@@ -48,7 +61,8 @@ struct Navigation {
 // Base of the widgets that take pointer presses and the navigation focus (button, toggle,
 // slider, dropdown). It tracks hover, press and focus and shows the resulting state on its
 // target graphic (by default the Graphic on its own object); a selectable that is not
-// interactable shows the disabled state and ignores presses and submits. The state is
+// interactable shows the disabled state and ignores presses and submits. The pointer over a
+// focused selectable shows the hover look: the focus has a frame of its own to show it. The state is
 // applied whenever it changes and once a frame before drawing.
 class Selectable : public Component,
                    public IPointerEnterHandler,
@@ -63,6 +77,7 @@ class Selectable : public Component,
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
   SpriteState spriteState;
+  std::shared_ptr<const FaceSpriteTable> spritesByFace;
   Ref<Graphic> targetGraphic;
   Navigation navigation;
 

@@ -1,12 +1,14 @@
 // The discover board played through taps: fostering normal and unique cats, the deals on
 // the timer, and a foster while the room is full.
 #include <algorithm>
+#include <cstdint>
 
 #include "core/PlayerData.h"
 #include "core/SaveSystem.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/CatDiscoveryContainer.h"
 #include "mainscene/Discover.h"
+#include "platform/ui/Image.h"
 #include "tests/support/BoardsFixture.h"
 
 namespace {
@@ -125,9 +127,9 @@ TEST_F(DiscoverBoardTest, AUniqueCatLeavesThePoolAndIsNotOfferedAgain) {
 TEST_F(DiscoverBoardTest, TheTimerCountsDownAndDealsAFreshFairRow) {
   StartMainScene();
   Open(sceneobject::kDiscoverBoard);
-  EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 30");
+  EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 30 s");
   RunSeconds(1.01);
-  EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 29");
+  EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 29 s");
 
   Tap(Card(2), "FosterButton");
   ASSERT_FALSE(Interactable(Card(2), "FosterButton"));
@@ -136,7 +138,7 @@ TEST_F(DiscoverBoardTest, TheTimerCountsDownAndDealsAFreshFairRow) {
 
   engine::Random::Seed(7);
   RunSeconds(29.0);
-  EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 30") << "the frame of the deal shows the full time";
+  EXPECT_EQ(TextOf(Board(), "Timer"), "Cats will refresh in 30 s") << "the frame of the deal shows the full time";
   EXPECT_TRUE(Interactable(Card(2), "FosterButton")) << "a new deal brings the button back";
   EXPECT_EQ(TextOf(Card(2), "Label"), "Foster");
   std::vector<std::string> after;
@@ -149,6 +151,28 @@ TEST_F(DiscoverBoardTest, TheTimerCountsDownAndDealsAFreshFairRow) {
   for (int deal = 0; deal < 40; ++deal) {
     RunSeconds(1.0);
     ExpectFairDeal(*Content()->catalogue.catData);
+  }
+}
+
+TEST_F(DiscoverBoardTest, NoDealShowsTheSamePortraitOnTwoCards) {
+  StartMainScene();
+  Open(sceneobject::kDiscoverBoard);
+  Dealer().timeTillCatReshuffle = 1;
+  Dealer().percentChanceOfUnique = 30;  // unique cats among the deals too
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    engine::Random::Seed(seed);
+    RunSeconds(1.0);
+    std::vector<const engine::Sprite*> portraits;
+    std::vector<CatType> kinds;
+    for (CatDiscoveryContainer* offer : Offers()) {
+      portraits.push_back(offer->catPortraitImg->sprite.get());
+      kinds.push_back(offer->catType);
+    }
+    for (std::size_t a = 0; a < portraits.size(); ++a)
+      for (std::size_t b = a + 1; b < portraits.size(); ++b) {
+        EXPECT_NE(kinds[a], kinds[b]) << "seed " << seed << ": cards " << a << " and " << b;
+        EXPECT_NE(portraits[a], portraits[b]) << "seed " << seed << ": cards " << a << " and " << b;
+      }
   }
 }
 

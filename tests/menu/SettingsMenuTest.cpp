@@ -49,7 +49,7 @@ TEST_F(SettingsPageTest, AFirstRunShowsZeroDecibelsAndFeedsTheMixer) {
   OpenSettings();
   for (const char* name : {"MasterSlider", "MusicSlider", "EffectsSlider"}) EXPECT_FLOAT_EQ(Get<Slider>(name)->value(), 0) << name;
   for (const char* p : {"masterVolume", "bgmVolume", "sfxVolume"}) EXPECT_FLOAT_EQ(MixerValue(p), 0) << p;
-  EXPECT_EQ(Child(Find(sceneobject::kSettingsPage), "MusicValue")->GetComponent<Text>()->text, "0 dB");
+  EXPECT_EQ(Child(Find(sceneobject::kSettingsPage), "MusicValue")->GetComponent<Text>()->text, "100%");
 }
 
 TEST_F(SettingsPageTest, VolumesResolutionAndFullScreenSurviveARestart) {

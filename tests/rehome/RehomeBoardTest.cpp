@@ -1,6 +1,7 @@
 // The rehome board and the history played through taps: an owner who takes the cat, owners
 // who decline, the board after an acceptance, and the history that remembers.
 #include <cmath>
+#include <cstdint>
 
 #include "core/PlayerData.h"
 #include "core/RehomeRecord.h"
@@ -61,6 +62,23 @@ class RehomeBoardTest : public BoardsFixture {
     return std::find(list.begin(), list.end(), text) != list.end();
   }
 };
+
+TEST_F(RehomeBoardTest, NoBoardShowsTwoOwnersWithOneNameOrOneFace) {
+  GameManager& gm = StartMainScene();
+  engine::GameObject& pepper = AddPepper(gm);
+  Manager().SetCatDisplay(&pepper);
+  engine::ui::PanelStack::current()->Open(Board());
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    engine::Random::Seed(seed);
+    Manager().GenerateAllOwners();
+    for (int a = 0; a < 4; ++a)
+      for (int b = a + 1; b < 4; ++b) {
+        EXPECT_NE(Owner(a).GetOwnerName(), Owner(b).GetOwnerName()) << "seed " << seed;
+        EXPECT_NE(Owner(a).GetOwnerIndex(), Owner(b).GetOwnerIndex()) << "seed " << seed;
+        EXPECT_NE(Owner(a).GetOwnerPortrait()->sprite, Owner(b).GetOwnerPortrait()->sprite) << "seed " << seed;
+      }
+  }
+}
 
 TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   GameManager& gm = StartMainScene();
