@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "SavedRoster.h"
+
 #include "app/GameStateProbe.h"
 #include "content/GameContent.h"
 #include "core/GameManager.h"
@@ -33,50 +35,6 @@ std::shared_ptr<const GameContent> Content() {
   static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
   return content;
 }
-
-// A data folder of its own holding a save of `cats` cats, the first three roaming.
-class RosterFolder {
- public:
-  explicit RosterFolder(int cats) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "catfoster-stored-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-    engine::Files::SetPersistentDataPath(path_);
-    const int rehomes = cats / 10;
-    std::vector<std::string> names, rehomedNames, owners;
-    std::vector<int> types, first, second, rel, full, fun, rehomedTypes, ownerIndexes;
-    std::vector<bool> active;
-    for (int i = 0; i < cats; ++i) {
-      names.push_back("Cat " + std::to_string(i));
-      types.push_back(i % kCatTypeCount);
-      first.push_back(i % 4);
-      second.push_back(i * 3 % 4);
-      rel.push_back(i % 100);
-      full.push_back(i % 101);
-      fun.push_back(i * 7 % 101);
-      active.push_back(i < 3);
-    }
-    for (int i = 0; i < rehomes; ++i) {
-      rehomedNames.push_back("Rehomed " + std::to_string(i));
-      rehomedTypes.push_back(i % kCatTypeCount);
-      owners.push_back("Owner " + std::to_string(i % 20));
-      ownerIndexes.push_back(i % 20);
-    }
-    saved_ = SaveSystem::SavePlayerData(cats, names, types, first, second, rel, full, fun, active, cats, 1, rehomes,
-                                        rehomedNames, rehomedTypes, owners, ownerIndexes, {5, 6, 8, 9, 10},
-                                        engine::Clock::Now());
-  }
-  ~RosterFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  RosterFolder(const RosterFolder&) = delete;
-  RosterFolder& operator=(const RosterFolder&) = delete;
-  bool saved() const { return saved_; }
-
- private:
-  std::string path_;
-  bool saved_ = false;
-};
 
 // The game after the main scene's first frame, rebuilt from the folder's save.
 struct LoadedGame {
@@ -104,7 +62,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 // file is waited for, outside the timing, so that each save starts with the writer idle.
 void SaveOnTheFrame(benchmark::State& state) {
   Prepare();
-  RosterFolder folder(static_cast<int>(state.range(0)));
+  SavedRoster folder(static_cast<int>(state.range(0)));
   if (!folder.saved()) state.SkipWithError("the save could not be written");
   SaveSystem::SetWritesInBackground(true);
   {
@@ -124,7 +82,7 @@ BENCHMARK(SaveOnTheFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 // The digest a recording takes every 60 frames once input arrived.
 void DigestOfTheGame(benchmark::State& state) {
   Prepare();
-  RosterFolder folder(static_cast<int>(state.range(0)));
+  SavedRoster folder(static_cast<int>(state.range(0)));
   LoadedGame game;
   GameStateProbe probe;
   for (auto _ : state) benchmark::DoNotOptimize(probe.Digest());
@@ -136,7 +94,7 @@ BENCHMARK(DigestOfTheGame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 // hash are left to another thread (run here outside the timing).
 void DigestTakenOnTheFrame(benchmark::State& state) {
   Prepare();
-  RosterFolder folder(static_cast<int>(state.range(0)));
+  SavedRoster folder(static_cast<int>(state.range(0)));
   LoadedGame game;
   GameStateProbe probe;
   for (auto _ : state) {
@@ -153,7 +111,7 @@ BENCHMARK(DigestTakenOnTheFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 // The drawing pass's walk over what may draw, with the roster waiting in storage.
 void GatherWithStoredRoster(benchmark::State& state) {
   Prepare();
-  RosterFolder folder(static_cast<int>(state.range(0)));
+  SavedRoster folder(static_cast<int>(state.range(0)));
   LoadedGame game;
   engine::DrawList list;
   for (auto _ : state) {
@@ -179,7 +137,7 @@ void AskEach(engine::Engine& engine, std::integer_sequence<int, I...>) {
 // The first find of a type after the load, which sorts the components for it.
 void FirstFindAfterLoad(benchmark::State& state) {
   Prepare();
-  RosterFolder folder(static_cast<int>(state.range(0)));
+  SavedRoster folder(static_cast<int>(state.range(0)));
   LoadedGame game;
   constexpr int kTypes = 16;
   for (auto _ : state) AskEach(game.engine, std::make_integer_sequence<int, kTypes>{});
@@ -203,13 +161,13 @@ void HeapPerStoredCat(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t empty = 0;
     {
-      RosterFolder none(0);
+      SavedRoster none(0);
       ::malloc_trim(0);
       const std::size_t before = HeapInUse();
       auto game = std::make_unique<LoadedGame>();
       empty = HeapInUse() - before;
     }
-    RosterFolder folder(cats);
+    SavedRoster folder(cats);
     ::malloc_trim(0);
     const std::size_t before = HeapInUse();
     const auto start = std::chrono::steady_clock::now();
