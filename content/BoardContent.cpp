@@ -36,7 +36,7 @@ BoardContent LoadBoardContent(const std::string& dir) {
   b.rehomedButton = Art(dir, "ui/button_rehomed.svg");
   b.dialogPanel = Art(dir, "ui/panel_dialog.svg");
   b.goodbyeCard = Art(dir, "ui/card_goodbye.svg");
-  b.specialBadge = Art(dir, "ui/badge_special.svg");
+  b.specialBadge = Art(dir, "ui/badge_star.svg");
   b.greenButton = Art(dir, "ui/button_green.svg");
   b.buttonFaces = LoadButtonFaces(dir);
   return b;

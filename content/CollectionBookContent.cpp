@@ -19,6 +19,6 @@ CollectionBookContent CollectionBookContent::Load(const std::string& contentDir,
   c.page = ui("book_page");
   c.card = ui("book_card");
   c.cardUnknown = ui("book_card_unknown");
-  c.badge = ui("badge_special");
+  c.badge = ui("badge_star");
   return c;
 }

@@ -58,7 +58,7 @@ def star_badge():
     fill = svg.radial("star", [(0, "#FFF4B8"), (0.55, GOLD), (1, "#F5B942")], 40, 36, 52)
     svg.add(path(poly_d(pts, True), **outlined(fill, GOLD_LINE, 5)))
     svg.add(ellipse(38, 38, 6, 9, fill="#FFFFFF", opacity=0.7, transform="rotate(-35 38 38)"))
-    save(svg, "ui/badge_special.svg")
+    save(svg, "ui/badge_star.svg")
 
 
 def need_bubble(name, content):
