@@ -374,12 +374,7 @@ engine::Task GameManager::Transition(int buildIndex) {
   // From here until the minigame has loaded the room takes no input: a tap during the fade
   // would select, store or swap the cat the player chose, or bring back what was hidden.
   const engine::InputGate::Hold quiet = engine::Input::CloseGate();
-  SaveData();
-  isBlackingOut = true;
-  blackout = engine.FindWithTag("Blackout");
-  HideMainSceneWindows();
-  BlackoutFade fade;
-  fade.Begin(blackout.get());
+  BlackoutFade fade = BeginBlackout();
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   isBlackingOut = false;
   DeleteClearList();
@@ -399,6 +394,16 @@ engine::Task GameManager::Transition(int buildIndex) {
   engine.LoadScene(buildIndex);
 }
 
+BlackoutFade GameManager::BeginBlackout() {
+  SaveData();
+  isBlackingOut = true;
+  blackout = Engine::Current().FindWithTag("Blackout");
+  HideMainSceneWindows();
+  BlackoutFade fade;
+  fade.Begin(blackout.get());
+  return fade;
+}
+
 void GameManager::LeaveToMainMenu() {
   if (isTransitioning_ || isMinigameActive) return;
   isTransitioning_ = true;
@@ -408,12 +413,7 @@ void GameManager::LeaveToMainMenu() {
 engine::Task GameManager::TransitionToMainMenu() {
   Engine& engine = Engine::Current();
   const engine::InputGate::Hold quiet = engine::Input::CloseGate();
-  SaveData();
-  isBlackingOut = true;
-  blackout = engine.FindWithTag("Blackout");
-  HideMainSceneWindows();
-  BlackoutFade fade;
-  fade.Begin(blackout.get());
+  BlackoutFade fade = BeginBlackout();
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   isBlackingOut = false;
   blackoutTVal = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BlackoutFade.h"
 #include "core/CatData.h"
 #include "core/CatType.h"
 #include "core/MinigameOutcome.h"
@@ -151,6 +152,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   void StartTransition(int buildIndex);
   engine::Task Transition(int buildIndex);
   engine::Task TransitionToMainMenu();
+  // The opening both ways out of the room share: save, hide the windows, start the blackout.
+  BlackoutFade BeginBlackout();
   void SetMinigameActive(bool active) { isMinigameActive = active; }
   void MoveAllActiveCats(bool isReturningToMainScene);
   void SaveActiveCatPositions();
