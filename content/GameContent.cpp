@@ -7,6 +7,7 @@
 #include "content/feeding/FeedingScene.h"
 #include "content/petting/PettingScene.h"
 #include "core/SceneBuildData.h"
+#include "platform/render/PictureWarmup.h"
 
 std::shared_ptr<const GameContent> GameContent::Load(const std::string& dir) {
   auto content = std::make_shared<GameContent>();
@@ -53,4 +54,8 @@ void RegisterScenes(engine::Engine& engine, std::shared_ptr<const GameContent> c
                        [content](engine::Engine& e) { BuildFeedingScene(e, *content); });
   engine.RegisterScene(SceneBuildData::pettingSceneBuildIndex, "Petting",
                        [content](engine::Engine& e) { BuildPettingScene(e, *content); });
+  // The game manager asks for a minigame's pictures as the screen starts fading to it.
+  engine::PictureWarmup& warmup = engine::PictureWarmup::Of(engine);
+  warmup.SetSceneList(SceneBuildData::feedingSceneBuildIndex, [content] { return FeedingScenePictures(*content); });
+  warmup.SetSceneList(SceneBuildData::pettingSceneBuildIndex, [content] { return PettingScenePictures(*content); });
 }

@@ -3,6 +3,8 @@
 #include "content/GameContent.h"
 #include "content/GameInput.h"
 #include "content/ui/WidgetKit.h"
+#include "core/Cat.h"
+#include "core/GameManager.h"
 #include "platform/Camera.h"
 #include "platform/input/InputActionTrigger.h"
 #include "platform/render/SpriteRenderer.h"
@@ -10,11 +12,35 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetFactory.h"
 
+namespace {
+constexpr engine::Vector2 kWayOutSize{112, 112};
+}  // namespace
+
+engine::PictureAhead MinigameWorldPicture(engine::SpriteRef sprite, float scale) {
+  engine::Vector2 size = sprite ? sprite->WorldSize() * scale : engine::Vector2{};
+  return engine::PictureAhead::InWorld(std::move(sprite), size, kMinigameViewHeight);
+}
+
+engine::PictureAhead MinigameCanvasPicture(engine::SpriteRef sprite, engine::Vector2 size) {
+  return engine::PictureAhead::OnCanvas(std::move(sprite), size, kMinigameCanvasSize);
+}
+
+std::vector<engine::PictureAhead> MinigameFirstPictures(const GameContent& content, engine::SpriteRef background,
+                                                        float catScale) {
+  std::vector<engine::PictureAhead> pictures{MinigameWorldPicture(std::move(background)),
+                                             MinigameCanvasPicture(content.minigames.backIcon, kWayOutSize)};
+  GameManager* gm = GameManager::Instance();
+  Cat* cat = gm ? gm->selectedCat.get() : nullptr;
+  if (const auto* sprite = cat ? cat->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr)
+    if (sprite->sprite) pictures.push_back(MinigameWorldPicture(sprite->sprite, catScale));
+  return pictures;
+}
+
 void AddMinigameCamera(engine::Engine& e, float y) {
   engine::GameObject& go = e.CreateGameObject("Main Camera");
   go.transform().localPosition = {0, y, 0};
   auto& cam = go.AddComponent<engine::Camera>();
-  cam.orthographicSize = 4.5f;
+  cam.orthographicSize = kMinigameViewHeight / 2;
   cam.backgroundColor = {0.96f, 0.9f, 0.8f, 1};
 }
 
@@ -50,7 +76,7 @@ engine::input::PlayerInput& AddMinigameInput(engine::Engine& e) {
 void AddMinigameWayOut(engine::GameObject& canvas, const GameContent& content, engine::input::PlayerInput& input,
                        std::function<void()> leave) {
   engine::ui::Button& back = WidgetKit::IconButton(canvas, "BackButton", content.minigames.backIcon, content.ui,
-                                                   {{0, 1}, {80, -80}, {112, 112}});
+                                                   {{0, 1}, {80, -80}, kWayOutSize});
   back.onClick.AddListener(leave);
   // The arrows and Enter play the game (they pick and carry a food, press a paw pad); the
   // keys leave by the close action, so the focus never lands on the way out.

@@ -17,6 +17,7 @@
 #include "core/SceneObjectNames.h"
 #include "core/TransitionViews.h"
 #include "platform/Backend.h"
+#include "platform/render/PictureWarmup.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/physics/Collider2D.h"
@@ -375,6 +376,9 @@ engine::Task GameManager::Transition(int buildIndex) {
   // would select, store or swap the cat the player chose, or bring back what was hidden.
   const engine::InputGate::Hold quiet = engine::Input::CloseGate();
   BlackoutFade fade = BeginBlackout();
+  // The minigame's pictures are made on worker threads while the screen fades, so that its
+  // first frame finds them ready.
+  engine::PictureWarmup::Of(engine).AskForScene(buildIndex);
   while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
   isBlackingOut = false;
   DeleteClearList();

@@ -30,6 +30,8 @@
 
 namespace {
 
+constexpr engine::Vector2 kHintBannerSize{1320, 104};
+constexpr float kCheckScale = 1.3f;
 constexpr int kFoodOrder = 20;  // over the cat and its bubble, under the check mark
 constexpr int kCarriedFoodLift = 10;  // a food on the move passes over the resting ones, still under the check mark
 
@@ -57,7 +59,7 @@ void AddHint(engine::GameObject& canvas, const GameContent& content) {
   auto& banner = engine::ui::WidgetFactory::CreateImage(canvas, "Hint Banner", {1, 1, 1, 1},
                                                         content.minigames.petting.panel);
   banner.raycastTarget = false;
-  banner.gameObject().GetComponent<engine::ui::RectTransform>()->PlaceAt({0.5f, 1}, {0, -64}, {1320, 104});
+  banner.gameObject().GetComponent<engine::ui::RectTransform>()->PlaceAt({0.5f, 1}, {0, -64}, kHintBannerSize);
   auto& hint = engine::ui::WidgetFactory::CreateText(banner.gameObject(), "Hint",
                                                      "Drag the food your cat is dreaming of onto your cat!", 38);
   hint.bold = true;
@@ -158,7 +160,7 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
 
   engine::GameObject& check = e.CreateGameObject("Success Icon");
   check.transform().localPosition = {layout.successIcon.x, layout.successIcon.y, 0};
-  check.transform().localScale = {1.3f, 1.3f, 1};
+  check.transform().localScale = {kCheckScale, kCheckScale, 1};
   auto& checkSprite = check.AddComponent<engine::SpriteRenderer>();
   checkSprite.sprite = f.check;
   checkSprite.sortingOrder = 40;
@@ -171,4 +173,16 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
   manager.expressionWaitTime = 3;
   manager.blackoutSpeed = 1;
   manager.blackout = AddMinigameBlackout(e, 0);
+}
+
+std::vector<engine::PictureAhead> FeedingScenePictures(const GameContent& content) {
+  const FeedingContent& f = content.minigames.feeding;
+  std::vector<engine::PictureAhead> pictures = MinigameFirstPictures(content, f.background, f.layout.catScale);
+  pictures.push_back(MinigameCanvasPicture(content.minigames.petting.panel, kHintBannerSize));
+  pictures.push_back(MinigameWorldPicture(f.check, kCheckScale));
+  for (const auto& [type, food] : f.foods) pictures.push_back(MinigameWorldPicture(food));
+  if (f.bubble)
+    for (const auto& [state, clip] : f.bubble->states)
+      for (const engine::SpriteRef& frame : clip.frames) pictures.push_back(MinigameWorldPicture(frame));
+  return pictures;
 }

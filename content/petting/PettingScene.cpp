@@ -26,6 +26,13 @@ using engine::ui::WidgetFactory;
 namespace {
 
 constexpr float kCircleScale = 0.8f;
+constexpr float kCatScale = 2.8f;  // the cat stands large in the middle of the lawn
+constexpr engine::Vector2 kScorePanelSize{340, 110};
+constexpr engine::Vector2 kBarSize{700, 70};
+constexpr engine::Vector2 kHeartSize{110, 110};
+constexpr engine::Vector2 kStrikeSize{105, 105};
+constexpr engine::Vector2 kResultIconSize{400, 400};
+constexpr engine::Vector2 kCaptionPanelSize{1000, 130};
 
 engine::Prefab MakeTargetCircle(engine::SpriteRef target) {
   return [target](engine::GameObject& go) {
@@ -74,8 +81,8 @@ engine::AudioSource& AddSound(engine::GameObject& go, engine::AudioClipRef clip)
 // a cream panel of its own, so it reads the same over any cat and any lawn.
 engine::GameObject& AddResultIcon(engine::GameObject& canvas, const std::string& name, engine::SpriteRef sprite,
                                   engine::SpriteRef panel, const std::string& caption) {
-  Image& icon = PlaceImage(canvas, name, std::move(sprite), {0.5f, 0.5f}, {0, 60}, {400, 400});
-  Image& backing = PlaceImage(icon.gameObject(), "Caption Panel", std::move(panel), {0.5f, 0}, {0, -70}, {1000, 130});
+  Image& icon = PlaceImage(canvas, name, std::move(sprite), {0.5f, 0.5f}, {0, 60}, kResultIconSize);
+  Image& backing = PlaceImage(icon.gameObject(), "Caption Panel", std::move(panel), {0.5f, 0}, {0, -70}, kCaptionPanelSize);
   PlaceText(backing.gameObject(), "Caption", caption, 60, {0.5f, 0.5f}, {0, 0}, {920, 100});
   icon.gameObject().SetActive(false);
   return icon.gameObject();
@@ -102,6 +109,7 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
   }
   auto& manager = managerObject.AddComponent<PettingGameManager>();
   manager.targetCircleTemplate = MakeTargetCircle(p.target);
+  manager.catDisplayScale = kCatScale;
   manager.pointGain = 10;
   manager.pointWin = 100;
   manager.blackoutSpeed = 1;
@@ -116,22 +124,22 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
   auto& canvas = WidgetFactory::CreateCanvas(e, "Canvas");
   engine::GameObject& ui = canvas.gameObject();
   // Right of the back badge in the corner.
-  PlaceImage(ui, "Score Panel", p.panel, {0, 1}, {345, -80}, {340, 110});
+  PlaceImage(ui, "Score Panel", p.panel, {0, 1}, {345, -80}, kScorePanelSize);
   manager.scoreText = PlaceText(ui, "Score", "Score: 0", 50, {0, 1}, {345, -80}, {310, 90});
 
-  engine::GameObject& bar = PlaceImage(ui, "Progress Bar", p.barTrack, {0.5f, 1}, {20, -80}, {700, 70}).gameObject();
-  Image& fill = PlaceImage(bar, "Fill", p.barFill, {0.5f, 0.5f}, {0, 0}, {700, 70});
+  engine::GameObject& bar = PlaceImage(ui, "Progress Bar", p.barTrack, {0.5f, 1}, {20, -80}, kBarSize).gameObject();
+  Image& fill = PlaceImage(bar, "Fill", p.barFill, {0.5f, 0.5f}, {0, 0}, kBarSize);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.SetFillAmount(0);
-  PlaceImage(ui, "Heart", p.heartBadge, {0.5f, 1}, {-360, -80}, {110, 110});
+  PlaceImage(ui, "Heart", p.heartBadge, {0.5f, 1}, {-360, -80}, kHeartSize);
   auto& progress = bar.AddComponent<ProgressBar>();
   progress.fill = fill;
   manager.progressBar = bar;
 
   for (int i = 0; i < layout.strikeSlots; ++i) {
     engine::Vector2 at{-300.0f + static_cast<float>(i) * 115.0f, -80};
-    manager.happyCatIcons.emplace_back(PlaceImage(ui, "Strike Happy", p.strikeHappy, {1, 1}, at, {105, 105}).gameObject());
-    Image& mad = PlaceImage(ui, "Strike Mad", p.strikeMad, {1, 1}, at, {105, 105});
+    manager.happyCatIcons.emplace_back(PlaceImage(ui, "Strike Happy", p.strikeHappy, {1, 1}, at, kStrikeSize).gameObject());
+    Image& mad = PlaceImage(ui, "Strike Mad", p.strikeMad, {1, 1}, at, kStrikeSize);
     mad.gameObject().SetActive(false);
     manager.madCatIcons.emplace_back(mad.gameObject());
   }
@@ -143,4 +151,15 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
     if (m) m->LeaveMinigame();
   });
   manager.blackout = AddMinigameBlackout(e, layout.cameraY);
+}
+
+std::vector<engine::PictureAhead> PettingScenePictures(const GameContent& content) {
+  const PettingContent& p = content.minigames.petting;
+  std::vector<engine::PictureAhead> pictures = MinigameFirstPictures(content, p.background, kCatScale);
+  pictures.push_back(MinigameWorldPicture(p.target, kCircleScale));
+  for (auto [sprite, size] : {std::pair{p.panel, kScorePanelSize}, {p.barTrack, kBarSize}, {p.barFill, kBarSize},
+                              {p.heartBadge, kHeartSize}, {p.strikeHappy, kStrikeSize}, {p.strikeMad, kStrikeSize},
+                              {p.pass, kResultIconSize}, {p.fail, kResultIconSize}, {p.panel, kCaptionPanelSize}})
+    pictures.push_back(MinigameCanvasPicture(sprite, size));
+  return pictures;
 }

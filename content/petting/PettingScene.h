@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "platform/Engine.h"
+#include "platform/render/Painter.h"
 
 struct GameContent;
 
@@ -7,3 +10,5 @@ struct GameContent;
 // target circles around it, the score, the progress bar, three strike slots, the pass and
 // fail icons and the blackout.
 void BuildPettingScene(engine::Engine& engine, const GameContent& content);
+// What the petting game shows, at the sizes it draws them: made while the screen fades to it.
+std::vector<engine::PictureAhead> PettingScenePictures(const GameContent& content);

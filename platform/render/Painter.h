@@ -1,7 +1,23 @@
 #pragma once
+#include <vector>
+
 #include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
+
+// A picture a coming frame will draw, and how large: its drawn width and height as shares of
+// the game's picture (the letterboxed area the camera and the canvas fill), which hold for any
+// window size.
+struct PictureAhead {
+  SpriteRef sprite;
+  Vector2 shareOfPicture;
+
+  // Drawn `worldSize` units large through a camera that shows `viewHeight` units.
+  static PictureAhead InWorld(SpriteRef sprite, Vector2 worldSize, float viewHeight, float aspect = 16.0f / 9.0f);
+  // Drawn `size` large on a canvas of `referenceSize`.
+  static PictureAhead OnCanvas(SpriteRef sprite, Vector2 size, Vector2 referenceSize);
+};
 
 // Turns a gathered, sorted DrawList into pixels. Each backend has its own; the renderer
 // that gathers the list is shared.
@@ -11,6 +27,9 @@ class Painter {
   // Draws the whole picture: background, world items through the list's view, then the
   // canvas items scaled to the letterboxed picture.
   virtual void Paint(const DrawList& list) = 0;
+  // Starts making pictures that coming frames will draw, without waiting for them. One that
+  // only paints when asked to (offscreen) may ignore it.
+  virtual void Prewarm(const std::vector<PictureAhead>& /*pictures*/) {}
 };
 
 }  // namespace engine

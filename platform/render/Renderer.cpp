@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Camera.h"
+#include "platform/render/PictureWarmup.h"
 
 namespace engine {
 
@@ -14,11 +15,15 @@ void Renderer::Attach(Engine& engine) {
   Detach();
   engine.AddSystem(this);
   engine_ = &engine;
+  PictureWarmup::Of(engine).SetPainter(painter_);
 }
 
 void Renderer::Detach() {
   // Only an engine that still lives can be told; one that ended took its list with it.
-  if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) engine_->RemoveSystem(this);
+  if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) {
+    engine_->RemoveSystem(this);
+    if (PictureWarmup* warmup = engine_->FindSystem<PictureWarmup>()) warmup->SetPainter(nullptr);
+  }
   engine_ = nullptr;
 }
 

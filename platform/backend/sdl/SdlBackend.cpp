@@ -93,6 +93,7 @@ struct SdlBackend::Impl {
   FramePacer pacer;
   FrameStats stats;
   bool printStats = false;
+  std::FILE* frameLog = nullptr;  // CATFOSTER_FRAME_LOG: one line per frame
   bool videoStarted = false;
   bool controllersStarted = false;
 
@@ -116,7 +117,17 @@ struct SdlBackend::Impl {
   bool hiddenOnPurpose = false;
   bool ignoreInput = false;
 
+  // One line of the frame log: the frame's own work, the painting part of it and where that
+  // went, and the present, in milliseconds.
+  void LogFrame(const Engine& engine, double workSeconds, bool painted, double presentSeconds) {
+    SdlPainter::Costs costs = painted ? painter->LastCosts() : SdlPainter::Costs{};
+    std::fprintf(frameLog, "%lld %d %.3f %.3f %.3f %.3f %.3f %.3f\n", stats.frames(), engine.ActiveSceneBuildIndex(),
+                 workSeconds * 1000.0, costs.paint * 1000.0, costs.raster * 1000.0, costs.text * 1000.0,
+                 costs.compose * 1000.0, presentSeconds * 1000.0);
+  }
+
   ~Impl() {
+    if (frameLog) std::fclose(frameLog);
     input.CloseControllers();
     if (controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (window) Display::SetDriver(nullptr);
@@ -133,6 +144,11 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {
   const char* stats = std::getenv("CATFOSTER_FRAME_STATS");
   impl_->printStats = stats && std::strcmp(stats, "1") == 0;
+  if (const char* log = std::getenv("CATFOSTER_FRAME_LOG"); log && *log) {
+    impl_->frameLog = std::fopen(log, "w");
+    if (impl_->frameLog) std::fputs("frame scene work_ms paint_ms raster_ms text_ms compose_ms present_ms\n", impl_->frameLog);
+    else Log::Warning(std::string("The frame log ") + log + " could not be opened");
+  }
 }
 
 SdlBackend::~SdlBackend() {
@@ -265,7 +281,7 @@ void SdlBackend::BeginFrame(Engine& engine) {
   m.paintedAtFrameStart = m.renderer->FramesPainted();
 }
 
-void SdlBackend::EndFrame(Engine&) {
+void SdlBackend::EndFrame(Engine& engine) {
   Impl& m = *impl_;
   bool painted = m.renderer && m.renderer->FramesPainted() > m.paintedAtFrameStart;
   Clock::time_point workEnd = Clock::now();
@@ -276,6 +292,8 @@ void SdlBackend::EndFrame(Engine&) {
     m.stats.MarkFirstFrameShown();
   }
   m.stats.AddFrame(Seconds(workEnd - m.frameStart), presentSeconds);
+  if (m.frameLog)
+    m.LogFrame(engine, Seconds(workEnd - m.frameStart), painted, presentSeconds);
   m.pacer.EndFrame(painted, presentSeconds);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlPainter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Camera.h"
@@ -10,6 +11,10 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -78,11 +83,20 @@ SDL_FPoint SdlPainter::ToScreen(const Placed& p, float lx, float ly) const {
 }
 
 void SdlPainter::Paint(const DrawList& list) {
+  const auto start = std::chrono::steady_clock::now();
+  costs_ = Costs{};
+  PaintFrame(list);
+  costs_.raster = textures_.TakeRasterSeconds();
+  costs_.paint = SecondsSince(start);
+}
+
+void SdlPainter::PaintFrame(const DrawList& list) {
   textures_.BeginFrame();
   ++frames_;
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   if (outW_ <= 0 || outH_ <= 0) return;
-  picture_ = Camera::PictureRect(outW_, outH_, list.view.aspect);
+  aspect_ = list.view.aspect;
+  picture_ = Camera::PictureRect(outW_, outH_, aspect_);
   canvasScale_ = {picture_.width / list.canvasReferenceSize.x, picture_.height / list.canvasReferenceSize.y};
   view_ = &list.view;
   clip_ = SDL_Rect{static_cast<int>(std::lround(picture_.x)),
@@ -126,6 +140,21 @@ void SdlPainter::Paint(const DrawList& list) {
     }
     previousFrame_ = frame;
   }
+}
+
+void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (outW <= 0 || outH <= 0) return;
+  // The picture of the coming frames: the letterboxed area of the aspect last painted.
+  Rect picture = Camera::PictureRect(outW, outH, aspect_);
+  std::vector<SdlTextureCache::Request> wanted;
+  wanted.reserve(pictures.size());
+  for (const PictureAhead& p : pictures) {
+    float w = p.shareOfPicture.x * picture.width, h = p.shareOfPicture.y * picture.height;
+    if (p.sprite && w > 0 && h > 0) wanted.push_back(SdlTextureCache::Request{p.sprite.get(), w, h});
+  }
+  textures_.Prewarm(wanted);
 }
 
 void SdlPainter::PaintBackground(const DrawList& list) {
@@ -215,6 +244,14 @@ std::size_t SdlPainter::PaintStillLayer(const DrawList& list, const Frame& frame
 }
 
 void SdlPainter::ComposeStillLayer(const DrawList& list, const Frame& frame, std::size_t count) {
+  const auto start = std::chrono::steady_clock::now();
+  ComposeInto(list, count);
+  still_.frame = frame;
+  still_.composedAt = frames_;
+  costs_.compose += SecondsSince(start);
+}
+
+void SdlPainter::ComposeInto(const DrawList& list, std::size_t count) {
   still_.items.clear();
   still_.pictures.clear();
   if (!still_.target || still_.width != outW_ || still_.height != outH_) {
@@ -242,8 +279,6 @@ void SdlPainter::ComposeStillLayer(const DrawList& list, const Frame& frame, std
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, output);
-  still_.frame = frame;
-  still_.composedAt = frames_;
 }
 
 SdlPainter::Placed SdlPainter::PlaceWorld(const engine::DrawQuad& q, const DrawView& v) const {
@@ -424,7 +459,9 @@ void SdlPainter::DrawLabel(const DrawText& t) {
   // A text taller than its box is drawn smaller, and what still does not fit is cut after the
   // last whole line that does, so that a long name or text never spills over its neighbours.
   const int maxHeight = std::max(1, static_cast<int>(std::lround(boxH)));
+  const auto start = std::chrono::steady_clock::now();
   const SdlTextCache::Texture* tex = texts_.GetFitted(t.text, std::min(pixelSize, 512), t.bold, wrap, t.align, maxHeight);
+  costs_.text += SecondsSince(start);
   if (!tex) return;
   float left = picture_.x + t.box.x * canvasScale_.x;
   float top = static_cast<float>(outH_) - (picture_.y + (t.box.y + t.box.height) * canvasScale_.y);

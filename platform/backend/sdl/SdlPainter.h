@@ -36,6 +36,16 @@ class SdlPainter : public Painter {
 
   // On by default; off, every item is painted every frame (for comparing the two).
   void SetStillLayer(bool on) { stillLayerOn_ = on; }
+  void Prewarm(const std::vector<PictureAhead>& pictures) override;
+
+  // Where the last Paint's time went (all of it part of the frame's own work), in seconds.
+  struct Costs {
+    double paint = 0;    // the whole of it
+    double raster = 0;   // of it making pictures (decoding, waiting for workers, uploading)
+    double text = 0;     // of it finding texts' pictures (laying out and drawing new ones)
+    double compose = 0;  // of it composing the still picture
+  };
+  const Costs& LastCosts() const { return costs_; }
   // How many items the last frame took from the composed still picture (0: none).
   std::size_t ItemsFromStillLayer() const { return stillFrom_; }
 
@@ -68,6 +78,7 @@ class SdlPainter : public Painter {
     std::vector<SDL_Texture*> pictures;
     long long composedAt = 0;  // the painter's frame it was composed in
   };
+  void PaintFrame(const DrawList& list);
   void PaintBackground(const DrawList& list);
   void PaintItem(const PaintOp& op);
   // Copies the still picture into the output when it holds the first items of this frame
@@ -75,6 +86,7 @@ class SdlPainter : public Painter {
   // holds, 0 when it was not used.
   std::size_t PaintStillLayer(const DrawList& list, const Frame& frame);
   void ComposeStillLayer(const DrawList& list, const Frame& frame, std::size_t count);
+  void ComposeInto(const DrawList& list, std::size_t count);
   // The texture a quad is painted with (none for a solid or clear one, or one out of view).
   SDL_Texture* PictureFor(const PaintOp& op);
   // A world item wholly outside the picture, which is not painted.
@@ -107,6 +119,7 @@ class SdlPainter : public Painter {
   // The current output: its size and the letterboxed picture (origin bottom-left).
   int outW_ = 0, outH_ = 0;
   Rect picture_;
+  float aspect_ = 16.0f / 9.0f;  // of the picture last painted
   Vector2 canvasScale_{1, 1};
   SDL_Rect clip_{};
   const DrawView* view_ = nullptr;
@@ -121,6 +134,7 @@ class SdlPainter : public Painter {
   StillLayer still_;
   std::size_t stillFrom_ = 0;
   long long frames_ = 0;          // frames painted
+  Costs costs_;
   long long holdOffUntil_ = 0;    // no still picture is composed before this frame
 };
 

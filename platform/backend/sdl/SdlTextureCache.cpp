@@ -52,6 +52,28 @@ bool AllOpaque(SDL_Surface* s) {
   return opaque;
 }
 
+DecodedPicture DecodeAndCheck(const std::string& path, int width, int height) {
+  SDL_Surface* surface = DecodeFile(path, width, height);
+  return DecodedPicture{surface, surface && AllOpaque(surface)};
+}
+
+void Free(DecodedPicture d) {
+  if (d.surface) SDL_FreeSurface(d.surface);
+}
+
+// Adds the main-thread time of its scope to a total.
+class TimedScope {
+ public:
+  explicit TimedScope(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+  ~TimedScope() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+  TimedScope(const TimedScope&) = delete;
+  TimedScope& operator=(const TimedScope&) = delete;
+
+ private:
+  double& total_;
+  std::chrono::steady_clock::time_point start_;
+};
+
 }  // namespace
 
 struct SdlTextureCache::Entry {
@@ -63,12 +85,15 @@ struct SdlTextureCache::Entry {
   bool preview = false;  // a quick stand-in while the full size is made
   long long lastUse = 0;
   bool failed = false;
-  std::future<SDL_Surface*> pending;
+  std::future<DecodedPicture> pending;  // a final picture being made on a worker
   int pendingWidth = 0;
+  bool ahead = false;  // the pending picture was asked for ahead: waited for, never stood in for
 
+  bool PendingReady() const {
+    return pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
   ~Entry() {
-    if (pending.valid())
-      if (SDL_Surface* s = pending.get()) SDL_FreeSurface(s);
+    if (pending.valid()) Free(pending.get());
     if (!cacheLife.expired()) cache->Forget(this);
   }
 };
@@ -88,8 +113,7 @@ SdlTextureCache::~SdlTextureCache() {
   for (Entry* e : entries_) {
     if (e->texture) SDL_DestroyTexture(e->texture);
     e->texture = nullptr;
-    if (e->pending.valid())
-      if (SDL_Surface* s = e->pending.get()) SDL_FreeSurface(s);
+    if (e->pending.valid()) Free(e->pending.get());
   }
   entries_.clear();
 }
@@ -103,69 +127,96 @@ std::size_t SdlTextureCache::TextureCount() const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](Entry* e) { return e->texture; }));
 }
 
-SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
-  if (sprite.IsSolid()) return {};
+double SdlTextureCache::TakeRasterSeconds() {
+  double taken = rasterSeconds_;
+  rasterSeconds_ = 0;
+  return taken;
+}
 
+bool SdlTextureCache::Known(const Sprite& sprite) const {
   auto entry = std::static_pointer_cast<Entry>(sprite.backendData);
-  if (!entry || entry->cacheLife.lock() != life_) {
-    entry = std::make_shared<Entry>();
+  return entry && entry->cacheLife.lock() == life_;
+}
+
+SdlTextureCache::Entry& SdlTextureCache::EntryFor(const Sprite& sprite) {
+  if (!Known(sprite)) {
+    auto entry = std::make_shared<Entry>();
     entry->cache = this;
     entry->cacheLife = life_;
     entries_.push_back(entry.get());
     sprite.backendData = entry;
   }
-  entry->lastUse = frame_;
-  if (entry->failed) return {};
+  return *std::static_pointer_cast<Entry>(sprite.backendData);
+}
+
+void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int width, int height) {
+  if (entry.pending.valid()) Free(entry.pending.get());
+  entry.pending = std::async(std::launch::async, DecodeAndCheck, path, width, height);
+  entry.pendingWidth = width;
+  entry.ahead = false;
+}
+
+void SdlTextureCache::TakeFinal(Entry& entry, DecodedPicture decoded, const std::string& path) {
+  if (!decoded.surface) {
+    Log::Error("Sprite " + path + " could not be decoded");
+    entry.failed = true;
+    return;
+  }
+  Upload(entry, decoded.surface, decoded.opaque);
+  entry.preview = false;
+  EvictOverBudget(&entry);
+  if (!entry.texture) entry.failed = true;
+}
+
+SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+  if (sprite.IsSolid()) return {};
+
+  Entry& entry = EntryFor(sprite);
+  entry.lastUse = frame_;
+  if (entry.failed) return {};
+  const std::string& path = sprite.path();
 
   // A full-size picture made in the background replaces the stand-in once it is ready.
-  if (entry->pending.valid() && entry->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    if (SDL_Surface* s = entry->pending.get()) {
-      Upload(*entry, s);
-      entry->preview = false;
-      EvictOverBudget(entry.get());
-    }
+  if (entry.PendingReady()) {
+    TimedScope timed(rasterSeconds_);
+    TakeFinal(entry, entry.pending.get(), path);
+    if (entry.failed) return {};
   }
 
-  const std::string& path = sprite.path();
   int width = sprite.width(), height = sprite.height();
-  if (IsSvg(path)) {
-    MadeSize(sprite, pixelWidth, pixelHeight, &width, &height);
-    // Keep what we have unless the picture is now drawn much larger than it was made.
-    bool enough = entry->texture && !entry->preview && width <= entry->width * 5 / 4 + 1;
-    bool coming = entry->pending.valid() && width <= entry->pendingWidth * 5 / 4 + 1;
-    if (enough || (coming && entry->texture)) return {entry->texture, entry->opaque};
-    if (background_ && static_cast<long>(width) * height > kBackgroundPixels) {
-      if (!coming) {
-        if (entry->pending.valid())
-          if (SDL_Surface* s = entry->pending.get()) SDL_FreeSurface(s);
-        entry->pending = std::async(std::launch::async, DecodeFile, path, width, height);
-        entry->pendingWidth = width;
+  if (IsSvg(path)) MadeSize(sprite, pixelWidth, pixelHeight, &width, &height);
+  // Keep what we have unless the picture is now drawn much larger than it was made.
+  bool enough = entry.texture && !entry.preview && (!IsSvg(path) || width <= entry.width * 5 / 4 + 1);
+  bool coming = entry.pending.valid() && width <= entry.pendingWidth * 5 / 4 + 1;
+  if (enough || (coming && entry.texture)) return {entry.texture, entry.opaque};
+
+  TimedScope timed(rasterSeconds_);
+  // Asked for ahead and not ready yet: the rest of its making is shorter than a new one.
+  if (coming && entry.ahead) {
+    TakeFinal(entry, entry.pending.get(), path);
+    if (entry.texture || entry.failed) return {entry.texture, entry.opaque};
+  }
+  if (IsSvg(path) && background_ && static_cast<long>(width) * height > kBackgroundPixels) {
+    if (!coming) StartMaking(entry, path, width, height);
+    if (!entry.texture) {
+      int pw = std::max(1, static_cast<int>(static_cast<float>(width) * kPreviewScale));
+      int ph = std::max(1, static_cast<int>(static_cast<float>(height) * kPreviewScale));
+      if (SDL_Surface* s = DecodeFile(path, pw, ph)) {
+        Upload(entry, s, AllOpaque(s));
+        entry.preview = true;
       }
-      if (!entry->texture) {
-        int pw = std::max(1, static_cast<int>(static_cast<float>(width) * kPreviewScale));
-        int ph = std::max(1, static_cast<int>(static_cast<float>(height) * kPreviewScale));
-        if (SDL_Surface* s = DecodeFile(path, pw, ph)) {
-          Upload(*entry, s);
-          entry->preview = true;
-        }
-      }
-      if (entry->texture) return {entry->texture, entry->opaque};
     }
-  } else if (entry->texture) {
-    return {entry->texture, entry->opaque};
+    if (entry.texture) return {entry.texture, entry.opaque};
   }
 
   SDL_Surface* surface = DecodeFile(path, width, height);
   if (!surface) {
     Log::Error("Sprite " + path + " could not be decoded: " + IMG_GetError());
-    entry->failed = true;
+    entry.failed = true;
     return {};
   }
-  Upload(*entry, surface);
-  entry->preview = false;
-  EvictOverBudget(entry.get());
-  if (!entry->texture) entry->failed = true;
-  return {entry->texture, entry->opaque};
+  TakeFinal(entry, DecodedPicture{surface, AllOpaque(surface)}, path);
+  return {entry.texture, entry.opaque};
 }
 
 void SdlTextureCache::MadeSize(const Sprite& sprite, float pixelWidth, float pixelHeight, int* width, int* height) const {
@@ -183,48 +234,59 @@ void SdlTextureCache::MadeSize(const Sprite& sprite, float pixelWidth, float pix
 }
 
 void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
-  struct Job {
-    std::shared_ptr<Entry> entry;
-    std::future<SDL_Surface*> surface;
-  };
-  std::vector<Job> jobs;
+  std::vector<Entry*> started;
+  std::vector<const std::string*> paths;
   for (const Request& r : wanted) {
     const Sprite& sprite = *r.sprite;
     if (sprite.IsSolid()) continue;
-    auto entry = std::static_pointer_cast<Entry>(sprite.backendData);
-    if (entry && entry->cacheLife.lock() == life_ && (entry->failed || entry->pending.valid())) continue;
     // A picture already shown is remade at a new size the usual way (a stand-in first for a
-    // large one, so a window resize does not wait): only new pictures are made here.
-    if (entry && entry->cacheLife.lock() == life_ && entry->texture) continue;
+    // large one, so a window resize does not wait): only new pictures are made here. One
+    // being made already (asked for twice, or ahead) is left to Get.
+    if (Known(sprite)) {
+      const Entry& known = EntryFor(sprite);
+      if (known.failed || known.pending.valid() || known.texture) continue;
+    }
     int width = sprite.width(), height = sprite.height();
     if (IsSvg(sprite.path())) {
       MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
       // A large one is left to Get, which shows a quick stand-in while it is made.
       if (background_ && static_cast<long>(width) * height > kBackgroundPixels) continue;
     }
-    if (entry && std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.entry == entry; })) continue;
-    if (!entry || entry->cacheLife.lock() != life_) {
-      entry = std::make_shared<Entry>();
-      entry->cache = this;
-      entry->cacheLife = life_;
-      entries_.push_back(entry.get());
-      sprite.backendData = entry;
+    Entry& entry = EntryFor(sprite);
+    entry.lastUse = frame_;
+    StartMaking(entry, sprite.path(), width, height);
+    started.push_back(&entry);
+    paths.push_back(&sprite.path());
+  }
+  if (started.empty()) return;
+  TimedScope timed(rasterSeconds_);
+  for (std::size_t i = 0; i < started.size(); ++i) TakeFinal(*started[i], started[i]->pending.get(), *paths[i]);
+}
+
+void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
+  for (const Request& r : wanted) {
+    const Sprite& sprite = *r.sprite;
+    if (sprite.IsSolid()) continue;
+    Entry& entry = EntryFor(sprite);
+    if (entry.failed) continue;
+    int width = sprite.width(), height = sprite.height();
+    const bool svg = IsSvg(sprite.path());
+    if (svg) MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
+    bool enough = entry.texture && !entry.preview && (!svg || width <= entry.width * 5 / 4 + 1);
+    if (enough) continue;
+    if (entry.pending.valid()) {
+      // Already being made at about this size: it is waited for rather than stood in for.
+      // One being made much smaller is left to finish; the frame that draws it remakes it.
+      if (width <= entry.pendingWidth * 5 / 4 + 1) entry.ahead = true;
+      continue;
     }
-    entry->lastUse = frame_;
-    jobs.push_back(Job{entry, std::async(std::launch::async, DecodeFile, sprite.path(), width, height)});
+    StartMaking(entry, sprite.path(), width, height);
+    entry.ahead = true;
   }
-  for (Job& job : jobs) {
-    SDL_Surface* surface = job.surface.get();
-    if (!surface) continue;  // the draw that asks for it reports the failure
-    Upload(*job.entry, surface);
-    job.entry->preview = false;
-  }
-  if (!jobs.empty()) EvictOverBudget(nullptr);
 }
 
 // Makes a texture from a decoded surface (and frees the surface).
-void SdlTextureCache::Upload(Entry& entry, SDL_Surface* surface) {
-  bool opaque = AllOpaque(surface);
+void SdlTextureCache::Upload(Entry& entry, SDL_Surface* surface, bool opaque) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) {

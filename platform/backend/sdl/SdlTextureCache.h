@@ -3,11 +3,18 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/Sprite.h"
 
 namespace engine {
+
+// A decoded picture and whether all of it is opaque (worked out where it was decoded).
+struct DecodedPicture {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+};
 
 // Decodes sprites into textures of one SDL renderer on first draw and keeps them in the
 // sprite's backend slot. SVGs are rasterised at the size they are drawn at (sharp on dense
@@ -45,6 +52,14 @@ class SdlTextureCache {
     float pixelWidth, pixelHeight;
   };
   void Prefetch(const std::vector<Request>& wanted);
+  // Starts making these pictures on worker threads and returns at once: pictures a coming
+  // frame will show (a scene's windows, the next scene's art while the screen fades). A
+  // picture asked for ahead is shown final, never as a quick stand-in: the frame that first
+  // draws it takes it when it is ready, or waits for the rest of its making.
+  void Prewarm(const std::vector<Request>& wanted);
+  // Main-thread time spent making pictures (decoding, waiting for workers, uploading) since
+  // the last call, which restarts the count.
+  double TakeRasterSeconds();
   std::size_t BytesInUse() const { return bytes_; }
   std::size_t TextureCount() const;
   // Waits for background work (tests, shutdown).
@@ -52,9 +67,18 @@ class SdlTextureCache {
 
  private:
   struct Entry;
+  // The sprite's entry in this cache, made when it has none.
+  Entry& EntryFor(const Sprite& sprite);
+  // Whether the sprite has an entry in this cache.
+  bool Known(const Sprite& sprite) const;
+  // Starts a final picture of `width` x `height` on a worker thread.
+  void StartMaking(Entry& entry, const std::string& path, int width, int height);
+  // Takes a finished picture as the entry's final texture (one whose decoding failed marks
+  // the entry failed, logged once).
+  void TakeFinal(Entry& entry, DecodedPicture decoded, const std::string& path);
   // The size an SVG drawn at about this many pixels is rasterised at.
   void MadeSize(const Sprite& sprite, float pixelWidth, float pixelHeight, int* width, int* height) const;
-  void Upload(Entry& entry, SDL_Surface* surface);
+  void Upload(Entry& entry, SDL_Surface* surface, bool opaque);
   void Drop(Entry& entry);
   void Forget(Entry* entry);
   void EvictOverBudget(const Entry* keep);
@@ -65,6 +89,7 @@ class SdlTextureCache {
   long long frame_ = 0;
   int maxTextureSize_ = 4096;
   bool background_ = false;
+  double rasterSeconds_ = 0;
   std::vector<Entry*> entries_;
   std::shared_ptr<char> life_;  // entries check it before calling back into the cache
 };

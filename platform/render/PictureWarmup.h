@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/Painter.h"
+
+namespace engine {
+
+// The pictures an engine's coming frames will draw, asked for ahead so that the painter makes
+// them in the background (the windows a scene opens later, the next scene's art while the
+// screen fades to it) instead of on the frame that first shows them. Asks go to the painter of
+// the backend drawing the engine; those made before it attached wait for it. A painter that
+// draws nothing on screen (headless) ignores them.
+class PictureWarmup : public FrameSystem {
+ public:
+  using SceneList = std::function<std::vector<PictureAhead>()>;
+
+  // The engine's warmup, made on first use.
+  static PictureWarmup& Of(Engine& engine);
+
+  void Ask(std::vector<PictureAhead> pictures);
+  // What scene `buildIndex` shows in its first frames, worked out when asked for (so that it
+  // can read the state of the game, such as the cat chosen to play with).
+  void SetSceneList(int buildIndex, SceneList list);
+  // Asks for what scene `buildIndex` shows first; nothing when it has no list.
+  void AskForScene(int buildIndex);
+
+  // The renderer of the backend that draws the engine hands over its painter (null: none).
+  void SetPainter(Painter* painter);
+
+ private:
+  // Asks waiting for a painter keep at most this many pictures (an engine no painter ever
+  // attaches to keeps no more).
+  static constexpr std::size_t kMaxWaiting = 4096;
+  Painter* painter_ = nullptr;
+  std::vector<PictureAhead> waiting_;
+  std::map<int, SceneList> scenes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+// Pictures asked for ahead: made on worker threads, shown final at the size drawn (the same
+// pixels as one made on the frame, never a quick stand-in), and harmless when whoever asked
+// goes away before they are done.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/backend/sdl/SdlTextureCache.h"
+#include "platform/render/PictureWarmup.h"
+#include "platform/render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kArt = std::string(CATFOSTER_CONTENT_DIR) + "/art";
+
+// A software renderer drawing into a surface of its own.
+class SoftwareTarget {
+ public:
+  SoftwareTarget(int width, int height)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888)),
+        renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
+  ~SoftwareTarget() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+  bool Ok() const { return renderer_ != nullptr; }
+  SDL_Renderer* renderer() { return renderer_; }
+
+  // The texture's pixels as RGBA bytes, copied 1:1 into the surface.
+  std::vector<Uint8> PixelsOf(SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Rect at{0, 0, w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &at);
+    SDL_RenderFlush(renderer_);
+    const Uint8* p = static_cast<const Uint8*>(surface_->pixels);
+    return std::vector<Uint8>(p, p + static_cast<std::size_t>(surface_->pitch) * surface_->h);
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+};
+
+int Width(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return w;
+}
+
+struct Asked {
+  std::string name;
+  std::string file;
+  float width, height;  // screen pixels it is asked for and drawn at
+};
+
+void PrintTo(const Asked& a, std::ostream* os) { *os << a.name; }
+
+class PrewarmedPicture : public ::testing::TestWithParam<Asked> {};
+
+// A window's cache (background decoding on): a large picture drawn for the first time shows a
+// quarter-size stand-in; one asked for ahead is final on its first draw, and has the very
+// pixels the frame would have made.
+TEST_P(PrewarmedPicture, IsFinalOnItsFirstDrawWithTheSamePixelsAsOneMadeThen) {
+  const Asked& a = GetParam();
+  SoftwareTarget ahead(1400, 800), onDemand(1400, 800);
+  ASSERT_TRUE(ahead.Ok() && onDemand.Ok()) << SDL_GetError();
+  auto sprite = Sprite::Load(kArt + a.file);
+  auto sameFile = Sprite::Load(kArt + a.file);
+  {
+    SdlTextureCache warmed(ahead.renderer()), plain(onDemand.renderer());
+    warmed.SetBackgroundDecoding(true);
+    warmed.BeginFrame();
+    warmed.Prewarm({{sprite.get(), a.width, a.height}});
+    warmed.BeginFrame();
+    SdlTextureCache::Picture shown = warmed.Get(*sprite, a.width, a.height);
+    ASSERT_NE(shown.texture, nullptr);
+    plain.BeginFrame();
+    SdlTextureCache::Picture made = plain.Get(*sameFile, a.width, a.height);
+    ASSERT_NE(made.texture, nullptr);
+    EXPECT_EQ(Width(shown.texture), Width(made.texture)) << "a stand-in or another size was shown";
+    EXPECT_EQ(shown.opaque, made.opaque);
+    EXPECT_EQ(ahead.PixelsOf(shown.texture), onDemand.PixelsOf(made.texture));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PrewarmedPicture,
+    ::testing::Values(Asked{"ALargeOpaqueBackdrop", "/background/feeding.svg", 1280, 720},
+                      Asked{"ASmallPictureWithTransparency", "/ui/button.svg", 160, 60},
+                      Asked{"AStretchedStrip", "/menu/veil.svg", 760, 720}),
+    [](const ::testing::TestParamInfo<Asked>& info) { return info.param.name; });
+
+// Asks are dropped half-way: the sprites go while their pictures are being made, the cache
+// goes with pictures still being made. Nothing is left behind that a later cache trips on.
+TEST(PicturePrewarm, WhatIsLeftBeforeItIsDoneDoesNoHarm) {
+  SoftwareTarget target(1400, 800);
+  ASSERT_TRUE(target.Ok()) << SDL_GetError();
+  auto kept = Sprite::Load(kArt + "/background/petting.svg");
+  {
+    SdlTextureCache cache(target.renderer());
+    cache.SetBackgroundDecoding(true);
+    auto gone = Sprite::Load(kArt + "/background/feeding.svg");
+    cache.Prewarm({{gone.get(), 1280, 720}, {kept.get(), 1280, 720}});
+    gone.reset();  // the scene that asked was left: its sprite goes first
+    EXPECT_EQ(cache.TextureCount(), 0u);
+  }  // and the cache goes with the other picture still coming
+  SdlTextureCache next(target.renderer());
+  SdlTextureCache::Picture shown = next.Get(*kept, 1280, 720);
+  ASSERT_NE(shown.texture, nullptr);
+  EXPECT_EQ(Width(shown.texture), 1280);
+  EXPECT_EQ(next.TextureCount(), 1u);
+}
+
+// A painter that records what it was asked to make ahead.
+class RecordingPainter : public Painter {
+ public:
+  void Paint(const DrawList&) override {}
+  void Prewarm(const std::vector<PictureAhead>& pictures) override {
+    for (const PictureAhead& p : pictures) asked.push_back(p);
+  }
+  std::vector<PictureAhead> asked;
+};
+
+TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
+  Engine engine;
+  PictureWarmup& warmup = PictureWarmup::Of(engine);
+  EXPECT_EQ(&PictureWarmup::Of(engine), &warmup) << "one warmup per engine";
+  auto backdrop = Sprite::Solid(4, 4);
+  warmup.Ask({PictureAhead::InWorld(backdrop, {16, 9}, 9)});
+  RecordingPainter painter;
+  warmup.SetPainter(&painter);
+  ASSERT_EQ(painter.asked.size(), 1u);
+  EXPECT_FLOAT_EQ(painter.asked[0].shareOfPicture.x, 1.0f);
+  EXPECT_FLOAT_EQ(painter.asked[0].shareOfPicture.y, 1.0f);
+  // Later asks go straight through, and a scene's list is read when it is asked for.
+  int listed = 0;
+  warmup.SetSceneList(2, [&] {
+    ++listed;
+    return std::vector<PictureAhead>{PictureAhead::OnCanvas(backdrop, {480, 270}, {1920, 1080})};
+  });
+  EXPECT_EQ(listed, 0);
+  warmup.AskForScene(2);
+  warmup.AskForScene(3);  // no list: nothing asked
+  EXPECT_EQ(listed, 1);
+  ASSERT_EQ(painter.asked.size(), 2u);
+  EXPECT_FLOAT_EQ(painter.asked[1].shareOfPicture.x, 0.25f);
+  EXPECT_FLOAT_EQ(painter.asked[1].shareOfPicture.y, 0.25f);
+  warmup.SetPainter(nullptr);
+}
+
+TEST(PictureWarmup, AnEngineNoPainterDrawsKeepsOnlyTheLatestAsks) {
+  Engine engine;
+  PictureWarmup& warmup = PictureWarmup::Of(engine);
+  auto first = Sprite::Solid(2, 2), later = Sprite::Solid(2, 2);
+  for (int i = 0; i < 3000; ++i) warmup.Ask({PictureAhead::InWorld(first, {1, 1}, 9)});
+  for (int i = 0; i < 3000; ++i) warmup.Ask({PictureAhead::InWorld(later, {1, 1}, 9)});
+  RecordingPainter painter;
+  warmup.SetPainter(&painter);
+  ASSERT_LT(painter.asked.size(), 6000u);
+  ASSERT_FALSE(painter.asked.empty());
+  EXPECT_EQ(painter.asked.back().sprite, later);
+  warmup.SetPainter(nullptr);
+}
+
+}  // namespace
