@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "platform/Camera.h"
 #include "platform/input/InputActionTrigger.h"
+#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -26,13 +27,21 @@ engine::PictureAhead MinigameCanvasPicture(engine::SpriteRef sprite, engine::Vec
 }
 
 std::vector<engine::PictureAhead> MinigameFirstPictures(const GameContent& content, engine::SpriteRef background,
-                                                        float catScale) {
+                                                        float catScale, std::initializer_list<const char*> catStates) {
   std::vector<engine::PictureAhead> pictures{MinigameWorldPicture(std::move(background)),
                                              MinigameCanvasPicture(content.minigames.backIcon, kWayOutSize)};
   GameManager* gm = GameManager::Instance();
   Cat* cat = gm ? gm->selectedCat.get() : nullptr;
-  if (const auto* sprite = cat ? cat->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr)
-    if (sprite->sprite) pictures.push_back(MinigameWorldPicture(sprite->sprite, catScale));
+  if (!cat) return pictures;
+  if (const auto* sprite = cat->gameObject().GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite)
+    pictures.push_back(MinigameWorldPicture(sprite->sprite, catScale));
+  const auto* animator = cat->gameObject().GetComponent<engine::Animator>();
+  if (!animator || !animator->controller) return pictures;
+  for (const char* state : catStates) {
+    auto clip = animator->controller->states.find(state);
+    if (clip == animator->controller->states.end()) continue;
+    for (const engine::SpriteRef& frame : clip->second.frames) pictures.push_back(MinigameWorldPicture(frame, catScale));
+  }
   return pictures;
 }
 

@@ -2,6 +2,7 @@
 // Pieces both minigame scenes place: the camera, the background, the blackout the endings
 // fade (the music player is the shared one of MusicPlayerObject.h).
 #include <functional>
+#include <initializer_list>
 
 #include <vector>
 
@@ -29,11 +30,11 @@ engine::GameObject& AddMinigameBlackout(engine::Engine& e, float y);
 engine::input::PlayerInput& AddMinigameInput(engine::Engine& e);
 // The way back to the room, open all game long: a round back badge in the top-left corner of
 // `canvas` and the close-window key (Escape unless rebound), each calling `leave`.
-// The pictures every minigame shows on its first frame at the size it draws them (the
-// background, the way out, and the cat chosen to play, drawn `catScale` times its size):
-// made while the screen fades to the minigame.
+// The pictures every minigame shows at the size it draws them (the background, the way out,
+// and the cat chosen to play, drawn `catScale` times its size, in the animation states
+// `catStates`): made while the screen fades to the minigame.
 std::vector<engine::PictureAhead> MinigameFirstPictures(const GameContent& content, engine::SpriteRef background,
-                                                        float catScale);
+                                                        float catScale, std::initializer_list<const char*> catStates);
 // `sprite` drawn at its own world size times `scale` through the minigame camera.
 engine::PictureAhead MinigameWorldPicture(engine::SpriteRef sprite, float scale = 1);
 // `sprite` drawn `size` large on a minigame canvas.

@@ -177,7 +177,7 @@ void BuildFeedingScene(engine::Engine& e, const GameContent& content) {
 
 std::vector<engine::PictureAhead> FeedingScenePictures(const GameContent& content) {
   const FeedingContent& f = content.minigames.feeding;
-  std::vector<engine::PictureAhead> pictures = MinigameFirstPictures(content, f.background, f.layout.catScale);
+  std::vector<engine::PictureAhead> pictures = MinigameFirstPictures(content, f.background, f.layout.catScale, {"selected", "happy", "angry"});
   pictures.push_back(MinigameCanvasPicture(content.minigames.petting.panel, kHintBannerSize));
   pictures.push_back(MinigameWorldPicture(f.check, kCheckScale));
   for (const auto& [type, food] : f.foods) pictures.push_back(MinigameWorldPicture(food));

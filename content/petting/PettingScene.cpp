@@ -155,7 +155,7 @@ void BuildPettingScene(engine::Engine& e, const GameContent& content) {
 
 std::vector<engine::PictureAhead> PettingScenePictures(const GameContent& content) {
   const PettingContent& p = content.minigames.petting;
-  std::vector<engine::PictureAhead> pictures = MinigameFirstPictures(content, p.background, kCatScale);
+  std::vector<engine::PictureAhead> pictures = MinigameFirstPictures(content, p.background, kCatScale, {"selected", "happy", "angry", "win", "lose"});
   pictures.push_back(MinigameWorldPicture(p.target, kCircleScale));
   for (auto [sprite, size] : {std::pair{p.panel, kScorePanelSize}, {p.barTrack, kBarSize}, {p.barFill, kBarSize},
                               {p.heartBadge, kHeartSize}, {p.strikeHappy, kStrikeSize}, {p.strikeMad, kStrikeSize},

@@ -1,7 +1,9 @@
 #include "platform/render/Animator.h"
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/render/PictureWarmup.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace engine {
@@ -117,6 +119,28 @@ void Animator::Update() {
   }
   if (!entered) time_ += Time::deltaTime() * speed;
   WriteFrame();
+  if (!framesAsked_) AskForFramesAhead();
+}
+
+void Animator::AskForFramesAhead() {
+  framesAsked_ = true;
+  PictureWarmup* warmup = Engine::Current().FindSystem<PictureWarmup>();
+  SpriteRenderer* sprite = Renderer();
+  Camera* camera = Camera::main();
+  if (!warmup || !warmup->Wanted() || !sprite || !sprite->sprite || !camera) return;
+  // The frames are drawn at the scale the current one is.
+  const Vector2 drawn = sprite->MakeQuad().size, own = sprite->sprite->WorldSize();
+  if (own.x <= 0 || own.y <= 0) return;
+  const Vector2 scale{drawn.x / own.x, drawn.y / own.y};
+  std::vector<PictureAhead> frames;
+  for (const auto& [name, clip] : boundTo_->states)
+    for (const SpriteRef& frame : clip.frames)
+      if (frame) {
+        Vector2 size = frame->WorldSize();
+        frames.push_back(PictureAhead::InWorld(frame, {size.x * scale.x, size.y * scale.y}, camera->ViewHeight(),
+                                               camera->aspect));
+      }
+  warmup->Ask(std::move(frames));
 }
 
 bool Animator::FollowTransitions() {

@@ -42,6 +42,10 @@ class Animator : public Behaviour<Animator> {
   void Enter(const std::string& state);
   void WriteFrame();
   void WarnOnce(const std::string& what) const;
+  // Asks the painter, once, for every frame of every state at the size this one is drawn,
+  // so that a state entered later (a cat that sits down, walks off, is happy) shows at once
+  // rather than waiting for its pictures on that frame.
+  void AskForFramesAhead();
 
   // A transition with its names resolved: the states' clips (none for a name with no
   // state) and the parameters' values in params_.
@@ -68,6 +72,7 @@ class Animator : public Behaviour<Animator> {
   mutable bool transitionsDue_ = true;
   mutable std::set<std::string> warned_;
   SpriteRenderer* renderer_ = nullptr;
+  bool framesAsked_ = false;
   std::uint64_t rendererRevision_ = ~std::uint64_t{0};
 };
 

@@ -30,6 +30,8 @@ class Painter {
   // Starts making pictures that coming frames will draw, without waiting for them. One that
   // only paints when asked to (offscreen) may ignore it.
   virtual void Prewarm(const std::vector<PictureAhead>& /*pictures*/) {}
+  // Whether Prewarm does anything (asks worked out only for it can be skipped otherwise).
+  virtual bool TakesPicturesAhead() const { return false; }
 };
 
 }  // namespace engine

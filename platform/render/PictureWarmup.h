@@ -29,6 +29,9 @@ class PictureWarmup : public FrameSystem {
 
   // The renderer of the backend that draws the engine hands over its painter (null: none).
   void SetPainter(Painter* painter);
+  // Whether asks reach a painter that makes them now (asks worked out only for it can be
+  // skipped otherwise).
+  bool Wanted() const { return painter_ && painter_->TakesPicturesAhead(); }
 
  private:
   // Asks waiting for a painter keep at most this many pictures (an engine no painter ever

@@ -4,14 +4,20 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlTextureCache.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorController.h"
 #include "platform/render/PictureWarmup.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprite.h"
 
 using namespace engine;
@@ -127,11 +133,16 @@ TEST(PicturePrewarm, WhatIsLeftBeforeItIsDoneDoesNoHarm) {
 // A painter that records what it was asked to make ahead.
 class RecordingPainter : public Painter {
  public:
+  explicit RecordingPainter(bool takes = true) : takes_(takes) {}
+  bool TakesPicturesAhead() const override { return takes_; }
   void Paint(const DrawList&) override {}
   void Prewarm(const std::vector<PictureAhead>& pictures) override {
     for (const PictureAhead& p : pictures) asked.push_back(p);
   }
   std::vector<PictureAhead> asked;
+
+ private:
+  bool takes_;
 };
 
 TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
@@ -173,6 +184,49 @@ TEST(PictureWarmup, AnEngineNoPainterDrawsKeepsOnlyTheLatestAsks) {
   ASSERT_FALSE(painter.asked.empty());
   EXPECT_EQ(painter.asked.back().sprite, later);
   warmup.SetPainter(nullptr);
+}
+
+// A cat drawn at twice its size asks once, when it first animates, for every frame of every
+// state at that size: the states it enters later find their pictures made.
+TEST(PictureWarmup, AnAnimatorAsksForAllItsFramesAtTheSizeItIsDrawn) {
+  for (bool painterTakesThem : {true, false}) {
+    SCOPED_TRACE(painterTakesThem ? "a window's painter" : "a painter that ignores asks");
+    Engine engine;
+    HeadlessBackend backend;
+    RecordingPainter painter(painterTakesThem);
+    PictureWarmup::Of(engine).SetPainter(&painter);
+    auto& camera = engine.CreateGameObject("Main Camera").AddComponent<Camera>();
+    camera.orthographicSize = 5;  // 10 units tall
+    auto controller = std::make_shared<AnimatorController>();
+    std::vector<SpriteRef> frames;
+    for (const char* state : {"idle", "walk"}) {
+      AnimationClip clip;
+      clip.fps = 4;
+      for (int i = 0; i < 2; ++i) {
+        frames.push_back(Sprite::Solid(100, 50));  // 1 x 0.5 units
+        clip.frames.push_back(frames.back());
+      }
+      controller->AddState(state, clip);
+    }
+    GameObject& cat = engine.CreateGameObject("cat");
+    cat.transform().localScale = {2, 2, 1};
+    cat.AddComponent<SpriteRenderer>();
+    cat.AddComponent<Animator>().controller = controller;
+    backend.RunFrames(engine, 3);
+    if (!painterTakesThem) {
+      EXPECT_TRUE(painter.asked.empty());
+      continue;
+    }
+    ASSERT_EQ(painter.asked.size(), frames.size()) << "asked once, for each frame";
+    for (const SpriteRef& frame : frames) {
+      auto it = std::find_if(painter.asked.begin(), painter.asked.end(),
+                             [&](const PictureAhead& p) { return p.sprite == frame; });
+      ASSERT_NE(it, painter.asked.end());
+      EXPECT_FLOAT_EQ(it->shareOfPicture.y, 1.0f / 10.0f);  // 2 x 0.5 of 10 units
+      EXPECT_FLOAT_EQ(it->shareOfPicture.x, 2.0f / (10.0f * camera.aspect));
+    }
+    PictureWarmup::Of(engine).SetPainter(nullptr);
+  }
 }
 
 }  // namespace

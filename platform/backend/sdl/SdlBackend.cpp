@@ -207,8 +207,10 @@ bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
   Uint32 windowFormat = SDL_GetWindowPixelFormat(impl_->window);
   impl_->painter = std::make_unique<SdlPainter>(
       impl_->sdlRenderer, windowFormat == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : windowFormat);
-  // A window shows a quick picture at once and sharpens it a moment later.
+  // A window shows a quick picture at once and sharpens it a moment later, and makes the
+  // pictures a scene asks for ahead on workers, so that its frames do not wait for them.
   impl_->painter->textures().SetBackgroundDecoding(true);
+  impl_->painter->SetMakesPicturesAhead(true);
   impl_->renderer = std::make_unique<Renderer>(*impl_->painter);
   SDL_StartTextInput();
 

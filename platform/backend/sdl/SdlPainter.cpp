@@ -143,6 +143,7 @@ void SdlPainter::PaintFrame(const DrawList& list) {
 }
 
 void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) {
+  if (!makesAhead_) return;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   if (outW <= 0 || outH <= 0) return;

@@ -36,7 +36,11 @@ class SdlPainter : public Painter {
 
   // On by default; off, every item is painted every frame (for comparing the two).
   void SetStillLayer(bool on) { stillLayerOn_ = on; }
+  // Pictures asked for ahead are made only when this is on (a window's painter); off (the
+  // default, an offscreen painter that draws a screenshot now and then) they are ignored.
+  void SetMakesPicturesAhead(bool on) { makesAhead_ = on; }
   void Prewarm(const std::vector<PictureAhead>& pictures) override;
+  bool TakesPicturesAhead() const override { return makesAhead_; }
 
   // Where the last Paint's time went (all of it part of the frame's own work), in seconds.
   struct Costs {
@@ -130,6 +134,7 @@ class SdlPainter : public Painter {
   std::vector<PaintedItem> previous_;
   Frame previousFrame_;
   bool stillLayerOn_ = true;
+  bool makesAhead_ = false;
   Uint32 outputFormat_;
   StillLayer still_;
   std::size_t stillFrom_ = 0;

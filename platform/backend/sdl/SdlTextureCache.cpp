@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <atomic>
 #include <future>
 #include <string>
+
+#include "platform/backend/sdl/PictureWorkers.h"
 
 #include "platform/Log.h"
 
@@ -61,6 +64,19 @@ void Free(DecodedPicture d) {
   if (d.surface) SDL_FreeSurface(d.surface);
 }
 
+// A picture made ahead is wanted until the cache lets go of it (unwanted) or it is made and
+// handed over (done); whichever happens first decides who frees it.
+constexpr int kAheadWanted = 0, kAheadUnwanted = 1, kAheadDone = 2;
+
+DecodedPicture AheadJob(const std::string& path, int width, int height, std::atomic<int>& state) {
+  if (state.load() == kAheadUnwanted) return {};
+  DecodedPicture made = DecodeAndCheck(path, width, height);
+  int expected = kAheadWanted;
+  if (state.compare_exchange_strong(expected, kAheadDone)) return made;
+  Free(made);  // let go of while it was being made
+  return {};
+}
+
 // Adds the main-thread time of its scope to a total.
 class TimedScope {
  public:
@@ -88,12 +104,26 @@ struct SdlTextureCache::Entry {
   std::future<DecodedPicture> pending;  // a final picture being made on a worker
   int pendingWidth = 0;
   bool ahead = false;  // the pending picture was asked for ahead: waited for, never stood in for
+  // For a picture made by the ahead workers: whether it is still wanted (see AheadJob).
+  std::shared_ptr<std::atomic<int>> aheadState;
+
+  // Lets go of the pending picture. One the ahead workers make is not waited for: the job
+  // makes nothing if it has not started, and frees what it made if it has.
+  void DropPending() {
+    if (!pending.valid()) return;
+    int expected = kAheadWanted;
+    if (aheadState && aheadState->compare_exchange_strong(expected, kAheadUnwanted)) {
+      pending = {};
+      return;
+    }
+    Free(pending.get());
+  }
 
   bool PendingReady() const {
     return pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   }
   ~Entry() {
-    if (pending.valid()) Free(pending.get());
+    DropPending();
     if (!cacheLife.expired()) cache->Forget(this);
   }
 };
@@ -107,13 +137,12 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes
 }
 
 SdlTextureCache::~SdlTextureCache() {
-  FinishBackgroundWork();
   // Sprites outlive the cache: their entries stay, emptied, and no longer call back.
   life_.reset();
   for (Entry* e : entries_) {
     if (e->texture) SDL_DestroyTexture(e->texture);
     e->texture = nullptr;
-    if (e->pending.valid()) Free(e->pending.get());
+    e->DropPending();
   }
   entries_.clear();
 }
@@ -149,11 +178,22 @@ SdlTextureCache::Entry& SdlTextureCache::EntryFor(const Sprite& sprite) {
   return *std::static_pointer_cast<Entry>(sprite.backendData);
 }
 
-void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int width, int height) {
-  if (entry.pending.valid()) Free(entry.pending.get());
-  entry.pending = std::async(std::launch::async, DecodeAndCheck, path, width, height);
+void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int width, int height, bool ahead) {
+  entry.DropPending();
   entry.pendingWidth = width;
-  entry.ahead = false;
+  entry.ahead = ahead;
+  entry.aheadState.reset();
+  if (!ahead) {  // a frame waits for it, or shows a stand-in meanwhile: a thread of its own
+    entry.pending = std::async(std::launch::async, DecodeAndCheck, path, width, height);
+    return;
+  }
+  if (!aheadWorkers_) aheadWorkers_ = std::make_unique<PictureWorkers>();
+  auto state = std::make_shared<std::atomic<int>>(kAheadWanted);
+  auto job = std::make_shared<std::packaged_task<DecodedPicture()>>(
+      [path, width, height, state] { return AheadJob(path, width, height, *state); });
+  entry.pending = job->get_future();
+  entry.aheadState = std::move(state);
+  aheadWorkers_->Run([job] { (*job)(); });
 }
 
 void SdlTextureCache::TakeFinal(Entry& entry, DecodedPicture decoded, const std::string& path) {
@@ -197,7 +237,7 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
     if (entry.texture || entry.failed) return {entry.texture, entry.opaque};
   }
   if (IsSvg(path) && background_ && static_cast<long>(width) * height > kBackgroundPixels) {
-    if (!coming) StartMaking(entry, path, width, height);
+    if (!coming) StartMaking(entry, path, width, height, false);
     if (!entry.texture) {
       int pw = std::max(1, static_cast<int>(static_cast<float>(width) * kPreviewScale));
       int ph = std::max(1, static_cast<int>(static_cast<float>(height) * kPreviewScale));
@@ -254,7 +294,7 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
     }
     Entry& entry = EntryFor(sprite);
     entry.lastUse = frame_;
-    StartMaking(entry, sprite.path(), width, height);
+    StartMaking(entry, sprite.path(), width, height, false);
     started.push_back(&entry);
     paths.push_back(&sprite.path());
   }
@@ -280,8 +320,7 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
       if (width <= entry.pendingWidth * 5 / 4 + 1) entry.ahead = true;
       continue;
     }
-    StartMaking(entry, sprite.path(), width, height);
-    entry.ahead = true;
+    StartMaking(entry, sprite.path(), width, height, true);
   }
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class PictureWorkers;
+
 // A decoded picture and whether all of it is opaque (worked out where it was decoded).
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;
@@ -71,8 +73,9 @@ class SdlTextureCache {
   Entry& EntryFor(const Sprite& sprite);
   // Whether the sprite has an entry in this cache.
   bool Known(const Sprite& sprite) const;
-  // Starts a final picture of `width` x `height` on a worker thread.
-  void StartMaking(Entry& entry, const std::string& path, int width, int height);
+  // Starts a final picture of `width` x `height` on a worker thread: one of the low-priority
+  // ahead workers for a picture asked for ahead, else a thread of its own.
+  void StartMaking(Entry& entry, const std::string& path, int width, int height, bool ahead);
   // Takes a finished picture as the entry's final texture (one whose decoding failed marks
   // the entry failed, logged once).
   void TakeFinal(Entry& entry, DecodedPicture decoded, const std::string& path);
@@ -92,6 +95,7 @@ class SdlTextureCache {
   double rasterSeconds_ = 0;
   std::vector<Entry*> entries_;
   std::shared_ptr<char> life_;  // entries check it before calling back into the cache
+  std::unique_ptr<PictureWorkers> aheadWorkers_;  // made on the first ask ahead
 };
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+// The hitch of a minigame's first painted frame: the room left for a minigame, whose scene is
+// built, run and painted for one frame by a painter that has made none of its pictures yet
+// (cold), or that was asked for them ahead and given the time of the fade to make them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/GameContent.h"
+#include "core/Cat.h"
+#include "core/GameManager.h"
+#include "core/SceneBuildData.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/OffscreenCanvas.h"
+#include "platform/render/PictureWarmup.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+std::shared_ptr<const GameContent> Content() {
+  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
+  return content;
+}
+
+void BM_FirstPaintedFrameOfMinigame(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  const int scene = static_cast<int>(state.range(0));
+  const bool ahead = state.range(1) != 0;
+  constexpr int kWidth = 1280, kHeight = 720;
+  std::string dir = (std::filesystem::temp_directory_path() / "catfoster-bench-hitch").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Files::SetPersistentDataPath(dir);
+    engine::Random::Seed(7);
+    auto engine = std::make_unique<engine::Engine>();
+    engine::HeadlessBackend backend(kWidth, kHeight);
+    RegisterScenes(*engine, Content());
+    engine->LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
+    auto canvas = std::make_unique<engine::OffscreenCanvas>(kWidth, kHeight);
+    canvas->painter().SetMakesPicturesAhead(true);
+    auto renderer = std::make_unique<engine::Renderer>(canvas->painter());
+    renderer->Attach(*engine);
+    backend.RunFrames(*engine, 1);
+    renderer->DrawNow(*engine);
+    if (GameManager* gm = GameManager::Instance(); gm && !gm->cats.empty() && gm->cats.front())
+      gm->selectedCat = engine::Ref<Cat>(gm->cats.front()->GetComponent<Cat>());
+    if (ahead) {
+      engine::PictureWarmup::Of(*engine).AskForScene(scene);
+      canvas->painter().textures().FinishBackgroundWork();  // the fade gives them the time
+    }
+    engine->LoadSceneNow(scene);
+    state.ResumeTiming();
+    backend.RunFrames(*engine, 1);
+    renderer->DrawNow(*engine);
+    state.PauseTiming();
+    renderer.reset();
+    canvas.reset();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir);
+  state.SetLabel(std::string(scene == SceneBuildData::feedingSceneBuildIndex ? "feeding" : "petting") +
+                 (ahead ? ", pictures made ahead" : ", cold"));
+  engine::Log::SetQuiet(false);
+}
+// Minigame (2 feeding, 3 petting) and whether its pictures were asked for ahead.
+BENCHMARK(BM_FirstPaintedFrameOfMinigame)
+    ->Args({2, 0})->Args({2, 1})->Args({3, 0})->Args({3, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
