@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/GameContent.h"
+#include "content/InterfacePictures.h"
 #include "content/MusicPlayerObject.h"
 #include "content/mainscene/AwayCardWindow.h"
 #include "content/mainscene/CareFeedback.h"
@@ -118,4 +119,5 @@ void BuildMainScene(engine::Engine& e, const GameContent& content) {
   // Over every window: the card that greets a returning player, and the first minute's hint.
   BuildAwayCardWindow(e, content, windows);
   BuildFirstMinuteHintWindow(e, content, windows);
+  AskForInterfacePicturesAhead(e);
 }

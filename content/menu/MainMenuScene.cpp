@@ -1,6 +1,7 @@
 #include "content/menu/MainMenuScene.h"
 
 #include "content/GameContent.h"
+#include "content/InterfacePictures.h"
 #include "content/GameInput.h"
 #include "content/MusicPlayerObject.h"
 #include "content/menu/RoomAmbience.h"
@@ -139,4 +140,5 @@ void BuildMainMenuScene(engine::Engine& e, const GameContent& content) {
     });
     if (menuRef) menuRef->ToOptionsPage();
   });
+  AskForInterfacePicturesAhead(e);
 }

@@ -27,6 +27,14 @@ void PictureWarmup::Ask(std::vector<PictureAhead> pictures) {
     waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(waiting_.size() - kMaxWaiting));
 }
 
+void PictureWarmup::AskWhenDrawn(SceneList list) {
+  if (Wanted()) {
+    Ask(list());
+    return;
+  }
+  if (!painter_) waitingList_ = std::move(list);
+}
+
 void PictureWarmup::SetSceneList(int buildIndex, SceneList list) { scenes_[buildIndex] = std::move(list); }
 
 void PictureWarmup::AskForScene(int buildIndex) {
@@ -36,10 +44,12 @@ void PictureWarmup::AskForScene(int buildIndex) {
 
 void PictureWarmup::SetPainter(Painter* painter) {
   painter_ = painter;
-  if (painter_ && !waiting_.empty()) {
-    painter_->Prewarm(waiting_);
-    waiting_.clear();
-  }
+  if (!painter_) return;
+  if (!waiting_.empty()) painter_->Prewarm(waiting_);
+  waiting_.clear();
+  SceneList list = std::move(waitingList_);
+  waitingList_ = nullptr;
+  if (list && Wanted()) painter_->Prewarm(list());
 }
 
 }  // namespace engine

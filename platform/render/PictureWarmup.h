@@ -21,6 +21,10 @@ class PictureWarmup : public FrameSystem {
   static PictureWarmup& Of(Engine& engine);
 
   void Ask(std::vector<PictureAhead> pictures);
+  // Asks for what `list` gives, worked out only for a painter that makes pictures ahead: at
+  // once when there is one, else when one attaches (the scene is then drawn in a window).
+  // A later call replaces one still waiting; an engine drawn by no such painter never runs it.
+  void AskWhenDrawn(SceneList list);
   // What scene `buildIndex` shows in its first frames, worked out when asked for (so that it
   // can read the state of the game, such as the cat chosen to play with).
   void SetSceneList(int buildIndex, SceneList list);
@@ -39,6 +43,7 @@ class PictureWarmup : public FrameSystem {
   static constexpr std::size_t kMaxWaiting = 4096;
   Painter* painter_ = nullptr;
   std::vector<PictureAhead> waiting_;
+  SceneList waitingList_;
   std::map<int, SceneList> scenes_;
 };
 

@@ -77,8 +77,8 @@ void PrintTo(const Asked& a, std::ostream* os) { *os << a.name; }
 class PrewarmedPicture : public ::testing::TestWithParam<Asked> {};
 
 // A window's cache (background decoding on): a large picture drawn for the first time shows a
-// quarter-size stand-in; one asked for ahead is final on its first draw, and has the very
-// pixels the frame would have made.
+// quarter-size stand-in; one asked for ahead, given the time to be made, is final on its
+// first draw, and has the very pixels the frame would have made.
 TEST_P(PrewarmedPicture, IsFinalOnItsFirstDrawWithTheSamePixelsAsOneMadeThen) {
   const Asked& a = GetParam();
   SoftwareTarget ahead(1400, 800), onDemand(1400, 800);
@@ -90,6 +90,7 @@ TEST_P(PrewarmedPicture, IsFinalOnItsFirstDrawWithTheSamePixelsAsOneMadeThen) {
     warmed.SetBackgroundDecoding(true);
     warmed.BeginFrame();
     warmed.Prewarm({{sprite.get(), a.width, a.height}});
+    warmed.FinishBackgroundWork();  // what the fade before a scene gives the workers
     warmed.BeginFrame();
     SdlTextureCache::Picture shown = warmed.Get(*sprite, a.width, a.height);
     ASSERT_NE(shown.texture, nullptr);
@@ -145,6 +146,28 @@ class RecordingPainter : public Painter {
   bool takes_;
 };
 
+// A frame that needs a picture asked for ahead that no worker has started on yet (many were
+// asked for) does not wait behind the others: it makes it as it would have without the ask.
+TEST(PicturePrewarm, APictureNeededBeforeItsTurnIsMadeAtOnce) {
+  SoftwareTarget target(1400, 800);
+  ASSERT_TRUE(target.Ok()) << SDL_GetError();
+  std::vector<std::shared_ptr<Sprite>> queue;
+  for (const char* file : {"/background/main.svg", "/background/feeding.svg", "/background/petting.svg"})
+    for (int copy = 0; copy < 4; ++copy) queue.push_back(Sprite::Load(kArt + file));
+  auto needed = Sprite::Load(kArt + "/ui/button.svg");
+  SdlTextureCache cache(target.renderer());
+  std::vector<SdlTextureCache::Request> asked;
+  for (const auto& s : queue) asked.push_back({s.get(), 1920, 1080});
+  asked.push_back({needed.get(), 160, 60});  // last in the line
+  cache.Prewarm(asked);
+  cache.BeginFrame();
+  SdlTextureCache::Picture shown = cache.Get(*needed, 160, 60);
+  ASSERT_NE(shown.texture, nullptr);
+  EXPECT_EQ(Width(shown.texture), 160);
+  // Made on the spot: the large ones before it in the line are still being made.
+  EXPECT_GE(cache.PicturesAheadInMaking(), queue.size() / 2) << "the frame waited for the pictures asked for before it";
+}
+
 TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
   Engine engine;
   PictureWarmup& warmup = PictureWarmup::Of(engine);
@@ -169,6 +192,39 @@ TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
   ASSERT_EQ(painter.asked.size(), 2u);
   EXPECT_FLOAT_EQ(painter.asked[1].shareOfPicture.x, 0.25f);
   EXPECT_FLOAT_EQ(painter.asked[1].shareOfPicture.y, 0.25f);
+  warmup.SetPainter(nullptr);
+}
+
+// A scene's interface list is worked out only for a painter that makes pictures ahead: later,
+// when one attaches; never for one that ignores asks; the latest list when two wait.
+TEST(PictureWarmup, AListForAWindowIsWorkedOutOnlyWhenAWindowDraws) {
+  Engine engine;
+  PictureWarmup& warmup = PictureWarmup::Of(engine);
+  auto first = Sprite::Solid(2, 2), second = Sprite::Solid(2, 2);
+  int worked = 0;
+  auto listOf = [&](SpriteRef sprite) {
+    return [&worked, sprite] {
+      ++worked;
+      return std::vector<PictureAhead>{PictureAhead::InWorld(sprite, {1, 1}, 9)};
+    };
+  };
+  warmup.AskWhenDrawn(listOf(first));
+  warmup.AskWhenDrawn(listOf(second));
+  EXPECT_EQ(worked, 0);
+  RecordingPainter offscreen(false);
+  warmup.SetPainter(&offscreen);
+  EXPECT_EQ(worked, 0) << "worked out for a painter that ignores it";
+  warmup.SetPainter(nullptr);
+  warmup.AskWhenDrawn(listOf(first));
+  warmup.AskWhenDrawn(listOf(second));
+  RecordingPainter window;
+  warmup.SetPainter(&window);
+  EXPECT_EQ(worked, 1);
+  ASSERT_EQ(window.asked.size(), 1u);
+  EXPECT_EQ(window.asked[0].sprite, second);
+  warmup.AskWhenDrawn(listOf(first));  // with the window there: at once
+  EXPECT_EQ(worked, 2);
+  EXPECT_EQ(window.asked.size(), 2u);
   warmup.SetPainter(nullptr);
 }
 

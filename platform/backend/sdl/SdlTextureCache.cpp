@@ -64,14 +64,16 @@ void Free(DecodedPicture d) {
   if (d.surface) SDL_FreeSurface(d.surface);
 }
 
-// A picture made ahead is wanted until the cache lets go of it (unwanted) or it is made and
-// handed over (done); whichever happens first decides who frees it.
-constexpr int kAheadWanted = 0, kAheadUnwanted = 1, kAheadDone = 2;
+// A picture made ahead waits for a worker (queued), is made (making), and is handed over
+// (done), unless the cache lets go of it first (unwanted); whichever comes first decides who
+// frees it.
+constexpr int kAheadQueued = 0, kAheadMaking = 1, kAheadDone = 2, kAheadUnwanted = 3;
 
 DecodedPicture AheadJob(const std::string& path, int width, int height, std::atomic<int>& state) {
-  if (state.load() == kAheadUnwanted) return {};
+  int expected = kAheadQueued;
+  if (!state.compare_exchange_strong(expected, kAheadMaking)) return {};  // let go of before it started
   DecodedPicture made = DecodeAndCheck(path, width, height);
-  int expected = kAheadWanted;
+  expected = kAheadMaking;
   if (state.compare_exchange_strong(expected, kAheadDone)) return made;
   Free(made);  // let go of while it was being made
   return {};
@@ -111,12 +113,19 @@ struct SdlTextureCache::Entry {
   // makes nothing if it has not started, and frees what it made if it has.
   void DropPending() {
     if (!pending.valid()) return;
-    int expected = kAheadWanted;
-    if (aheadState && aheadState->compare_exchange_strong(expected, kAheadUnwanted)) {
-      pending = {};
-      return;
-    }
+    if (LetGoOfAhead(kAheadQueued) || LetGoOfAhead(kAheadMaking)) return;
     Free(pending.get());
+  }
+  // Takes back a picture asked for ahead that no worker has started on: a frame that needs it
+  // makes it at once rather than waiting behind the others asked for.
+  bool TakeBackUnstarted() { return LetGoOfAhead(kAheadQueued); }
+
+  bool LetGoOfAhead(int from) {
+    if (!aheadState || !aheadState->compare_exchange_strong(from, kAheadUnwanted)) return false;
+    pending = {};
+    aheadState.reset();
+    ahead = false;
+    return true;
   }
 
   bool PendingReady() const {
@@ -156,6 +165,11 @@ std::size_t SdlTextureCache::TextureCount() const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](Entry* e) { return e->texture; }));
 }
 
+std::size_t SdlTextureCache::PicturesAheadInMaking() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](Entry* e) { return e->ahead && e->pending.valid() && !e->PendingReady(); }));
+}
+
 double SdlTextureCache::TakeRasterSeconds() {
   double taken = rasterSeconds_;
   rasterSeconds_ = 0;
@@ -188,7 +202,7 @@ void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int wid
     return;
   }
   if (!aheadWorkers_) aheadWorkers_ = std::make_unique<PictureWorkers>();
-  auto state = std::make_shared<std::atomic<int>>(kAheadWanted);
+  auto state = std::make_shared<std::atomic<int>>(kAheadQueued);
   auto job = std::make_shared<std::packaged_task<DecodedPicture()>>(
       [path, width, height, state] { return AheadJob(path, width, height, *state); });
   entry.pending = job->get_future();
@@ -227,11 +241,13 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
   if (IsSvg(path)) MadeSize(sprite, pixelWidth, pixelHeight, &width, &height);
   // Keep what we have unless the picture is now drawn much larger than it was made.
   bool enough = entry.texture && !entry.preview && (!IsSvg(path) || width <= entry.width * 5 / 4 + 1);
+  if (enough) return {entry.texture, entry.opaque};
+  if (entry.ahead && entry.TakeBackUnstarted() && entry.texture) return {entry.texture, entry.opaque};
   bool coming = entry.pending.valid() && width <= entry.pendingWidth * 5 / 4 + 1;
-  if (enough || (coming && entry.texture)) return {entry.texture, entry.opaque};
+  if (coming && entry.texture) return {entry.texture, entry.opaque};
 
   TimedScope timed(rasterSeconds_);
-  // Asked for ahead and not ready yet: the rest of its making is shorter than a new one.
+  // Asked for ahead and being made: the rest of its making is shorter than a new one.
   if (coming && entry.ahead) {
     TakeFinal(entry, entry.pending.get(), path);
     if (entry.texture || entry.failed) return {entry.texture, entry.opaque};
@@ -283,7 +299,8 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
     // large one, so a window resize does not wait): only new pictures are made here. One
     // being made already (asked for twice, or ahead) is left to Get.
     if (Known(sprite)) {
-      const Entry& known = EntryFor(sprite);
+      Entry& known = EntryFor(sprite);
+      known.TakeBackUnstarted();
       if (known.failed || known.pending.valid() || known.texture) continue;
     }
     int width = sprite.width(), height = sprite.height();

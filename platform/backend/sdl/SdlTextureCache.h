@@ -64,6 +64,8 @@ class SdlTextureCache {
   double TakeRasterSeconds();
   std::size_t BytesInUse() const { return bytes_; }
   std::size_t TextureCount() const;
+  // Pictures asked for ahead that are not made yet (waiting for a worker or being made).
+  std::size_t PicturesAheadInMaking() const;
   // Waits for background work (tests, shutdown).
   void FinishBackgroundWork();
 

@@ -1,0 +1,42 @@
+#include "content/InterfacePictures.h"
+
+#include "platform/render/PictureWarmup.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+std::vector<engine::PictureAhead> InterfacePictures(engine::Engine& engine) {
+  using namespace engine::ui;
+  std::vector<engine::PictureAhead> pictures;
+  for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
+    if (!canvas->isRootCanvas()) continue;
+    const engine::Rect whole = canvas->rect();
+    const engine::Vector2 reference{whole.width, whole.height};
+    for (Image* image : canvas->gameObject().GetComponentsInChildren<Image>(true)) {
+      const RectTransform* rect = image->gameObject().GetComponent<RectTransform>();
+      if (!rect) continue;
+      const engine::Vector2 size = rect->size();
+      if (size.x <= 0 || size.y <= 0) continue;
+      auto add = [&](const engine::SpriteRef& sprite) {
+        if (sprite && !sprite->IsSolid()) pictures.push_back(engine::PictureAhead::OnCanvas(sprite, size, reference));
+      };
+      add(image->sprite);
+      if (const Selectable* button = image->gameObject().GetComponent<Selectable>()) {
+        add(button->spriteState.highlightedSprite);
+        add(button->spriteState.pressedSprite);
+        add(button->spriteState.disabledSprite);
+        if (button->spritesByFace)
+          for (const auto& [face, sprites] : *button->spritesByFace) {
+            add(sprites.highlightedSprite);
+            add(sprites.pressedSprite);
+          }
+      }
+    }
+  }
+  return pictures;
+}
+
+void AskForInterfacePicturesAhead(engine::Engine& engine) {
+  engine::PictureWarmup::Of(engine).AskWhenDrawn([&engine] { return InterfacePictures(engine); });
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/Painter.h"
+
+// Every picture the interface under the scene's canvases can show, at the size its rectangle
+// has now: the windows not open yet included, and the buttons' hover, pressed and disabled
+// faces. A scene asks for them ahead when it is built, so that a window opening later finds
+// its pictures made.
+std::vector<engine::PictureAhead> InterfacePictures(engine::Engine& engine);
+
+// Asks, once the scene is drawn in a window, for InterfacePictures of the scene just built.
+void AskForInterfacePicturesAhead(engine::Engine& engine);
