@@ -27,12 +27,13 @@ void PictureWarmup::Ask(std::vector<PictureAhead> pictures) {
     waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(waiting_.size() - kMaxWaiting));
 }
 
-void PictureWarmup::AskWhenDrawn(SceneList list) {
-  if (Wanted()) {
-    Ask(list());
-    return;
-  }
-  if (!painter_) waitingList_ = std::move(list);
+void PictureWarmup::AskWhenDrawn(SceneList list) { waitingList_ = std::move(list); }
+
+void PictureWarmup::FramePainted() {
+  if (!waitingList_) return;
+  SceneList list = std::move(waitingList_);
+  waitingList_ = nullptr;
+  if (Wanted()) painter_->Prewarm(list());
 }
 
 void PictureWarmup::SetSceneList(int buildIndex, SceneList list) { scenes_[buildIndex] = std::move(list); }
@@ -47,9 +48,6 @@ void PictureWarmup::SetPainter(Painter* painter) {
   if (!painter_) return;
   if (!waiting_.empty()) painter_->Prewarm(waiting_);
   waiting_.clear();
-  SceneList list = std::move(waitingList_);
-  waitingList_ = nullptr;
-  if (list && Wanted()) painter_->Prewarm(list());
 }
 
 }  // namespace engine

@@ -21,10 +21,12 @@ class PictureWarmup : public FrameSystem {
   static PictureWarmup& Of(Engine& engine);
 
   void Ask(std::vector<PictureAhead> pictures);
-  // Asks for what `list` gives, worked out only for a painter that makes pictures ahead: at
-  // once when there is one, else when one attaches (the scene is then drawn in a window).
+  // Asks for what `list` gives once the next frame is painted, by a painter that makes
+  // pictures ahead (what that frame shows it makes itself, side by side, and is left out).
   // A later call replaces one still waiting; an engine drawn by no such painter never runs it.
   void AskWhenDrawn(SceneList list);
+  // The renderer tells it a frame was painted.
+  void FramePainted();
   // What scene `buildIndex` shows in its first frames, worked out when asked for (so that it
   // can read the state of the game, such as the cat chosen to play with).
   void SetSceneList(int buildIndex, SceneList list);

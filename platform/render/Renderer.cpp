@@ -35,6 +35,7 @@ void Renderer::DrawNow(Engine& engine) {
   Gather(engine, list_);
   painter_->Paint(list_);
   ++framesPainted_;
+  if (PictureWarmup* warmup = engine.FindSystem<PictureWarmup>()) warmup->FramePainted();
 }
 
 void Renderer::Repaint() { painter_->Paint(list_); }

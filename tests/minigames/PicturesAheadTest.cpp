@@ -47,6 +47,7 @@ class PicturesAheadTest : public MinigameFixture {
 
 TEST_F(PicturesAheadTest, TheRoomAsksForItsClosedWindowsAndTheButtonsOtherFaces) {
   StartMainScene();
+  engine::PictureWarmup::Of(engine).FramePainted();  // as a window's renderer says after its first frame
   const InterfaceArt& ui = Content()->ui;
   for (const engine::SpriteRef& sprite : {ui.panelPopUp, ui.panelBox, ui.buttonPressed}) {
     const AskRecorder::Asked* asked = painter.Find(sprite);

@@ -195,9 +195,10 @@ TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
   warmup.SetPainter(nullptr);
 }
 
-// A scene's interface list is worked out only for a painter that makes pictures ahead: later,
-// when one attaches; never for one that ignores asks; the latest list when two wait.
-TEST(PictureWarmup, AListForAWindowIsWorkedOutOnlyWhenAWindowDraws) {
+// A scene's interface list is worked out after the next painted frame (which makes what it
+// shows itself), and only for a painter that makes pictures ahead; the latest list when two
+// wait.
+TEST(PictureWarmup, AListForAWindowIsWorkedOutOnceAWindowHasPaintedAFrame) {
   Engine engine;
   PictureWarmup& warmup = PictureWarmup::Of(engine);
   auto first = Sprite::Solid(2, 2), second = Sprite::Solid(2, 2);
@@ -208,23 +209,22 @@ TEST(PictureWarmup, AListForAWindowIsWorkedOutOnlyWhenAWindowDraws) {
       return std::vector<PictureAhead>{PictureAhead::InWorld(sprite, {1, 1}, 9)};
     };
   };
-  warmup.AskWhenDrawn(listOf(first));
-  warmup.AskWhenDrawn(listOf(second));
-  EXPECT_EQ(worked, 0);
   RecordingPainter offscreen(false);
   warmup.SetPainter(&offscreen);
-  EXPECT_EQ(worked, 0) << "worked out for a painter that ignores it";
-  warmup.SetPainter(nullptr);
   warmup.AskWhenDrawn(listOf(first));
-  warmup.AskWhenDrawn(listOf(second));
+  warmup.FramePainted();
+  EXPECT_EQ(worked, 0) << "worked out for a painter that ignores it";
   RecordingPainter window;
   warmup.SetPainter(&window);
+  warmup.AskWhenDrawn(listOf(first));
+  warmup.AskWhenDrawn(listOf(second));
+  EXPECT_EQ(worked, 0) << "worked out before the scene's first frame was painted";
+  warmup.FramePainted();
   EXPECT_EQ(worked, 1);
   ASSERT_EQ(window.asked.size(), 1u);
   EXPECT_EQ(window.asked[0].sprite, second);
-  warmup.AskWhenDrawn(listOf(first));  // with the window there: at once
-  EXPECT_EQ(worked, 2);
-  EXPECT_EQ(window.asked.size(), 2u);
+  warmup.FramePainted();
+  EXPECT_EQ(worked, 1) << "asked for again";
   warmup.SetPainter(nullptr);
 }
 
