@@ -41,7 +41,7 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
   void IncorrectFoodDelivered(FoodType draggedFoodType);
   void DisableDragControls();
   void EnableDragControls();
-  void TransitionToMainScene() { StartCoroutine(Transition()); }
+  void TransitionToMainScene();
   // The back control and the leave key. Does nothing once a fade back is under way.
   void LeaveMinigame();
 
@@ -52,8 +52,6 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
 
  private:
   engine::Task EnableGreenCheck();
-  engine::Task Transition();
-  engine::Task Leave();
 
   static inline engine::Ref<FeedingMinigameManager> _instance;
   // From the right food to the room the game takes no input (it goes with the scene).

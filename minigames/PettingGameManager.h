@@ -60,9 +60,9 @@ class PettingGameManager : public engine::Behaviour<PettingGameManager> {
   void AwardPoints();
   void UpdateFullnessText();
   bool CheckForWin();
-  engine::Task WinTransition();
-  engine::Task LoseTransition();
-  engine::Task Leave();
+  // The pass or the fail shows, and the screen fades back to the room.
+  void WinTransition();
+  void LoseTransition();
   engine::Task MoveCatOffScreen(engine::Ref<engine::GameObject> target, engine::Vector3 position, float time);
   void MakeCatCopy();
 };
