@@ -18,6 +18,16 @@ nlohmann::json ShippedTexts() {
   return nlohmann::json::parse(ReadContentFile(ContentDir() + "/data/onboarding.json"));
 }
 
+// The whole error the parser refuses `text` with, or "accepted".
+std::string RefusalOf(const std::string& text) {
+  try {
+    ParseAwayCardTexts(text, "onboarding.json");
+  } catch (const engine::AssetError& e) {
+    return e.what();
+  }
+  return "accepted";
+}
+
 struct BrokenEntry {
   const char* name;
   const char* key;        // in "awayCard"
@@ -35,12 +45,7 @@ TEST_P(BrokenOnboardingTextsTest, IsRefusedNamingTheCardsEntry) {
     j["awayCard"].erase(c.key);
   else
     j["awayCard"][c.key] = c.value;
-  try {
-    ParseAwayCardTexts(j.dump(), "onboarding.json");
-    ADD_FAILURE() << "accepted";
-  } catch (const engine::AssetError& e) {
-    EXPECT_EQ(std::string(e.what()), std::string("onboarding.json: ") + c.message);
-  }
+  EXPECT_EQ(RefusalOf(j.dump()), std::string("onboarding.json: ") + c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,12 +70,7 @@ class BrokenOnboardingFileTest : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(BrokenOnboardingFileTest, IsRefusedWithItsReason) {
   const BrokenFile& c = GetParam();
-  try {
-    ParseAwayCardTexts(c.text, "onboarding.json");
-    ADD_FAILURE() << "accepted";
-  } catch (const engine::AssetError& e) {
-    EXPECT_EQ(std::string(e.what()), std::string("onboarding.json: ") + c.message);
-  }
+  EXPECT_EQ(RefusalOf(c.text), std::string("onboarding.json: ") + c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
