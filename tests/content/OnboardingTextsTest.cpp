@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenFile{"NotJson", "{\"awayCard\": ", "not valid JSON"},
                       BrokenFile{"AListAtTheTop", "[]", "expected an object at the top"},
                       BrokenFile{"NoCard", "{}", "\"awayCard\" must hold the card's texts"},
-                      BrokenFile{"ACardThatIsAText", "{\"awayCard\": \"away\"}", "\"awayCard\" must hold the card's texts"}),
+                      BrokenFile{"ACardThatIsAText", "{\"awayCard\": \"away\"}",
+                                 "\"awayCard\" must hold the card's texts"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
