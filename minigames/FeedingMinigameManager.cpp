@@ -110,7 +110,7 @@ void FeedingMinigameManager::LeaveMinigame() {
   isCatMad = false;
   isCatHappy = false;
   DisableDragControls();
-  StartCoroutine(FadeBackToTheRoom(*this, engine::Input::CloseGate(), 0, LeaveToMainScene));  // no input until the room
+  StartCoroutine(FadeBackToTheRoom(engine::Input::CloseGate(), 0, LeaveToMainScene));  // no input until the room
 }
 
 engine::Task FeedingMinigameManager::EnableGreenCheck() {
@@ -120,5 +120,5 @@ engine::Task FeedingMinigameManager::EnableGreenCheck() {
 
 void FeedingMinigameManager::TransitionToMainScene() {
   // From the right food on endingQuiet_ keeps the input shut; the fade needs no hold of its own.
-  StartCoroutine(FadeBackToTheRoom(*this, {}, kSecondsBeforeTheFade, ReturnToMainScene));
+  StartCoroutine(FadeBackToTheRoom({}, kSecondsBeforeTheFade, ReturnToMainScene));
 }

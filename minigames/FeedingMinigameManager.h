@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/FoodType.h"
+#include "minigames/MinigameEnding.h"
 #include "platform/GameObject.h"
 #include "platform/InputGate.h"
 #include "platform/Task.h"
@@ -14,7 +15,8 @@ class FoodDeposit;
 // scene, while any other food makes the cat refuse it for a while and glides home. The
 // player may leave at any moment of play (the ending takes no input): the game then fades
 // back too, and the cat keeps nothing it was given.
-class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> {
+class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager>,
+                               public MinigameEnding<FeedingMinigameManager> {
  public:
   // Authored
   float expressionWaitTime = 3;  // seconds an expression shows before the game moves on

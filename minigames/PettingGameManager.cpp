@@ -155,7 +155,7 @@ void PettingGameManager::LeaveMinigame() {
   StopAllCoroutines();  // a win or a loss under way, and the cat's walk off, give way
   for (TargetCircleScript* circle : engine::Engine::Current().FindObjectsOfType<TargetCircleScript>())
     engine::Engine::Current().Destroy(circle->gameObject());
-  StartCoroutine(FadeBackToTheRoom(*this, engine::Input::CloseGate(), 0, LeaveToMainScene));  // no input until the room
+  StartCoroutine(FadeBackToTheRoom(engine::Input::CloseGate(), 0, LeaveToMainScene));  // no input until the room
 }
 
 void PettingGameManager::WinTransition() {
@@ -165,14 +165,14 @@ void PettingGameManager::WinTransition() {
     SetActive(passIcon, true);
     Play(successSFX);
   }
-  StartCoroutine(FadeBackToTheRoom(*this, std::move(quiet), kSecondsOfTheResult, ReturnToMainScene));
+  StartCoroutine(FadeBackToTheRoom(std::move(quiet), kSecondsOfTheResult, ReturnToMainScene));
 }
 
 void PettingGameManager::LoseTransition() {
   engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   Play(failureSFX);
   SetActive(failIcon, true);
-  StartCoroutine(FadeBackToTheRoom(*this, std::move(quiet), kSecondsOfTheResult, ReturnToMainScene));
+  StartCoroutine(FadeBackToTheRoom(std::move(quiet), kSecondsOfTheResult, ReturnToMainScene));
 }
 
 engine::Task PettingGameManager::MoveCatOffScreen(engine::Ref<engine::GameObject> target, engine::Vector3 position,

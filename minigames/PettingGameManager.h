@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "minigames/MinigameEnding.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
@@ -20,7 +21,8 @@ class Text;
 // entertains the selected cat; the third circle missed loses and the cat walks off. Either
 // way the screen fades back to the main scene. The player may leave at any moment of play
 // (the ending takes no input): the screen then fades back at once, and the cat keeps nothing.
-class PettingGameManager : public engine::Behaviour<PettingGameManager> {
+class PettingGameManager : public engine::Behaviour<PettingGameManager>,
+                           public MinigameEnding<PettingGameManager> {
  public:
   // Authored
   engine::Prefab targetCircleTemplate;
