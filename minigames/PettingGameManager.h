@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Engine.h"
 #include "minigames/MinigameEnding.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
