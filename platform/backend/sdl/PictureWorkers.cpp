@@ -1,7 +1,5 @@
 #include "platform/backend/sdl/PictureWorkers.h"
 
-#include <SDL.h>
-
 namespace engine {
 
 PictureWorkers::~PictureWorkers() {
@@ -23,7 +21,6 @@ void PictureWorkers::Run(std::function<void()> job) {
 }
 
 void PictureWorkers::Work() {
-  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
   for (;;) {
     std::function<void()> job;
     {

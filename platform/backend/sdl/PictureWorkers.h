@@ -8,11 +8,12 @@
 
 namespace engine {
 
-// A few worker threads, at low priority, for pictures made ahead of need: a scene's later
-// windows, the next scene's art while the screen fades. Started with as many jobs as pictures
-// (one thread each), they left the frame's own thread a third of a core while they ran; a
-// couple of them at low priority finish a minigame's art well within the fade and leave the
-// frames alone. Jobs run in the order given; the destructor finishes those queued.
+// A couple of worker threads for pictures made ahead of need: a scene's later windows, the
+// next scene's art while the screen fades. Started with a thread per picture, forty of them
+// left the frame's own thread a third of a core while they ran; two finish a minigame's art
+// within the fade and leave the frames alone. (At low priority, on a busy machine, they
+// starved and the art was not ready when the minigame began.) Jobs run in the order given;
+// the destructor finishes those queued.
 class PictureWorkers {
  public:
   explicit PictureWorkers(int threads = 2) : threads_(threads) {}

@@ -75,8 +75,8 @@ class SdlTextureCache {
   Entry& EntryFor(const Sprite& sprite);
   // Whether the sprite has an entry in this cache.
   bool Known(const Sprite& sprite) const;
-  // Starts a final picture of `width` x `height` on a worker thread: one of the low-priority
-  // ahead workers for a picture asked for ahead, else a thread of its own.
+  // Starts a final picture of `width` x `height` on a worker thread: one of the ahead workers
+  // for a picture asked for ahead, else a thread of its own.
   void StartMaking(Entry& entry, const std::string& path, int width, int height, bool ahead);
   // Takes a finished picture as the entry's final texture (one whose decoding failed marks
   // the entry failed, logged once).
