@@ -18,7 +18,8 @@ PictureWarmup& PictureWarmup::Of(Engine& engine) {
 }
 
 void PictureWarmup::Ask(std::vector<PictureAhead> pictures) {
-  if (painter_) {
+  const int scene = Engine::HasCurrent() ? Engine::Current().ActiveSceneBuildIndex() : -1;
+  if (Wanted() && paintedScene_ == scene) {
     painter_->Prewarm(pictures);
     return;
   }
@@ -29,7 +30,12 @@ void PictureWarmup::Ask(std::vector<PictureAhead> pictures) {
 
 void PictureWarmup::AskWhenDrawn(SceneList list) { waitingList_ = std::move(list); }
 
-void PictureWarmup::FramePainted() {
+void PictureWarmup::FramePainted(int buildIndex) {
+  paintedScene_ = buildIndex;
+  if (!waiting_.empty()) {
+    if (Wanted()) painter_->Prewarm(waiting_);
+    waiting_.clear();
+  }
   if (!waitingList_) return;
   SceneList list = std::move(waitingList_);
   waitingList_ = nullptr;
@@ -45,9 +51,7 @@ void PictureWarmup::AskForScene(int buildIndex) {
 
 void PictureWarmup::SetPainter(Painter* painter) {
   painter_ = painter;
-  if (!painter_) return;
-  if (!waiting_.empty()) painter_->Prewarm(waiting_);
-  waiting_.clear();
+  paintedScene_ = kNoScene;
 }
 
 }  // namespace engine

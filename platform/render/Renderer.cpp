@@ -35,7 +35,7 @@ void Renderer::DrawNow(Engine& engine) {
   Gather(engine, list_);
   painter_->Paint(list_);
   ++framesPainted_;
-  if (PictureWarmup* warmup = engine.FindSystem<PictureWarmup>()) warmup->FramePainted();
+  if (PictureWarmup* warmup = engine.FindSystem<PictureWarmup>()) warmup->FramePainted(engine.ActiveSceneBuildIndex());
 }
 
 void Renderer::Repaint() { painter_->Paint(list_); }

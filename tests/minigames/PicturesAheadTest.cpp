@@ -8,6 +8,7 @@
 
 #include "platform/render/Painter.h"
 #include "platform/render/PictureWarmup.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/support/MinigameFixture.h"
 
@@ -32,22 +33,23 @@ class AskRecorder : public engine::Painter {
   std::vector<Asked> asked;
 };
 
+// Every frame is "painted" by the recorder, as a window's renderer paints it.
 class PicturesAheadTest : public MinigameFixture {
  protected:
   AskRecorder painter;
+  engine::Renderer renderer{painter};
   void SetUp() override {
     MinigameFixture::SetUp();
-    engine::PictureWarmup::Of(engine).SetPainter(&painter);
+    renderer.Attach(engine);
   }
   void TearDown() override {
-    engine::PictureWarmup::Of(engine).SetPainter(nullptr);
+    renderer.Detach();
     MinigameFixture::TearDown();
   }
 };
 
 TEST_F(PicturesAheadTest, TheRoomAsksForItsClosedWindowsAndTheButtonsOtherFaces) {
   StartMainScene();
-  engine::PictureWarmup::Of(engine).FramePainted();  // as a window's renderer says after its first frame
   const InterfaceArt& ui = Content()->ui;
   for (const engine::SpriteRef& sprite : {ui.panelPopUp, ui.panelBox, ui.buttonPressed}) {
     const AskRecorder::Asked* asked = painter.Find(sprite);

@@ -168,7 +168,8 @@ TEST(PicturePrewarm, APictureNeededBeforeItsTurnIsMadeAtOnce) {
   EXPECT_GE(cache.PicturesAheadInMaking(), queue.size() / 2) << "the frame waited for the pictures asked for before it";
 }
 
-TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
+// A bare engine is in scene -1.
+TEST(PictureWarmup, AsksMadeBeforeASceneIsFirstPaintedReachThePainterAfterThatFrame) {
   Engine engine;
   PictureWarmup& warmup = PictureWarmup::Of(engine);
   EXPECT_EQ(&PictureWarmup::Of(engine), &warmup) << "one warmup per engine";
@@ -176,7 +177,10 @@ TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
   warmup.Ask({PictureAhead::InWorld(backdrop, {16, 9}, 9)});
   RecordingPainter painter;
   warmup.SetPainter(&painter);
-  ASSERT_EQ(painter.asked.size(), 1u);
+  warmup.Ask({PictureAhead::InWorld(backdrop, {16, 9}, 9)});
+  EXPECT_TRUE(painter.asked.empty()) << "handed over before the scene's first frame was painted";
+  warmup.FramePainted(-1);
+  ASSERT_EQ(painter.asked.size(), 2u);
   EXPECT_FLOAT_EQ(painter.asked[0].shareOfPicture.x, 1.0f);
   EXPECT_FLOAT_EQ(painter.asked[0].shareOfPicture.y, 1.0f);
   // Later asks go straight through, and a scene's list is read when it is asked for.
@@ -189,9 +193,9 @@ TEST(PictureWarmup, AsksMadeBeforeAPainterAttachedReachItWhenItDoes) {
   warmup.AskForScene(2);
   warmup.AskForScene(3);  // no list: nothing asked
   EXPECT_EQ(listed, 1);
-  ASSERT_EQ(painter.asked.size(), 2u);
-  EXPECT_FLOAT_EQ(painter.asked[1].shareOfPicture.x, 0.25f);
-  EXPECT_FLOAT_EQ(painter.asked[1].shareOfPicture.y, 0.25f);
+  ASSERT_EQ(painter.asked.size(), 3u);
+  EXPECT_FLOAT_EQ(painter.asked[2].shareOfPicture.x, 0.25f);
+  EXPECT_FLOAT_EQ(painter.asked[2].shareOfPicture.y, 0.25f);
   warmup.SetPainter(nullptr);
 }
 
@@ -212,18 +216,18 @@ TEST(PictureWarmup, AListForAWindowIsWorkedOutOnceAWindowHasPaintedAFrame) {
   RecordingPainter offscreen(false);
   warmup.SetPainter(&offscreen);
   warmup.AskWhenDrawn(listOf(first));
-  warmup.FramePainted();
+  warmup.FramePainted(-1);
   EXPECT_EQ(worked, 0) << "worked out for a painter that ignores it";
   RecordingPainter window;
   warmup.SetPainter(&window);
   warmup.AskWhenDrawn(listOf(first));
   warmup.AskWhenDrawn(listOf(second));
   EXPECT_EQ(worked, 0) << "worked out before the scene's first frame was painted";
-  warmup.FramePainted();
+  warmup.FramePainted(-1);
   EXPECT_EQ(worked, 1);
   ASSERT_EQ(window.asked.size(), 1u);
   EXPECT_EQ(window.asked[0].sprite, second);
-  warmup.FramePainted();
+  warmup.FramePainted(-1);
   EXPECT_EQ(worked, 1) << "asked for again";
   warmup.SetPainter(nullptr);
 }
@@ -236,6 +240,7 @@ TEST(PictureWarmup, AnEngineNoPainterDrawsKeepsOnlyTheLatestAsks) {
   for (int i = 0; i < 3000; ++i) warmup.Ask({PictureAhead::InWorld(later, {1, 1}, 9)});
   RecordingPainter painter;
   warmup.SetPainter(&painter);
+  warmup.FramePainted(-1);
   ASSERT_LT(painter.asked.size(), 6000u);
   ASSERT_FALSE(painter.asked.empty());
   EXPECT_EQ(painter.asked.back().sprite, later);
@@ -269,6 +274,7 @@ TEST(PictureWarmup, AnAnimatorAsksForAllItsFramesAtTheSizeItIsDrawn) {
     cat.AddComponent<SpriteRenderer>();
     cat.AddComponent<Animator>().controller = controller;
     backend.RunFrames(engine, 3);
+    PictureWarmup::Of(engine).FramePainted(-1);  // what a window's renderer says after painting
     if (!painterTakesThem) {
       EXPECT_TRUE(painter.asked.empty());
       continue;
