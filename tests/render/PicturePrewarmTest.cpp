@@ -146,6 +146,25 @@ class RecordingPainter : public Painter {
   bool takes_;
 };
 
+// A picture made ahead becomes a texture as a frame begins, a little each frame, not on the
+// frame that first shows it (a minigame's first, which would upload all its art at once).
+TEST(PicturePrewarm, APictureMadeAheadIsUploadedBeforeTheFrameThatShowsIt) {
+  SoftwareTarget target(1400, 800);
+  ASSERT_TRUE(target.Ok()) << SDL_GetError();
+  auto backdrop = Sprite::Load(kArt + "/background/petting.svg");
+  SdlTextureCache cache(target.renderer());
+  cache.Prewarm({{backdrop.get(), 1280, 720}});
+  cache.FinishBackgroundWork();
+  EXPECT_EQ(cache.TextureCount(), 0u);
+  cache.BeginFrame();  // a frame of the fade
+  EXPECT_EQ(cache.TextureCount(), 1u);
+  cache.BeginFrame();  // the frame that shows it
+  SdlTextureCache::Picture shown = cache.Get(*backdrop, 1280, 720);
+  ASSERT_NE(shown.texture, nullptr);
+  EXPECT_EQ(Width(shown.texture), 1280);
+  EXPECT_EQ(cache.TextureCount(), 1u);
+}
+
 // A frame that needs a picture asked for ahead that no worker has started on yet (many were
 // asked for) does not wait behind the others: it makes it as it would have without the ask.
 TEST(PicturePrewarm, APictureNeededBeforeItsTurnIsMadeAtOnce) {

@@ -105,6 +105,7 @@ struct SdlTextureCache::Entry {
   bool failed = false;
   std::future<DecodedPicture> pending;  // a final picture being made on a worker
   int pendingWidth = 0;
+  std::string pendingPath;
   bool ahead = false;  // the pending picture was asked for ahead: waited for, never stood in for
   // For a picture made by the ahead workers: whether it is still wanted (see AheadJob).
   std::shared_ptr<std::atomic<int>> aheadState;
@@ -170,6 +171,28 @@ std::size_t SdlTextureCache::PicturesAheadInMaking() const {
       std::count_if(entries_.begin(), entries_.end(), [](Entry* e) { return e->ahead && e->pending.valid() && !e->PendingReady(); }));
 }
 
+void SdlTextureCache::BeginFrame() {
+  ++frame_;
+  constexpr double kUploadSeconds = 0.001;
+  double spent = 0;
+  for (Entry* e : entries_) {
+    if (spent >= kUploadSeconds) break;
+    if (!e->ahead || !e->PendingReady()) continue;
+    TimedScope timed(spent);
+    DecodedPicture made = e->pending.get();
+    if (!made.surface) {
+      Log::Error("Sprite " + e->pendingPath + " could not be decoded");
+      e->failed = true;
+      continue;
+    }
+    // Not over the budget here: what the last frame showed may be shown again in this one.
+    Upload(*e, made.surface, made.opaque);
+    e->preview = false;
+    e->ahead = false;
+  }
+  rasterSeconds_ += spent;
+}
+
 double SdlTextureCache::TakeRasterSeconds() {
   double taken = rasterSeconds_;
   rasterSeconds_ = 0;
@@ -195,6 +218,7 @@ SdlTextureCache::Entry& SdlTextureCache::EntryFor(const Sprite& sprite) {
 void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int width, int height, bool ahead) {
   entry.DropPending();
   entry.pendingWidth = width;
+  entry.pendingPath = path;
   entry.ahead = ahead;
   entry.aheadState.reset();
   if (!ahead) {  // a frame waits for it, or shows a stand-in meanwhile: a thread of its own

@@ -39,8 +39,10 @@ class SdlTextureCache {
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
   void SetBackgroundDecoding(bool on) { background_ = on; }
-  // Marks the start of a frame (for "used lately").
-  void BeginFrame() { ++frame_; }
+  // Marks the start of a frame (for "used lately"), and turns pictures made ahead that are
+  // ready into textures, for at most about a millisecond, so that the frame that first shows
+  // them (a minigame's first, after the fade) does not upload them all at once.
+  void BeginFrame();
   // The texture to draw `sprite` at about `pixelWidth` x `pixelHeight` screen pixels.
   // None for solid sprites and for files that cannot be decoded (logged once per file).
   Picture Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
