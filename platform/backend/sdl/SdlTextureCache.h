@@ -26,6 +26,9 @@ struct DecodedPicture {
 // With background decoding on, a large SVG first shows a quick small rasterisation while
 // the full-size one is made on a worker thread, so the first frame and a window resize
 // do not wait for it. Off (the default), every picture is final on the frame it is drawn.
+//
+// Pictures asked for ahead (Prewarm) are made by two worker threads of the cache's own and
+// shown final when a frame first draws them.
 class SdlTextureCache {
  public:
   struct Picture {
