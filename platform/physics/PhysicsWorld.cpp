@@ -76,6 +76,7 @@ struct PhysicsWorld::Impl {
   };
 
   struct Body {
+    GameObject* object = nullptr;
     b2Body* body = nullptr;
     std::vector<Collider2D*> colliders;
     Vector2 syncedPosition;
@@ -103,8 +104,10 @@ struct PhysicsWorld::Impl {
   b2World world;
   LayerFilter filter;
   std::array<std::uint32_t, LayerMask::kLayerCount> ignored{};  // bit b of row a: a and b ignore each other
-  std::unordered_map<GameObject*, Body> bodies;
-  std::vector<GameObject*> bodyOrder;  // the keys of `bodies` in the order they were made; walked instead of the map
+  // The bodies in the order they were made, walked by every step; found by object through
+  // bodyOf only when a collider or rigidbody comes or goes.
+  std::vector<std::unique_ptr<Body>> bodies;
+  std::unordered_map<GameObject*, Body*> bodyOf;
   std::map<PairKey, Contact> touching;
   std::vector<Contact> endedByRemoval;  // contacts cut short by a collider leaving the world
   std::uint64_t nextOrder = 1;
@@ -114,9 +117,13 @@ struct PhysicsWorld::Impl {
     return (ignored[static_cast<std::size_t>(a)] & (1u << b)) == 0;
   }
 
+  Body* FindBody(GameObject& go) const {
+    auto it = bodyOf.find(&go);
+    return it == bodyOf.end() ? nullptr : it->second;
+  }
+
   Body& EnsureBody(GameObject& go) {
-    auto it = bodies.find(&go);
-    if (it != bodies.end()) return it->second;
+    if (Body* found = FindBody(go)) return *found;
     b2BodyDef def;
     Rigidbody2D* rb = ActiveRigidbody(go);
     def.type = rb ? ToB2(rb->bodyType) : b2_staticBody;
@@ -124,8 +131,9 @@ struct PhysicsWorld::Impl {
     def.position = ToB2(p);
     def.fixedRotation = true;  // scene objects have no rotation
     def.gravityScale = rb ? rb->gravityScale : 0;
-    Body& b = bodies[&go];
-    bodyOrder.push_back(&go);
+    Body& b = *bodies.emplace_back(std::make_unique<Body>());
+    bodyOf[&go] = &b;
+    b.object = &go;
     b.body = world.CreateBody(&def);
     b.syncedPosition = p;
     b.syncedLayer = go.layer;
@@ -170,16 +178,21 @@ struct PhysicsWorld::Impl {
   }
 
   void DropBodyIfUnused(GameObject& go) {
-    auto it = bodies.find(&go);
-    if (it == bodies.end() || !it->second.colliders.empty() || ActiveRigidbody(go)) return;
-    world.DestroyBody(it->second.body);
-    bodies.erase(it);
-    std::erase(bodyOrder, &go);
+    Body* b = FindBody(go);
+    if (!b || !b->colliders.empty() || ActiveRigidbody(go)) return;
+    DropBody(*b);
+  }
+
+  void DropBody(Body& b) {
+    world.DestroyBody(b.body);
+    bodyOf.erase(b.object);
+    std::erase_if(bodies, [&](const std::unique_ptr<Body>& p) { return p.get() == &b; });
   }
 
   void Sync() {
-    for (GameObject* go : bodyOrder) {
-      Body& b = bodies.at(go);
+    for (const std::unique_ptr<Body>& body : bodies) {
+      Body& b = *body;
+      GameObject* go = b.object;
       Rigidbody2D* rb = ActiveRigidbody(*go);
       b2BodyType type = rb ? ToB2(rb->bodyType) : b2_staticBody;
       if (b.body->GetType() != type) b.body->SetType(type);
@@ -207,8 +220,9 @@ struct PhysicsWorld::Impl {
   }
 
   void WriteBack() {
-    for (GameObject* go : bodyOrder) {
-      Body& b = bodies.at(go);
+    for (const std::unique_ptr<Body>& body : bodies) {
+      Body& b = *body;
+      GameObject* go = b.object;
       if (b.body->GetType() == b2_staticBody) continue;
       Vector2 p = FromB2(b.body->GetPosition());
       if (!(p == b.syncedPosition)) {
@@ -233,8 +247,8 @@ struct PhysicsWorld::Impl {
 
   std::map<PairKey, Contact> FindTriggerContacts() {
     std::map<PairKey, Contact> found;
-    for (GameObject* go : bodyOrder) {
-      for (Collider2D* c : bodies.at(go).colliders) {
+    for (const std::unique_ptr<Body>& b : bodies) {
+      for (Collider2D* c : b->colliders) {
         auto* f = static_cast<b2Fixture*>(c->fixture_);
         if (!f || !f->IsSensor()) continue;
         Query query([&](b2Fixture* g) {
@@ -369,9 +383,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   set(a, b);
   set(b, a);
   // Solid contacts between the two layers are filtered again.
-  for (GameObject* go : impl_->bodyOrder)
-    if (go->layer == a || go->layer == b)
-      for (Collider2D* c : impl_->bodies.at(go).colliders)
+  for (const auto& body : impl_->bodies)
+    if (body->object->layer == a || body->object->layer == b)
+      for (Collider2D* c : body->colliders)
         if (c->fixture_) static_cast<b2Fixture*>(c->fixture_)->Refilter();
 }
 
@@ -387,9 +401,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
   impl_->EndContactsOf(c);
-  auto it = impl_->bodies.find(&c.gameObject());
-  if (it == impl_->bodies.end()) return;
-  Impl::Body& b = it->second;
+  Impl::Body* found = impl_->FindBody(c.gameObject());
+  if (!found) return;
+  Impl::Body& b = *found;
   impl_->DestroyFixture(b, c);
   std::erase(b.colliders, &c);
   impl_->DropBodyIfUnused(c.gameObject());
@@ -453,15 +467,13 @@ void PhysicsWorld::BeforeUpdate(Engine&) {
 }
 
 void PhysicsWorld::ObjectDestroyed(Engine&, GameObject& go) {
-  auto it = impl_->bodies.find(&go);
-  if (it == impl_->bodies.end()) return;
-  for (Collider2D* c : it->second.colliders) {
+  Impl::Body* b = impl_->FindBody(go);
+  if (!b) return;
+  for (Collider2D* c : b->colliders) {
     impl_->EndContactsOf(*c);
     c->fixture_ = nullptr;
   }
-  impl_->world.DestroyBody(it->second.body);
-  impl_->bodies.erase(it);
-  std::erase(impl_->bodyOrder, &go);
+  impl_->DropBody(*b);
 }
 
 }  // namespace engine

@@ -17,8 +17,6 @@ namespace engine::ui {
 
 namespace {
 
-bool Contains(const Rect& r, Vector2 p) { return r.Contains(p); }
-
 float DistanceSquared(Vector2 a, Vector2 b) {
   Vector2 d = a - b;
   return d.x * d.x + d.y * d.y;
@@ -58,16 +56,11 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 }
 
 GameObject* EventSystem::RaycastAt(Vector2 screen) const {
-  GameObject* top = nullptr;
-  for (Canvas* canvas : CanvasesInDrawingOrder()) {
-    Vector2 p = canvas->ScreenToCanvasPoint(screen);
-    for (const PlacedGraphic& placed : canvas->CollectGraphics()) {
-      if (!placed.graphic->raycastTarget || !Contains(placed.rect, p)) continue;
-      if (placed.clip && !Contains(*placed.clip, p)) continue;
-      top = &placed.graphic->gameObject();
-    }
-  }
-  return top;
+  // The topmost canvas with a hit under the point has the topmost hit.
+  std::vector<Canvas*> canvases = CanvasesInDrawingOrder();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if (const Graphic* hit = (*it)->RaycastTargetAt((*it)->ScreenToCanvasPoint(screen))) return &hit->gameObject();
+  return nullptr;
 }
 
 GameObject* EventSystem::MouseHit(Vector2 screen) {
