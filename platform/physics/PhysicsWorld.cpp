@@ -111,6 +111,24 @@ struct PhysicsWorld::Impl {
   std::map<PairKey, Contact> touching;
   std::vector<Contact> endedByRemoval;  // contacts cut short by a collider leaving the world
   std::uint64_t nextOrder = 1;
+  // Whether a body, fixture, position or contact filter changed since the last step, and the
+  // step length the world last stepped with (it scales the next step's warm start).
+  bool changedSinceStep = true;
+  float lastStepLength = -1;
+
+  // Steps the world, unless the step could change nothing. With only static bodies there are
+  // no contacts (a contact needs a dynamic body) and nothing to move; what such a step still
+  // does is take in what changed in the broad phase since the last one. So when nothing did,
+  // and the step is as long as the last, skipping it leaves the world exactly as stepping
+  // would, at none of the step's cost (Box2D times every phase of a step).
+  void Step(float dt) {
+    bool onlyStatic = std::all_of(bodies.begin(), bodies.end(),
+                                  [](const std::unique_ptr<Body>& b) { return b->body->GetType() == b2_staticBody; });
+    if (onlyStatic && !changedSinceStep && dt == lastStepLength) return;
+    world.Step(dt, kVelocityIterations, kPositionIterations);
+    changedSinceStep = false;
+    lastStepLength = dt;
+  }
 
   bool LayersCollide(int a, int b) const {
     if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) return true;
@@ -135,6 +153,7 @@ struct PhysicsWorld::Impl {
     bodyOf[&go] = &b;
     b.object = &go;
     b.body = world.CreateBody(&def);
+    changedSinceStep = true;
     b.syncedPosition = p;
     b.syncedLayer = go.layer;
     return b;
@@ -157,11 +176,13 @@ struct PhysicsWorld::Impl {
     def.density = 1;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     c.fixture_ = b.body->CreateFixture(&def);
+    changedSinceStep = true;
     c.builtShape_ = s;
   }
 
   void DestroyFixture(Body& b, Collider2D& c) {
     if (c.fixture_) b.body->DestroyFixture(static_cast<b2Fixture*>(c.fixture_));
+    changedSinceStep = true;
     c.fixture_ = nullptr;
   }
 
@@ -185,6 +206,7 @@ struct PhysicsWorld::Impl {
 
   void DropBody(Body& b) {
     world.DestroyBody(b.body);
+    changedSinceStep = true;
     bodyOf.erase(b.object);
     std::erase_if(bodies, [&](const std::unique_ptr<Body>& p) { return p.get() == &b; });
   }
@@ -195,7 +217,10 @@ struct PhysicsWorld::Impl {
       GameObject* go = b.object;
       Rigidbody2D* rb = ActiveRigidbody(*go);
       b2BodyType type = rb ? ToB2(rb->bodyType) : b2_staticBody;
-      if (b.body->GetType() != type) b.body->SetType(type);
+      if (b.body->GetType() != type) {
+        b.body->SetType(type);
+        changedSinceStep = true;
+      }
       if (rb) {
         b.body->SetGravityScale(rb->gravityScale);
         if (type != b2_staticBody) b.body->SetLinearVelocity(ToB2(rb->velocity));
@@ -203,17 +228,20 @@ struct PhysicsWorld::Impl {
       Vector2 p = go->transform().position().xy();
       if (!(p == b.syncedPosition)) {
         b.body->SetTransform(ToB2(p), 0);
+        changedSinceStep = true;
         b.body->SetAwake(true);
         b.syncedPosition = p;
       }
       bool layerChanged = go->layer != b.syncedLayer;
       b.syncedLayer = go->layer;
+      const Vector3 scale = go->transform().lossyScale();  // the colliders are all on this object
       for (Collider2D* c : b.colliders) {
-        if (!(c->WorldShape() == c->builtShape_)) {
+        if (!(c->ShapeAt(scale) == c->builtShape_)) {
           DestroyFixture(b, *c);
           BuildFixture(b, *c);
         } else if (layerChanged && c->fixture_) {
           static_cast<b2Fixture*>(c->fixture_)->Refilter();
+          changedSinceStep = true;
         }
       }
     }
@@ -386,7 +414,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   for (const auto& body : impl_->bodies)
     if (body->object->layer == a || body->object->layer == b)
       for (Collider2D* c : body->colliders)
-        if (c->fixture_) static_cast<b2Fixture*>(c->fixture_)->Refilter();
+        if (c->fixture_) {
+          static_cast<b2Fixture*>(c->fixture_)->Refilter();
+          impl_->changedSinceStep = true;
+        }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->LayersCollide(a, b); }
@@ -448,7 +479,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerM
 
 void PhysicsWorld::FixedStep(Engine&, float dt) {
   impl_->Sync();
-  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->Step(dt);
   impl_->WriteBack();
   impl_->ReportTriggerContacts();
 }
