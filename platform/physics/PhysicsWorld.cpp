@@ -81,6 +81,7 @@ struct PhysicsWorld::Impl {
     std::vector<Collider2D*> colliders;
     Vector2 syncedPosition;
     int syncedLayer = 0;
+    Rigidbody2D* rigidbody = nullptr;  // the object's active one, as of rigidbodiesRevision
   };
 
   // A trigger contact between two colliders, held weakly: either may die before the call.
@@ -115,6 +116,15 @@ struct PhysicsWorld::Impl {
   // step length the world last stepped with (it scales the next step's warm start).
   bool changedSinceStep = true;
   float lastStepLength = -1;
+  // The engine's hierarchy revision when the bodies' rigidbodies were last looked up: which
+  // rigidbody is active changes only with it.
+  std::uint64_t rigidbodiesRevision = ~std::uint64_t{0};
+
+  void FindRigidbodies() {
+    if (rigidbodiesRevision == engine.hierarchyRevision()) return;
+    rigidbodiesRevision = engine.hierarchyRevision();
+    for (const std::unique_ptr<Body>& b : bodies) b->rigidbody = ActiveRigidbody(*b->object);
+  }
 
   // Steps the world, unless the step could change nothing. With only static bodies there are
   // no contacts (a contact needs a dynamic body) and nothing to move; what such a step still
@@ -152,6 +162,7 @@ struct PhysicsWorld::Impl {
     Body& b = *bodies.emplace_back(std::make_unique<Body>());
     bodyOf[&go] = &b;
     b.object = &go;
+    b.rigidbody = rb;
     b.body = world.CreateBody(&def);
     changedSinceStep = true;
     b.syncedPosition = p;
@@ -212,10 +223,11 @@ struct PhysicsWorld::Impl {
   }
 
   void Sync() {
+    FindRigidbodies();
     for (const std::unique_ptr<Body>& body : bodies) {
       Body& b = *body;
       GameObject* go = b.object;
-      Rigidbody2D* rb = ActiveRigidbody(*go);
+      Rigidbody2D* rb = b.rigidbody;
       b2BodyType type = rb ? ToB2(rb->bodyType) : b2_staticBody;
       if (b.body->GetType() != type) {
         b.body->SetType(type);
@@ -258,7 +270,7 @@ struct PhysicsWorld::Impl {
         go->transform().SetPosition({p.x, p.y, old.z});
         b.syncedPosition = p;
       }
-      if (Rigidbody2D* rb = ActiveRigidbody(*go)) rb->velocity = FromB2(b.body->GetLinearVelocity());
+      if (Rigidbody2D* rb = b.rigidbody) rb->velocity = FromB2(b.body->GetLinearVelocity());
     }
   }
 
