@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
@@ -27,7 +29,11 @@ struct World {
   engine::HeadlessBackend backend;
 
   explicit World(int roamingCats) {
-    dir = (std::filesystem::temp_directory_path() / ("catfoster-bench-" + std::to_string(roamingCats))).string();
+    // A folder of this process's own: runs side by side (a build against another) must not
+    // save into each other's.
+    dir = (std::filesystem::temp_directory_path() /
+           ("catfoster-bench-" + std::to_string(::getpid()) + "-" + std::to_string(roamingCats)))
+              .string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Files::SetPersistentDataPath(dir);
