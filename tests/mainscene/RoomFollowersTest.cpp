@@ -23,6 +23,8 @@ const engine::Vector3 kFarFloor{3, -1, 0};
 constexpr int kHungry = 10;
 constexpr int kFed = 100;
 
+engine::Transform& CameraTransform() { return engine::Camera::main()->gameObject().transform(); }
+
 class RoomFollowersTest : public MainScenePlay {
  public:
   // What a case does to the room.
@@ -53,6 +55,16 @@ class RoomFollowersTest : public MainScenePlay {
     return {};
   }
   engine::GameObject* BubbleOf(const Cat& cat) { return Shown("NeedBubble " + cat.GetName()); }
+  // Fed, the cat's bubble goes; `change` happens while it is away; then the cat hungers again.
+  void WhileFed(Cat& cat, const std::function<void()>& change) {
+    cat._fullness = kFed;
+    Frames(2);
+    EXPECT_EQ(BubbleOf(cat), nullptr) << "fed, it asks for nothing";
+    change();
+    Frames(2);
+    cat._fullness = kHungry;
+    Frames(1);
+  }
 
  protected:
   // The bubble's lowest puff on the middle of the head, and the focus rectangle on the box.
@@ -83,8 +95,6 @@ struct FollowCase {
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 class RoomFollowersChangeTest : public RoomFollowersTest, public ::testing::WithParamInterface<FollowCase> {};
-
-engine::Transform& CameraTransform() { return engine::Camera::main()->gameObject().transform(); }
 
 }  // namespace
 
@@ -123,23 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         FollowCase{"TheCatMovesWhileFedThenHungersAgain",
                    [](RoomFollowersTest& t, Cat& cat) -> Cat& {
-                     cat._fullness = kFed;
-                     t.Frames(2);
-                     EXPECT_EQ(t.BubbleOf(cat), nullptr);
-                     t.PlaceCat(cat, kFarFloor);
-                     t.Frames(2);
-                     cat._fullness = kHungry;
-                     t.Frames(1);
+                     t.WhileFed(cat, [&] { t.PlaceCat(cat, kFarFloor); });
                      return cat;
                    }},
         FollowCase{"TheCameraMovesWhileTheBubbleIsHidden",
                    [](RoomFollowersTest& t, Cat& cat) -> Cat& {
-                     cat._fullness = kFed;
-                     t.Frames(2);
-                     CameraTransform().localPosition.y -= 0.5f;
-                     t.Frames(2);
-                     cat._fullness = kHungry;
-                     t.Frames(1);
+                     t.WhileFed(cat, [] { CameraTransform().localPosition.y -= 0.5f; });
                      return cat;
                    }},
         FollowCase{"TheCatMovesBehindAWindow",
