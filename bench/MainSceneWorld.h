@@ -1,14 +1,18 @@
 #pragma once
 // The main scene on the headless backend for the frame benchmarks: a data folder of its own
-// (gone with the object), a seeded random source and `roamingCats` cats roaming, without the
-// periodic save. A returning player's room has the first minute's hints done before the
-// scene loads, as a player who has played before has them.
+// (made anew, gone with the object), a seeded random source and `roamingCats` cats roaming,
+// without the periodic save. A returning player's room has the first minute's hints done
+// before the scene loads, as a player who has played before has them.
+#include <stdlib.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "content/GameContent.h"
 #include "core/GameManager.h"
+#include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
 #include "mainscene/FirstMinuteHint.h"
 #include "platform/Files.h"
@@ -29,10 +33,9 @@ struct MainSceneWorld {
   engine::HeadlessBackend backend;
 
   explicit MainSceneWorld(int roamingCats, Player player = Player::AsTheSettingsHaveIt) {
-    const std::string name = player == Player::Returning ? "catfoster-bench-returning-" : "catfoster-bench-";
-    dir = (std::filesystem::temp_directory_path() / (name + std::to_string(roamingCats))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A new folder each time: benchmark runs side by side must not share one.
+    std::string pattern = (std::filesystem::temp_directory_path() / "catfoster-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) dir = pattern;
     engine::Files::SetPersistentDataPath(dir);
     if (player == Player::Returning) {
       engine::Settings::Reload();
@@ -49,5 +52,9 @@ struct MainSceneWorld {
       gm.CreateCat(static_cast<CatType>(i % 5), "Bench", Trait::Calm, Trait::Shy, 50, 100, 100, true);
     backend.RunFrames(engine, 1);
   }
-  ~MainSceneWorld() { std::filesystem::remove_all(dir); }
+  ~MainSceneWorld() {
+    SaveSystem::WaitForSaves();  // a save still being written goes into the folder first
+    std::error_code ignored;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+  }
 };
