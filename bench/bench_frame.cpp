@@ -35,6 +35,19 @@ void BM_FrameWithRoamingCats(benchmark::State& state) {
 BENCHMARK(BM_FrameWithRoamingCats)->Arg(3)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
+// A frame in which the mouse moves over the room and its interface: the pointer looks again
+// at what is under it every frame, which a still pointer over a still interface does not.
+void BM_FrameWithTheMouseMoving(benchmark::State& state) {
+  World world(3);
+  int frame = 0;
+  for (auto _ : state) {
+    const float x = 100.0f + static_cast<float>(frame++ % 1000);
+    world.backend.At(0, [x](engine::Engine& e) { e.input().SetMousePosition({x, 360}); });
+    world.backend.RunFrames(world.engine, 1);
+  }
+}
+BENCHMARK(BM_FrameWithTheMouseMoving)->Unit(benchmark::kMicrosecond);
+
 // A frame after a screenshot of a headless run: a screenshot draws its own picture and
 // leaves the frames after it undrawn, so this costs what BM_FrameWithRoamingCats/3 does.
 void BM_FrameAfterHeadlessScreenshot(benchmark::State& state) {
