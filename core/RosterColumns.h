@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "core/PlayerData.h"
@@ -12,7 +13,7 @@
 class RosterColumns {
  public:
   RosterColumns() = delete;
-  static void Read(const std::vector<engine::Ref<engine::GameObject>>& cats, PlayerData& into);
+  static void Read(std::span<const engine::Ref<engine::GameObject>> cats, PlayerData& into);
 
   // Rosters below this size are read on the calling thread alone.
   static constexpr std::size_t kSliceFrom = 16'384;
