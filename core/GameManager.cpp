@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -251,19 +252,12 @@ void GameManager::SaveData() {
 void GameManager::ReadRehomeRecords(PlayerData& d) const {
   // The records hold numCatsRehomed entries; a record whose component is gone is left out,
   // and the rehome arrays are then padded, as the record's constructor pads them.
-  const std::size_t r = static_cast<std::size_t>(std::max(numCatsRehomed, 0));
+  const std::size_t r = RehomeEntries();
   d.rehomedCatNames.reserve(r);
   d.rehomedCatTypes.reserve(r);
   d.ownerNames.reserve(r);
   d.ownerIndexes.reserve(r);
-  for (std::size_t i = 0; i < r && i < rehomeRecords.size(); ++i) {
-    const auto* rec = rehomeRecords[i] ? rehomeRecords[i]->GetComponent<RehomeRecord>() : nullptr;
-    if (!rec) continue;
-    d.rehomedCatNames.push_back(rec->GetCatName());
-    d.rehomedCatTypes.push_back(static_cast<int>(rec->GetCatType()));
-    d.ownerNames.push_back(rec->GetOwnerName());
-    d.ownerIndexes.push_back(rec->GetOwnerIndex());
-  }
+  RehomeSnapshot::Read(std::span(rehomeRecords).first(std::min(r, rehomeRecords.size())), d);
   d.rehomedCatNames.resize(r);
   d.rehomedCatTypes.resize(r);
   d.ownerNames.resize(r);
@@ -290,8 +284,7 @@ std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime d
     // Many records are read beside the roster, by a thread of their own: both wait on memory.
     std::jthread records;
     bool recordsRead = false;
-    const std::size_t r = static_cast<std::size_t>(std::max(numCatsRehomed, 0));
-    if (std::min(r, rehomeRecords.size()) >= RosterColumns::kSliceFrom / 4) {
+    if (std::min(RehomeEntries(), rehomeRecords.size()) >= RosterColumns::kSliceFrom / 4) {
       try {
         records = std::jthread([&] { ReadRehomeRecords(d); });
         recordsRead = true;
@@ -313,9 +306,9 @@ std::optional<ChunkedRecord> GameManager::TakeSaveRecord(engine::LocalDateTime d
     if (Cat* cat = CatOf(go)) cat->MarkSavedFieldsChanged();
   if (Cat* cat = selectedCat.get()) cat->MarkSavedFieldsChanged();
   ChunkedRecord record;
-  ReadRehomeRecords(record.rest);
   ReadCounters(record.rest, date);
   record.roster = savedRoster_.Refresh(cats);
+  record.rehomes = savedRehomes_.Refresh(rehomeRecords, RehomeEntries());
   return record;
 }
 
@@ -353,8 +346,10 @@ bool GameManager::LoadData() {
   loadWindows_.reset();
   for (int t : data->availableUniqueCats) availableUniqueCats.push_back(static_cast<CatType>(t));
   ApplyTimeElapsedToCats(data->date);
-  // The whole roster is read for the saves now, with the load, rather than by the first save.
+  // The whole roster and history are read for the saves now, with the load, rather than by
+  // the first save.
   savedRoster_.Refresh(cats);
+  savedRehomes_.Refresh(rehomeRecords, RehomeEntries());
   return true;
 }
 

@@ -129,9 +129,3 @@ void RosterSnapshot::Join(const Chunks& chunks, PlayerData& into) {
   }
   into.numCats = static_cast<std::int32_t>(total);
 }
-
-PlayerData ChunkedRecord::Joined() const {
-  PlayerData record = rest;
-  RosterSnapshot::Join(roster, record);
-  return record;
-}

@@ -50,13 +50,3 @@ class RosterSnapshot {
   std::vector<Slot> slots_;
   std::size_t entries_ = 0;
 };
-
-// A save record whose roster arrays are held in the snapshot's chunks: what a save takes from
-// the frame. `rest` holds every other field.
-struct ChunkedRecord {
-  PlayerData rest;
-  RosterSnapshot::Chunks roster;
-
-  // The whole record, as the save file holds it.
-  PlayerData Joined() const;
-};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/PlayerData.h"
-#include "core/RosterSnapshot.h"
+#include "core/ChunkedRecord.h"
 #include "platform/Clock.h"
 
 // What DecodePlayerData makes of a save file's bytes: the record, or why there is none.

@@ -92,7 +92,11 @@ constexpr std::size_t kMid = kChunk + kChunk / 2;
 constexpr std::size_t kFirstOfSecond = kChunk;
 constexpr std::size_t kLastOfFirst = kChunk - 1;
 
-void Rehome(Game& g, std::size_t i) { g.gm.RehomeCat(*g.gm.cats.at(i), "Ms Lee", 2); }
+// A rehoming as the board makes it, counted without the save the count makes.
+void Rehome(Game& g, std::size_t i) {
+  g.gm.RehomeCat(*g.gm.cats.at(i), "Owner " + std::to_string(i), static_cast<int>(i % 4));
+  g.gm.numCatsRehomed += 1;
+}
 void Foster(Game& g, const std::string& name) {
   g.gm.CreateCat(CatType::normCat2, name, Trait::Calm, Trait::Shy, 0, 80, 80, false);
 }
@@ -129,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                     for (std::size_t n = 0; n < kChunk; ++n) Rehome(g, kChunk);
                   },
                   [](Game& g) { g.At(kChunk + 1).ModifyRelationship(7); }}},
+        EditCase{"AHistoryLongerThanAChunkAndCountsOutOfStepWithIt",
+                 3 * kChunk,
+                 {[](Game& g) {
+                    for (std::size_t n = 0; n < kChunk - 1; ++n) Rehome(g, 1 + n % 5);
+                  },
+                  [](Game& g) { Rehome(g, 1); }, [](Game& g) { Rehome(g, kMid); },
+                  [](Game& g) { g.gm.numCatsRehomed += 3; },  // more counted than recorded: padded
+                  [](Game& g) { g.gm.numCatsRehomed = static_cast<int>(kChunk) - 2; },
+                  [](Game& g) { g.gm.numCatsRehomed = static_cast<int>(g.gm.rehomeRecords.size()); }}},
         EditCase{"FosteringOntoAFullChunkAndIntoANewOne",
                  kChunk,
                  {[](Game& g) { Foster(g, "Just in"); }, [](Game& g) { Foster(g, "And another"); },
