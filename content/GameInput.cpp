@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/Engine.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PanelStack.h"
 
@@ -76,10 +79,30 @@ void DriveNavigation(engine::ui::EventSystem& events, const engine::input::Playe
   events.navigationPadButton = [commandFor](const std::string& button) { return commandFor({"Gamepad", button}); };
 }
 
+namespace {
+
+bool AListIsDroppedDown() {
+  for (engine::ui::Dropdown* dropdown : engine::Engine::Current().FindObjectsOfType<engine::ui::Dropdown>())
+    if (dropdown->IsExpanded()) return true;
+  return false;
+}
+
+}  // namespace
+
 void DriveClosing(engine::ui::PanelStack& panels, const engine::input::PlayerInput& input) {
   std::shared_ptr<InputActionAsset> asset = input.actions;
   InputAction* close = asset->FindAction(kCloseWindow);
-  panels.closeRequested = [asset, close] { return close && close->WasPressedThisFrame(); };
+  // A dropped-down list (a settings dropdown) is above every window: the close press folds
+  // it away (through the focused item's cancel) and leaves the window it belongs to open.
+  // The list may fold before or after this is asked in the frame, so a list seen down on the
+  // frame before counts too.
+  auto listWasDown = std::make_shared<bool>(false);
+  panels.closeRequested = [asset, close, listWasDown] {
+    const bool listDown = AListIsDroppedDown();
+    const bool folding = listDown || *listWasDown;
+    *listWasDown = listDown;
+    return close && close->WasPressedThisFrame() && !folding;
+  };
 }
 
 }  // namespace GameInput

@@ -1,43 +1,30 @@
 #include "content/GoodbyeTexts.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/render/Sprite.h"
+#include "content/ContentFields.h"
 
 namespace {
 
-using engine::AssetError;
-using nlohmann::json;
-
-std::string Text(const json& j, const char* key, const std::string& file) {
-  if (!j.contains(key) || !j.at(key).is_string()) throw AssetError(file + ": \"" + key + "\" must be a text");
-  std::string text = j.at(key).get<std::string>();
-  if (text.empty()) throw AssetError(file + ": \"" + key + "\" is empty");
-  return text;
-}
-
-std::string NamingBoth(const json& j, const char* key, const std::string& file) {
-  std::string text = Text(j, key, file);
+std::string NamingBoth(const ContentFields& fields, const char* key) {
+  std::string text = fields.FilledText(key);
   if (text.find("{cat}") == std::string::npos || text.find("{owner}") == std::string::npos)
-    throw AssetError(file + ": \"" + key + "\" must name {cat} and {owner}");
+    fields.Fail(key, "must name {cat} and {owner}");
   return text;
 }
 
 }  // namespace
 
 GoodbyeTexts ParseGoodbyeTexts(const std::string& jsonText, const std::string& file) {
-  json j = json::parse(jsonText, nullptr, false);
-  if (j.is_discarded()) throw AssetError(file + ": not valid JSON");
-  if (!j.is_object()) throw AssetError(file + ": expected an object at the top");
+  const nlohmann::json j = ParseContentObject(jsonText, file);
+  const ContentFields fields(j, file);
   GoodbyeTexts t;
-  t.confirmRehome = NamingBoth(j, "confirmRehome", file);
-  t.yes = Text(j, "yes", file);
-  t.no = Text(j, "no", file);
-  t.goodbyeTitle = NamingBoth(j, "goodbyeTitle", file);
-  t.goodbyeDismiss = Text(j, "goodbyeDismiss", file);
-  t.specialStays = Text(j, "specialStays", file);
-  t.wentToStorage = Text(j, "wentToStorage", file);
-  t.pickOwnerHint = Text(j, "pickOwnerHint", file);
-  t.noCatHint = Text(j, "noCatHint", file);
+  t.confirmRehome = NamingBoth(fields, "confirmRehome");
+  t.yes = fields.FilledText("yes");
+  t.no = fields.FilledText("no");
+  t.goodbyeTitle = NamingBoth(fields, "goodbyeTitle");
+  t.goodbyeDismiss = fields.FilledText("goodbyeDismiss");
+  t.specialStays = fields.FilledText("specialStays");
+  t.wentToStorage = fields.FilledText("wentToStorage");
+  t.pickOwnerHint = fields.FilledText("pickOwnerHint");
+  t.noCatHint = fields.FilledText("noCatHint");
   return t;
 }

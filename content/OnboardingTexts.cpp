@@ -1,15 +1,10 @@
 #include "content/OnboardingTexts.h"
 
-#include <nlohmann/json.hpp>
-#include <utility>
 #include <vector>
 
-#include "platform/render/Sprite.h"
+#include "content/ContentFields.h"
 
 namespace {
-
-using engine::AssetError;
-using nlohmann::json;
 
 struct Field {
   const char* key;
@@ -40,22 +35,9 @@ const std::vector<Field>& Fields() {
 }  // namespace
 
 AwayCardTexts ParseAwayCardTexts(const std::string& jsonText, const std::string& file) {
-  json j = json::parse(jsonText, nullptr, false);
-  if (j.is_discarded()) throw AssetError(file + ": not valid JSON");
-  if (!j.is_object()) throw AssetError(file + ": expected an object at the top");
-  if (!j.contains("awayCard") || !j.at("awayCard").is_object())
-    throw AssetError(file + ": \"awayCard\" must hold the card's texts");
-  const json& card = j.at("awayCard");
+  const nlohmann::json j = ParseContentObject(jsonText, file);
+  const ContentFields card(ContentFields(j, file).Object("awayCard", "must hold the card's texts"), file, "awayCard");
   AwayCardTexts texts;
-  for (const Field& field : Fields()) {
-    const std::string where = file + ": \"awayCard\"." + field.key;
-    if (!card.contains(field.key) || !card.at(field.key).is_string()) throw AssetError(where + " must be a text");
-    std::string text = card.at(field.key).get<std::string>();
-    if (text.empty()) throw AssetError(where + " is empty");
-    for (const char* slot : field.slots)
-      if (text.find(slot) == std::string::npos) throw AssetError(where + " must hold " + slot);
-    texts.*field.text = std::move(text);
-  }
+  for (const Field& field : Fields()) texts.*field.text = card.Pattern(field.key, field.slots, "must hold");
   return texts;
 }
-

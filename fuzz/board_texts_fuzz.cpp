@@ -1,14 +1,14 @@
 // Arbitrary text into the parsers of the boards' authored texts (the cat dex, the rehome
 // board's words and the storage cards' notice). Each input ends in texts that hold what the boards rely on, or in an
 // asset error that names the file; nothing else may come out.
-//
-// The fuzz targets link only the engine layer, so the parser's source is compiled in here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "content/BoardTexts.cpp"
+#include "content/BoardTexts.h"
+#include "core/Trait.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 void Require(bool condition) {

@@ -1,14 +1,14 @@
 // Arbitrary text into the parser of the collection book's texts. Each input ends in texts
 // that hold what the book relies on (every format with its placeholders, a hint for every
 // kind of cat), or in an asset error that names the file; nothing else may come out.
-//
-// The fuzz targets link only the engine layer, so the parser's source is compiled in here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "content/CollectionBookTexts.cpp"
+#include "content/CollectionBookTexts.h"
+#include "core/CatType.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 void Require(bool condition) {

@@ -2,14 +2,13 @@
 // input ends in texts that hold what the windows rely on (every text present, the question
 // and the title naming the cat and the owner), or in an asset error that names the file;
 // nothing else may come out.
-//
-// The fuzz targets link only the engine layer, so the parser's source is compiled in here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "content/GoodbyeTexts.cpp"
+#include "content/GoodbyeTexts.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 void Require(bool condition) {

@@ -1,14 +1,13 @@
 // Arbitrary text into the parser of the menu's labels and the discover countdown. Each input
 // ends in labels that hold something (the countdown a place for its seconds), or in an asset
 // error that names the file; nothing else may come out.
-//
-// The fuzz targets link only the engine layer, so the parser's source is compiled in here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "content/MenuTexts.cpp"
+#include "content/MenuTexts.h"
+#include "platform/render/Sprite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,14 +1,13 @@
 // Arbitrary text into the parser of the "while you were away" card's authored texts. Each
 // input ends in texts that hold every slot the card fills in, or in an asset error that
 // names the file; nothing else may come out.
-//
-// The fuzz targets link only the engine layer, so the parser's source is compiled in here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "content/OnboardingTexts.cpp"
+#include "content/OnboardingTexts.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 void Require(bool condition) {

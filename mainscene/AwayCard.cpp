@@ -1,10 +1,9 @@
 #include "mainscene/AwayCard.h"
 
+#include "core/AnyPress.h"
 #include "core/GameManager.h"
 #include "core/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -22,15 +21,6 @@ std::string Count(long long n, const std::string& one, const std::string& many) 
 std::string Signed(int lost) { return lost > 0 ? "-" + std::to_string(lost) : "+" + std::to_string(-lost); }
 
 constexpr long long kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
-
-bool AnyPressThisFrame() {
-  engine::Input& in = engine::Engine::Current().input();
-  if (in.MouseDown(0) || in.MouseDown(1) || in.MouseDown(2)) return true;
-  if (!in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty()) return true;
-  for (const engine::Touch& touch : in.Touches())
-    if (touch.phase == engine::TouchPhase::Began) return true;
-  return false;
-}
 
 }  // namespace
 

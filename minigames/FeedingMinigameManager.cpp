@@ -1,6 +1,5 @@
 #include "minigames/FeedingMinigameManager.h"
 
-#include "core/BlackoutFade.h"
 #include "core/GameManager.h"
 #include "minigames/DragController.h"
 #include "minigames/ExpressionAudioPlayer.h"
@@ -98,7 +97,7 @@ void FeedingMinigameManager::Update() {
     timeElapsed += dt;
     if (timeElapsed > expressionWaitTime) {
       isCatHappy = false;
-      StartCoroutine(Transition());
+      TransitionToMainScene();
     }
   }
   if (isBlackingOut) blackoutTVal += dt * blackoutSpeed;
@@ -111,7 +110,7 @@ void FeedingMinigameManager::LeaveMinigame() {
   isCatMad = false;
   isCatHappy = false;
   DisableDragControls();
-  StartCoroutine(Leave());
+  StartCoroutine(FadeBackToTheRoom(engine::Input::CloseGate(), 0, LeaveToMainScene));  // no input until the room
 }
 
 engine::Task FeedingMinigameManager::EnableGreenCheck() {
@@ -119,22 +118,7 @@ engine::Task FeedingMinigameManager::EnableGreenCheck() {
   if (engine::GameObject* icon = successIcon.get()) icon->SetActive(true);
 }
 
-engine::Task FeedingMinigameManager::Transition() {
-  co_await engine::WaitSeconds{kSecondsBeforeTheFade};
-  isBlackingOut = true;
-  BlackoutFade fade;
-  fade.Begin(blackout.get());
-  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
-  ReturnToMainScene();
-}
-
-engine::Task FeedingMinigameManager::Leave() {
-  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
-  isBlackingOut = true;
-  BlackoutFade fade;
-  fade.Begin(blackout.get());
-  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
-  LeaveToMainScene();
+void FeedingMinigameManager::TransitionToMainScene() {
+  // From the right food on endingQuiet_ keeps the input shut; the fade needs no hold of its own.
+  StartCoroutine(FadeBackToTheRoom({}, kSecondsBeforeTheFade, ReturnToMainScene));
 }

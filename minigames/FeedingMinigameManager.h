@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/FoodType.h"
+#include "minigames/MinigameEnding.h"
 #include "platform/GameObject.h"
 #include "platform/InputGate.h"
 #include "platform/Task.h"
@@ -14,7 +15,8 @@ class FoodDeposit;
 // scene, while any other food makes the cat refuse it for a while and glides home. The
 // player may leave at any moment of play (the ending takes no input): the game then fades
 // back too, and the cat keeps nothing it was given.
-class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> {
+class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager>,
+                               public MinigameEnding<FeedingMinigameManager> {
  public:
   // Authored
   float expressionWaitTime = 3;  // seconds an expression shows before the game moves on
@@ -41,7 +43,7 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
   void IncorrectFoodDelivered(FoodType draggedFoodType);
   void DisableDragControls();
   void EnableDragControls();
-  void TransitionToMainScene() { StartCoroutine(Transition()); }
+  void TransitionToMainScene();
   // The back control and the leave key. Does nothing once a fade back is under way.
   void LeaveMinigame();
 
@@ -52,8 +54,6 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager> 
 
  private:
   engine::Task EnableGreenCheck();
-  engine::Task Transition();
-  engine::Task Leave();
 
   static inline engine::Ref<FeedingMinigameManager> _instance;
   // From the right food to the room the game takes no input (it goes with the scene).

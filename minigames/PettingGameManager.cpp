@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
-#include "core/BlackoutFade.h"
 #include "core/CatAI.h"
 #include "core/GameManager.h"
 #include "minigames/MinigameExit.h"
@@ -129,7 +129,7 @@ bool PettingGameManager::CheckForWin() {
   if (score < pointWin) return false;
   if (CatAI* ai = catAI.get()) ai->PlayWin();
   if (GameManager* gm = GameManager::Instance()) gm->IncreaseSelectedCatEntertainment();
-  StartCoroutine(WinTransition());
+  WinTransition();
   return true;
 }
 
@@ -145,7 +145,7 @@ void PettingGameManager::CircleExpired() {
     return;
   }
   if (CatAI* ai = catAI.get()) ai->PlayLose();
-  StartCoroutine(LoseTransition());
+  LoseTransition();
   if (cat) StartCoroutine(MoveCatOffScreen(cat, kWhereTheLostCatWalks, kSecondsOfTheLostCatsWalk));
 }
 
@@ -155,46 +155,24 @@ void PettingGameManager::LeaveMinigame() {
   StopAllCoroutines();  // a win or a loss under way, and the cat's walk off, give way
   for (TargetCircleScript* circle : engine::Engine::Current().FindObjectsOfType<TargetCircleScript>())
     engine::Engine::Current().Destroy(circle->gameObject());
-  StartCoroutine(Leave());
+  StartCoroutine(FadeBackToTheRoom(engine::Input::CloseGate(), 0, LeaveToMainScene));  // no input until the room
 }
 
-engine::Task PettingGameManager::WinTransition() {
-  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
+void PettingGameManager::WinTransition() {
+  engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   // The pass icon says the cat loved it: with no cat on the lawn there is nobody to say it of.
   if (cat) {
     SetActive(passIcon, true);
     Play(successSFX);
   }
-  co_await engine::WaitSeconds{kSecondsOfTheResult};
-  isBlackingOut = true;
-  BlackoutFade fade;
-  fade.Begin(blackout.get());
-  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
-  ReturnToMainScene();
+  StartCoroutine(FadeBackToTheRoom(std::move(quiet), kSecondsOfTheResult, ReturnToMainScene));
 }
 
-engine::Task PettingGameManager::LoseTransition() {
-  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
+void PettingGameManager::LoseTransition() {
+  engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
   Play(failureSFX);
   SetActive(failIcon, true);
-  co_await engine::WaitSeconds{kSecondsOfTheResult};
-  isBlackingOut = true;
-  BlackoutFade fade;
-  fade.Begin(blackout.get());
-  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
-  ReturnToMainScene();
-}
-
-engine::Task PettingGameManager::Leave() {
-  const engine::InputGate::Hold quiet = engine::Input::CloseGate();  // no input until the room
-  isBlackingOut = true;
-  BlackoutFade fade;
-  fade.Begin(blackout.get());
-  while (!fade.Advance(blackoutTVal)) co_await engine::NextFrame{};
-  co_await engine::WaitSeconds{kSecondsInBlackBeforeTheRoom};
-  LeaveToMainScene();
+  StartCoroutine(FadeBackToTheRoom(std::move(quiet), kSecondsOfTheResult, ReturnToMainScene));
 }
 
 engine::Task PettingGameManager::MoveCatOffScreen(engine::Ref<engine::GameObject> target, engine::Vector3 position,

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "minigames/MinigameEnding.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -20,7 +21,8 @@ class Text;
 // entertains the selected cat; the third circle missed loses and the cat walks off. Either
 // way the screen fades back to the main scene. The player may leave at any moment of play
 // (the ending takes no input): the screen then fades back at once, and the cat keeps nothing.
-class PettingGameManager : public engine::Behaviour<PettingGameManager> {
+class PettingGameManager : public engine::Behaviour<PettingGameManager>,
+                           public MinigameEnding<PettingGameManager> {
  public:
   // Authored
   engine::Prefab targetCircleTemplate;
@@ -60,9 +62,9 @@ class PettingGameManager : public engine::Behaviour<PettingGameManager> {
   void AwardPoints();
   void UpdateFullnessText();
   bool CheckForWin();
-  engine::Task WinTransition();
-  engine::Task LoseTransition();
-  engine::Task Leave();
+  // The pass or the fail shows, and the screen fades back to the room.
+  void WinTransition();
+  void LoseTransition();
   engine::Task MoveCatOffScreen(engine::Ref<engine::GameObject> target, engine::Vector3 position, float time);
   void MakeCatCopy();
 };

@@ -1,5 +1,7 @@
 #include "rehome/RehomeGoodbye.h"
 
+#include "core/AnyPress.h"
+#include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelStack.h"
@@ -29,13 +31,32 @@ void RehomeGoodbye::Show(engine::SpriteRef cat, engine::SpriteRef owner, bool sp
   else
     gameObject().SetActive(true);
   if (auto* button = dismissButton.get()) button->Select();
+  shownForSeconds_ = 0;
+  shownInFrame_ = engine::Time::frameCount();
+  closeNextFrame_ = false;
   StopAllCoroutines();  // a card shown again stays its full time
   StartCoroutine(DismissLater());
 }
 
 void RehomeGoodbye::Dismiss() {
+  closeNextFrame_ = false;
   if (auto* stack = engine::ui::PanelStack::current()) stack->Remove(gameObject());
   gameObject().SetActive(false);  // which also ends the timer
+}
+
+void RehomeGoodbye::DismissUnlessJustShown() {
+  if (PastFirstMoment()) Dismiss();
+}
+
+void RehomeGoodbye::Update() {
+  if (!IsShowing()) return;
+  if (closeNextFrame_) {
+    Dismiss();
+    return;
+  }
+  shownForSeconds_ += engine::Time::deltaTime();
+  if (engine::Time::frameCount() == shownInFrame_) return;
+  closeNextFrame_ = AnyPressThisFrame() && (PastFirstMoment() || !PointerPressThisFrame());
 }
 
 engine::Task RehomeGoodbye::DismissLater() {

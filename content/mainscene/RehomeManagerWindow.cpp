@@ -76,7 +76,7 @@ RehomeGoodbye& BuildGoodbye(GameObject& canvas, const BoardContent& art) {
   dismiss.color = Palette::kSoftInk;
   auto& button = window.AddComponent<ui::Button>();
   button.transition = ui::Transition::None;
-  button.onClick.Add(&goodbye, &RehomeGoodbye::Dismiss);
+  button.onClick.Add(&goodbye, &RehomeGoodbye::DismissUnlessJustShown);
   goodbye.dismissButton = button;
   window.SetActive(false);
   return goodbye;

@@ -122,6 +122,7 @@ TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   // The goodbye card goes at a tap; the accepted card behind it keeps its answer, and the
   // board shows no cat and takes no press.
   ASSERT_NE(world->Find(sceneobject::kRehomeGoodbye), nullptr);
+  RunSeconds(0.5);  // past the card's first moment, in which a tap is the tail of a double tap
   Tap(*world->Find(sceneobject::kRehomeGoodbye));
   EXPECT_TRUE(Contains(art.rehome.successResponces, TextOf(OwnerCard(2), "Speech")));
   EXPECT_EQ(SpriteDrawnOn(*Descendant(OwnerCard(2), "RehomeButton")), art.rehomedButton)

@@ -224,6 +224,7 @@ TEST_P(DismissGoodbyeTest, ATapOrAKeyDismissesTheGoodbye) {
   Answer("YesButton");
   engine::GameObject* goodbye = world->Find(sceneobject::kRehomeGoodbye);
   ASSERT_NE(goodbye, nullptr);
+  RunSeconds(0.5);  // past the card's first moment, which a double tap on Yes falls in
   if (way == "tap") {
     Tap(*goodbye);
   } else {
