@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/PlayerDataMend.h"
+#include "core/RosterColumns.h"
 #include "core/RosterSnapshot.h"
 #include "core/SaveSystem.h"
 #include "platform/Files.h"
@@ -142,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Game& g) { g.gm.numCatsRehomed += 3; },  // more counted than recorded: padded
                   [](Game& g) { g.gm.numCatsRehomed = static_cast<int>(kChunk) - 2; },
                   [](Game& g) { g.gm.numCatsRehomed = static_cast<int>(g.gm.rehomeRecords.size()); }}},
+        // Enough changed chunks at once (all of them, the first time) to be read by helper threads.
+        EditCase{"ARosterWhoseChunksAreReadByHelperThreads",
+                 RosterColumns::kSliceFrom + kChunk / 2,
+                 {[](Game& g) { g.At(RosterColumns::kSliceFrom).FeedCat(); },
+                  [](Game& g) {
+                    for (std::size_t i = 1; i < g.gm.cats.size(); i += 3) g.At(i).ModifyRelationship(1);
+                  }}},
         EditCase{"FosteringOntoAFullChunkAndIntoANewOne",
                  kChunk,
                  {[](Game& g) { Foster(g, "Just in"); }, [](Game& g) { Foster(g, "And another"); },
