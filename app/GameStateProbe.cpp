@@ -55,6 +55,11 @@ std::optional<PlayerData> GameStateProbe::State(engine::LocalDateTime date) {
 std::uint64_t GameStateProbe::Digest() { return DigestOfNow()(); }
 
 std::function<std::uint64_t()> GameStateProbe::DigestOfNow() {
+  // A game under way hands over the saved roster's chunks, as a save does: the frame reads
+  // again only the cats that changed, and the joining goes with the encoding.
+  if (GameManager* gm = GameManager::Instance())
+    if (std::optional<ChunkedRecord> record = gm->TakeSaveRecord(engine::LocalDateTime{}))
+      return [chunked = std::move(*record)] { return Fnv1a64(SaveSystem::EncodePlayerData(chunked.Joined())); };
   std::optional<PlayerData> state = State(engine::LocalDateTime{});
   if (!state) return [] { return Fnv1a64({}); };
   state->date = engine::LocalDateTime{};

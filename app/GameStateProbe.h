@@ -13,7 +13,8 @@
 class GameStateProbe : public engine::ReplayProbe {
  public:
   std::uint64_t Digest() override;
-  // Takes the record aside now; the returned function encodes and hashes it.
+  // Takes the record aside now (for a game under way, as a save takes it); the returned
+  // function encodes and hashes it.
   std::function<std::uint64_t()> DigestOfNow() override;
   std::optional<std::string> Value(const std::string& path, std::string* why) override;
 

@@ -18,6 +18,7 @@
 
 #include "app/GameStateProbe.h"
 #include "content/GameContent.h"
+#include "core/Cat.h"
 #include "core/GameManager.h"
 #include "core/SaveSystem.h"
 #include "core/SceneBuildData.h"
@@ -77,7 +78,37 @@ void SaveOnTheFrame(benchmark::State& state) {
   SaveSystem::SetWritesInBackground(false);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SaveOnTheFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+// A fixed count of runs: each waits, untimed, for a write of the whole file and its sync,
+// which takes far longer than the save's own share of the frame.
+BENCHMARK(SaveOnTheFrame)->Apply(Sizes)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The same after what a save most often follows besides the autosave: a stored cat rehomed
+// from the middle of the roster, and another one's stats changed (outside the timing).
+// Each one waits for the last write and rehomes first, untimed, so the count of runs is fixed.
+void SaveOnTheFrameAfterARehoming(benchmark::State& state) {
+  Prepare();
+  SavedRoster folder(static_cast<int>(state.range(0)));
+  if (!folder.saved()) state.SkipWithError("the save could not be written");
+  SaveSystem::SetWritesInBackground(true);
+  {
+    LoadedGame game;
+    GameManager& gm = *GameManager::Instance();
+    for (auto _ : state) {
+      state.PauseTiming();
+      SaveSystem::WaitForSaves();
+      const std::size_t middle = gm.cats.size() / 2;
+      gm.RehomeCat(*gm.cats[middle], "Ms Lee", 1);
+      gm.numCatsRehomed += 1;
+      if (Cat* other = gm.cats[middle / 2]->GetComponent<Cat>()) other->ModifyRelationship(1);
+      state.ResumeTiming();
+      gm.SaveData();
+    }
+    SaveSystem::WaitForSaves();
+  }
+  SaveSystem::SetWritesInBackground(false);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(SaveOnTheFrameAfterARehoming)->Apply(Sizes)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The digest a recording takes every 60 frames once input arrived.
 void DigestOfTheGame(benchmark::State& state) {
@@ -106,7 +137,8 @@ void DigestTakenOnTheFrame(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DigestTakenOnTheFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+// A fixed count of runs, as for the saves: the untimed encoding outweighs the frame's share.
+BENCHMARK(DigestTakenOnTheFrame)->Apply(Sizes)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // The drawing pass's walk over what may draw, with the roster waiting in storage.
 void GatherWithStoredRoster(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/RosterSnapshot.h"
 #include "platform/Engine.h"
 
 void Cat::Update() {
@@ -25,6 +26,11 @@ void Cat::InitCatValues(const std::string& name, Trait traitOne, Trait traitTwo,
   maxFullness = 100;
   maxEntertainment = 100;
   maxRelationship = relationshipMaxValue;
+  MarkSavedFieldsChanged();
+}
+
+void Cat::MarkSavedFieldsChanged() {
+  if (rosterMark_) rosterMark_->stale = true;
 }
 
 void Cat::HandleHunger() { HandleStat(_fullness, maxFullness, hungerTimer, hungerProcTime, OnHungerUpdated); }
@@ -37,11 +43,13 @@ void Cat::HandleStat(int& value, int max, float& timer, float procTime, engine::
   timer += engine::Time::deltaTime();
   if (timer < procTime) return;
   value = Clamp(std::int64_t{value} - 1, max);
+  MarkSavedFieldsChanged();
   event.Raise(value);
   timer = 0;  // the part beyond the proc time is dropped: at most one fall per frame
   // Read again: a handler may have changed the stat.
   if (value == 0) {
     _relationship = Clamp(std::int64_t{_relationship} + relationshipDecreaseAmount, maxRelationship);
+    MarkSavedFieldsChanged();
     OnRelationshipUpdated.Raise(_relationship);
   }
 }
@@ -49,6 +57,7 @@ void Cat::HandleStat(int& value, int max, float& timer, float procTime, engine::
 void Cat::FeedCat() {
   _fullness = Clamp(std::int64_t{_fullness} + feedAmount, maxFullness);
   _relationship = Clamp(std::int64_t{_relationship} + relationshipIncreaseAmount, maxRelationship);
+  MarkSavedFieldsChanged();
   OnRelationshipUpdated.Raise(_relationship);
   OnHungerUpdated.Raise(_fullness);
 }
@@ -56,12 +65,14 @@ void Cat::FeedCat() {
 void Cat::EntertainCat() {
   _entertainment = Clamp(std::int64_t{_entertainment} + entertainAmount, maxEntertainment);
   _relationship = Clamp(std::int64_t{_relationship} + relationshipIncreaseAmount, maxRelationship);
+  MarkSavedFieldsChanged();
   OnRelationshipUpdated.Raise(_relationship);
   OnEntertainmentUpdated.Raise(_entertainment);
 }
 
 void Cat::ModifyRelationship(int value) {
   _relationship = Clamp(std::int64_t{_relationship} + value, maxRelationship);
+  MarkSavedFieldsChanged();
   OnRelationshipUpdated.Raise(_relationship);
 }
 
@@ -69,8 +80,10 @@ void Cat::DestroyCat() { engine::Engine::Current().Destroy(gameObject()); }
 
 void Cat::ApplyTimeElapsed(int secondsElapsed) {
   ApplyCatValueChanges(_entertainment, entertainmentTimer, entertainmentProcTime, secondsElapsed);
+  MarkSavedFieldsChanged();
   OnEntertainmentUpdated.Raise(_entertainment);
   ApplyCatValueChanges(_fullness, hungerTimer, hungerProcTime, secondsElapsed);
+  MarkSavedFieldsChanged();
   OnHungerUpdated.Raise(_fullness);
 }
 
@@ -87,6 +100,7 @@ void Cat::ApplyCatValueChanges(int& value, float& timer, float procTime, int sec
     const std::int64_t shortfall = std::int64_t{falls} - value;
     value = 0;
     _relationship = Clamp(_relationship - shortfall, maxRelationship);
+    MarkSavedFieldsChanged();
     OnRelationshipUpdated.Raise(_relationship);
   } else {
     value -= falls;

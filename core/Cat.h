@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/CatType.h"
@@ -8,6 +9,8 @@
 #include "platform/GameObject.h"
 
 #include "platform/render/Animator.h"
+
+struct RosterMark;
 
 // A cat of the player's: name, two traits, kind, and three stats (fullness, relationship,
 // entertainment), each kept between 0 and its own maximum. Fullness and entertainment fall
@@ -51,6 +54,8 @@ class Cat : public engine::Behaviour<Cat> {
   CatType GetCatType() const { return catType; }
 
   void Update() override;
+  // A cat that is gone leaves its chunk of the saved roster.
+  void OnDestroy() override { MarkSavedFieldsChanged(); }
   void VisitRefs(engine::RefVisitor& v) override { v(animator); }
 
   // Sets the identity and the current values, unclamped; raises no event.
@@ -63,12 +68,22 @@ class Cat : public engine::Behaviour<Cat> {
   const std::string& GetName() const { return catName; }
   Trait GetFirstTrait() const { return firstTrait; }
   Trait GetSecondTrait() const { return secondTrait; }
-  void SetCatActive(bool active) { isActive = active; }
+  void SetCatActive(bool active) {
+    isActive = active;
+    MarkSavedFieldsChanged();
+  }
   bool IsCatActive() const { return isActive; }
   // Destroys the cat's whole scene object at the end of the frame.
   void DestroyCat();
   // Offline decay: applies the seconds spent away in one step.
   void ApplyTimeElapsed(int secondsElapsed);
+
+  // Makes the next save read this cat again (see RosterSnapshot). Every change the cat makes
+  // to its name, traits, kind, stats or active flag calls it; code that writes one of those
+  // fields directly calls it after.
+  void MarkSavedFieldsChanged();
+  // The mark of the saved roster's chunk that holds this cat.
+  void SetRosterMark(std::shared_ptr<RosterMark> mark) { rosterMark_ = std::move(mark); }
 
  private:
   void HandleHunger();
@@ -81,4 +96,8 @@ class Cat : public engine::Behaviour<Cat> {
   static int Clamp(std::int64_t value, int max) {
     return value < 0 ? 0 : (value > max ? max : static_cast<int>(value));
   }
+
+  // Shared with the chunk's other cats, and with a copy of this cat (whose changes then make
+  // the chunk be read again for nothing, which is harmless).
+  std::shared_ptr<RosterMark> rosterMark_;
 };

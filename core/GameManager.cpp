@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -132,6 +133,7 @@ void GameManager::CreateCat(CatType catType, const std::string& catName, Trait f
   GameObject& copy = engine.Instantiate(catData->GetCatTemplate(catType), engine::Vector3(p.x, p.y, 0));
   engine.MakePersistent(copy);
   cats.emplace_back(copy);
+  savedRoster_.Appended(*CatOf(copy));
   CatOf(copy)->InitCatValues(catName, firstTrait, secondTrait, catData->GetCatRelationshipValue(catType),
                              currentRelationshipValue, currentFullnessValue, currentEntertainmentValue, catType);
   if (tryActivateCat && currentActiveCats < maxActiveCats) {
@@ -194,7 +196,10 @@ void GameManager::RecordRehome(const std::string& catName, CatType catType, cons
 void GameManager::RemoveCat(GameObject& catGO) {
   Ref<GameObject> target(catGO);
   auto it = std::find(cats.begin(), cats.end(), target);
-  if (it != cats.end()) cats.erase(it);
+  if (it != cats.end()) {
+    savedRoster_.Removed(static_cast<std::size_t>(it - cats.begin()));
+    cats.erase(it);
+  }
   for (std::size_t i = 0; i < activeCats.size(); ++i) {
     if (activeCats[i] != target) continue;
     if (activeCatPositions.size() > i) activeCatPositions.erase(activeCatPositions.begin() + static_cast<long>(i));
@@ -241,59 +246,71 @@ void GameManager::IncreaseSelectedCatEntertainment() {
 // ---------------- saving and loading ----------------
 
 void GameManager::SaveData() {
-  std::optional<PlayerData> d = CurrentPlayerData(engine::Clock::Now());
-  if (d && SaveSystem::SaveRecord(std::move(*d))) ++saveCount_;
+  std::optional<ChunkedRecord> record = TakeSaveRecord(engine::Clock::Now());
+  if (record && SaveSystem::SaveRecord(std::move(*record))) ++saveCount_;
 }
 
-// The roster and the records read straight into the record's arrays: each name is copied
-// once, into the record that the save writer then owns.
-std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime date) const {
-  // Before the game has been rebuilt or started, the roster is empty: writing it would
-  // replace the player's save with nothing.
-  if (!gameStarted_) return std::nullopt;
-  PlayerData d;
+void GameManager::ReadRehomeRecords(PlayerData& d) const {
   // The records hold numCatsRehomed entries; a record whose component is gone is left out,
   // and the rehome arrays are then padded, as the record's constructor pads them.
-  const std::size_t r = static_cast<std::size_t>(std::max(numCatsRehomed, 0));
-  auto readRecords = [&] {
-    d.rehomedCatNames.reserve(r);
-    d.rehomedCatTypes.reserve(r);
-    d.ownerNames.reserve(r);
-    d.ownerIndexes.reserve(r);
-    for (std::size_t i = 0; i < r && i < rehomeRecords.size(); ++i) {
-      const auto* rec = rehomeRecords[i] ? rehomeRecords[i]->GetComponent<RehomeRecord>() : nullptr;
-      if (!rec) continue;
-      d.rehomedCatNames.push_back(rec->GetCatName());
-      d.rehomedCatTypes.push_back(static_cast<int>(rec->GetCatType()));
-      d.ownerNames.push_back(rec->GetOwnerName());
-      d.ownerIndexes.push_back(rec->GetOwnerIndex());
-    }
-    d.rehomedCatNames.resize(r);
-    d.rehomedCatTypes.resize(r);
-    d.ownerNames.resize(r);
-    d.ownerIndexes.resize(r);
-  };
-  {
-    // Many records are read beside the roster, by a thread of their own: both wait on memory.
-    std::jthread records;
-    bool recordsRead = false;
-    if (std::min(r, rehomeRecords.size()) >= RosterColumns::kSliceFrom / 4) {
-      try {
-        records = std::jthread(readRecords);
-        recordsRead = true;
-      } catch (const std::system_error&) {  // no thread to be had: read them here
-      }
-    }
-    if (!recordsRead) readRecords();
-    RosterColumns::Read(cats, d);
-  }
+  const std::size_t r = RehomeEntries();
+  d.rehomedCatNames.reserve(r);
+  d.rehomedCatTypes.reserve(r);
+  d.ownerNames.reserve(r);
+  d.ownerIndexes.reserve(r);
+  RehomeSnapshot::Read(std::span(rehomeRecords).first(std::min(r, rehomeRecords.size())), d);
+  d.rehomedCatNames.resize(r);
+  d.rehomedCatTypes.resize(r);
+  d.ownerNames.resize(r);
+  d.ownerIndexes.resize(r);
+}
+
+void GameManager::ReadCounters(PlayerData& d, engine::LocalDateTime date) const {
   d.numNormalCatsFound = numNormalCatsFound;
   d.numSpecialCatsFound = numSpecialCatsFound;
   d.numCatsRehomed = numCatsRehomed;
   d.availableUniqueCats.reserve(availableUniqueCats.size());
   for (CatType t : availableUniqueCats) d.availableUniqueCats.push_back(static_cast<int>(t));
   d.date = date;
+}
+
+// The roster and the records read straight into the record's arrays: each name is copied
+// once, into the record.
+std::optional<PlayerData> GameManager::CurrentPlayerData(engine::LocalDateTime date) const {
+  // Before the game has been rebuilt or started, the roster is empty: writing it would
+  // replace the player's save with nothing.
+  if (!gameStarted_) return std::nullopt;
+  PlayerData d;
+  {
+    // Many records are read beside the roster, by a thread of their own: both wait on memory.
+    std::jthread records;
+    bool recordsRead = false;
+    if (std::min(RehomeEntries(), rehomeRecords.size()) >= RosterColumns::kSliceFrom / 4) {
+      try {
+        records = std::jthread([&] { ReadRehomeRecords(d); });
+        recordsRead = true;
+      } catch (const std::system_error&) {  // no thread to be had: read them here
+      }
+    }
+    if (!recordsRead) ReadRehomeRecords(d);
+    RosterColumns::Read(cats, d);
+  }
+  ReadCounters(d, date);
   return d;
+}
+
+std::optional<ChunkedRecord> GameManager::TakeSaveRecord(engine::LocalDateTime date) {
+  if (!gameStarted_) return std::nullopt;
+  // The roaming cats and the selected one are read again at every save: theirs are the stats
+  // that play changes, and the room's windows and the minigames write them as plain fields.
+  for (const Ref<GameObject>& go : activeCats)
+    if (Cat* cat = CatOf(go)) cat->MarkSavedFieldsChanged();
+  if (Cat* cat = selectedCat.get()) cat->MarkSavedFieldsChanged();
+  ChunkedRecord record;
+  ReadCounters(record.rest, date);
+  record.roster = savedRoster_.Refresh(cats);
+  record.rehomes = savedRehomes_.Refresh(rehomeRecords, RehomeEntries());
+  return record;
 }
 
 bool GameManager::LoadData() {
@@ -330,6 +347,10 @@ bool GameManager::LoadData() {
   loadWindows_.reset();
   for (int t : data->availableUniqueCats) availableUniqueCats.push_back(static_cast<CatType>(t));
   ApplyTimeElapsedToCats(data->date);
+  // The whole roster and history are read for the saves now, with the load, rather than by
+  // the first save.
+  savedRoster_.Refresh(cats);
+  savedRehomes_.Refresh(rehomeRecords, RehomeEntries());
   return true;
 }
 
@@ -461,14 +482,18 @@ void GameManager::LeaveMinigame() {
       // event as news (a fall, or a value of 0, makes it cross, and a cross cat stands still in
       // the room for good), and nothing fell. Its mood only takes the value as the one to
       // compare with; the room's windows read it afresh when the room loads.
+      // The stats are written as plain fields, so the cat tells the next save to read it again.
       cat->_relationship = start.relationship;
+      cat->MarkSavedFieldsChanged();
       if (CatAI* ai = cat->gameObject().GetComponent<CatAI>()) ai->TakeRelationshipAsIs(start.relationship);
       if (cat->_fullness != start.fullness) {
         cat->_fullness = start.fullness;
+        cat->MarkSavedFieldsChanged();
         cat->OnHungerUpdated.Raise(start.fullness);
       }
       if (cat->_entertainment != start.entertainment) {
         cat->_entertainment = start.entertainment;
+        cat->MarkSavedFieldsChanged();
         cat->OnEntertainmentUpdated.Raise(start.entertainment);
       }
     }

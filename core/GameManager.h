@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/MinigameOutcome.h"
 #include "core/OfflineProgress.h"
 #include "core/PlayerData.h"
+#include "core/ChunkedRecord.h"
 #include "core/SpawnArea.h"
 #include "core/Trait.h"
 #include "platform/Clock.h"
@@ -124,6 +126,10 @@ class GameManager : public engine::Behaviour<GameManager> {
   // The record a save written now would hold, dated `date`; none before the game has been
   // rebuilt from the save or a new game begun (a save then writes nothing).
   std::optional<PlayerData> CurrentPlayerData(engine::LocalDateTime date) const;
+  // The same record as a save takes it: the roster and the rehome records in the snapshots'
+  // chunks, of which only those that changed since the last save are read again, so that its
+  // cost to the frame does not grow with the roster. Joined, it equals CurrentPlayerData(date).
+  std::optional<ChunkedRecord> TakeSaveRecord(engine::LocalDateTime date);
   // True when the game came from the save, also when a stop signal cut the rebuild short
   // (the game then quits without saving over the file).
   bool LoadData();
@@ -137,6 +143,11 @@ class GameManager : public engine::Behaviour<GameManager> {
  private:
   engine::Vector2 RetrieveRandomPosition() const;
   void RemoveCat(engine::GameObject& catGO);
+  // The first numCatsRehomed records into the record's four rehome arrays.
+  void ReadRehomeRecords(PlayerData& d) const;
+  std::size_t RehomeEntries() const { return static_cast<std::size_t>(std::max(numCatsRehomed, 0)); }
+  // The counters, the unique cats still to find and the date.
+  void ReadCounters(PlayerData& d, engine::LocalDateTime date) const;
   // The first active storage list and rehome history list of the loaded scenes, or none.
   ICatStorageList* StorageList() const;
   IRehomeHistoryList* HistoryList() const;
@@ -175,6 +186,8 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   static inline engine::Ref<GameManager> _instance;
   int saveCount_ = 0;
+  RosterSnapshot savedRoster_;    // the roster as the last save read it
+  RehomeSnapshot savedRehomes_;  // the rehome records likewise
   bool gameStarted_ = false;  // the roster has been rebuilt or a new game begun
   bool loadStopped_ = false;  // a stop signal cut the load short
   bool startedNewGame_ = false;

@@ -22,7 +22,7 @@ struct Columns {
       column->resize(n);
   }
 
-  void ReadSlice(const std::vector<engine::Ref<engine::GameObject>>& cats, std::size_t from, std::size_t to) {
+  void ReadSlice(std::span<const engine::Ref<engine::GameObject>> cats, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       const engine::GameObject* go = cats[i].get();
       const Cat* c = go ? go->GetComponent<Cat>() : nullptr;
@@ -65,7 +65,7 @@ struct Columns {
 
 }  // namespace
 
-void RosterColumns::Read(const std::vector<engine::Ref<engine::GameObject>>& cats, PlayerData& into) {
+void RosterColumns::Read(std::span<const engine::Ref<engine::GameObject>> cats, PlayerData& into) {
   const std::size_t n = cats.size();
   Columns columns(into, n);
   const unsigned threads =

@@ -382,12 +382,32 @@ bool SaveSystem::SaveRecord(PlayerData data) {
   return true;
 }
 
+bool SaveSystem::SaveRecord(ChunkedRecord record) {
+  if (!writesInBackground_) return SaveRecord(record.Joined());
+  const std::string path = GetPath();
+  // Said once, when the file was loaded.
+  if (path == keepUntouchedPath_) return false;
+  ReportFinishedSaves();
+  BackgroundWriter().Hand([path, chunked = std::move(record)]() -> std::optional<std::string> {
+    const PlayerData data = chunked.Joined();
+    if (auto refusal = Refusal(data, path)) return refusal;
+    return WriteFile(path, data);
+  });
+  return true;
+}
+
+std::optional<std::string> SaveSystem::Refusal(const PlayerData& data, const std::string& path) {
+  // A record the loader would refuse must not replace a save it can use.
+  if (auto fault = FindFault(data))
+    return "Did not save the game to " + path + ": " + *fault + "; any earlier save is left as it was";
+  return std::nullopt;
+}
+
 bool SaveSystem::MayWrite(const PlayerData& data, const std::string& path) {
   // Said once, when the file was loaded.
   if (path == keepUntouchedPath_) return false;
-  // A record the loader would refuse must not replace a save it can use.
-  if (auto fault = FindFault(data)) {
-    engine::Log::Error("Did not save the game to " + path + ": " + *fault + "; any earlier save is left as it was");
+  if (auto refusal = Refusal(data, path)) {
+    engine::Log::Error(*refusal);
     return false;
   }
   return true;

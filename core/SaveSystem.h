@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/PlayerData.h"
+#include "core/ChunkedRecord.h"
 #include "platform/Clock.h"
 
 // What DecodePlayerData makes of a save file's bytes: the record, or why there is none.
@@ -49,6 +50,11 @@ class SaveSystem {
   // be written over; a write that fails in the background is logged once it is known (see
   // ReportFinishedSaves), as one that fails at once is logged here.
   static bool SaveRecord(PlayerData data);
+  // The same for a record whose roster comes in chunks. While writes run in the background,
+  // the frame only hands the chunks over: joining them, the checks, the encoding and the write
+  // all run on the save writer's thread, and a record the loader would refuse is logged from
+  // there, as a failed write is.
+  static bool SaveRecord(ChunkedRecord record);
 
   // Whether SaveRecord writes on a thread of its own. Off by default: headless runs, replays
   // and tests read the file right after a save and find it written. A window turns it on,
@@ -91,4 +97,6 @@ class SaveSystem {
   static inline bool writesInBackground_ = false;
   // The record's checks: false, with a log line, when it must not be written.
   static bool MayWrite(const PlayerData& data, const std::string& path);
+  // Why a record must not be written over the save at `path`, or none.
+  static std::optional<std::string> Refusal(const PlayerData& data, const std::string& path);
 };
