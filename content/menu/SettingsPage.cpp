@@ -7,6 +7,7 @@
 #include "content/GameVersion.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/menu/VolumeScale.h"
+#include "content/ui/FocusOnOpen.h"
 #include "content/ui/Palette.h"
 #include "content/ui/WidgetKit.h"
 #include "core/GameManager.h"
@@ -236,16 +237,6 @@ GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::P
   });
   return page;
 }
-
-// Gives the navigation focus to `target` whenever its object is shown.
-class FocusOnOpen : public engine::Behaviour<FocusOnOpen> {
- public:
-  Ref<GameObject> target;
-  void OnEnable() override {
-    if (auto* events = EventSystem::current(); events && target) events->SetSelectedGameObject(target.get());
-  }
-  void VisitRefs(engine::RefVisitor& v) override { v(target); }
-};
 
 // --- tabs ---
 
