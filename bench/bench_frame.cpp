@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
@@ -27,7 +29,11 @@ struct World {
   engine::HeadlessBackend backend;
 
   explicit World(int roamingCats) {
-    dir = (std::filesystem::temp_directory_path() / ("catfoster-bench-" + std::to_string(roamingCats))).string();
+    // A folder of this process's own: runs side by side (a build against another) must not
+    // save into each other's.
+    dir = (std::filesystem::temp_directory_path() /
+           ("catfoster-bench-" + std::to_string(::getpid()) + "-" + std::to_string(roamingCats)))
+              .string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Files::SetPersistentDataPath(dir);
@@ -67,6 +73,19 @@ void BM_FrameWithRoamingCats(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithRoamingCats)->Arg(3)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
+
+// A frame in which the mouse moves over the room and its interface: the pointer looks again
+// at what is under it every frame, which a still pointer over a still interface does not.
+void BM_FrameWithTheMouseMoving(benchmark::State& state) {
+  World world(3);
+  int frame = 0;
+  for (auto _ : state) {
+    const float x = 100.0f + static_cast<float>(frame++ % 1000);
+    world.backend.At(0, [x](engine::Engine& e) { e.input().SetMousePosition({x, 360}); });
+    world.backend.RunFrames(world.engine, 1);
+  }
+}
+BENCHMARK(BM_FrameWithTheMouseMoving)->Unit(benchmark::kMicrosecond);
 
 // A frame after a screenshot of a headless run: a screenshot draws its own picture and
 // leaves the frames after it undrawn, so this costs what BM_FrameWithRoamingCats/3 does.

@@ -5,7 +5,9 @@
 namespace engine {
 
 Camera* Camera::main() {
-  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+  // Which cameras are live changes only with the hierarchy; isMain is a plain field, so it
+  // is read on every call.
+  for (Camera* c : Engine::Current().FindObjectsOfTypeCached<Camera>())
     if (c->isMain && c->enabled()) return c;
   return nullptr;
 }

@@ -97,6 +97,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Vector3 position) {
     dst.tag = src.tag;
     dst.layer = src.layer;
     dst.activeSelf_ = src.activeSelf_;
+    dst.RefreshActiveInHierarchy();
     dst.transform().localPosition = src.transform().localPosition;
     dst.transform().localScale = src.transform().localScale;
     visitor.map[const_cast<GameObject*>(&src)] = &dst;

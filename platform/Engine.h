@@ -98,6 +98,22 @@ class Engine {
       answer = Answer{serial_, hierarchyRevision_, FindFirstObjectOfType<T>()};
     return answer.found;
   }
+  // FindObjectsOfType, answered again only after the hierarchy changed: for a list asked for
+  // many times a frame (the cameras). The list is valid until the next change.
+  template <class T>
+  const std::vector<T*>& FindObjectsOfTypeCached() const {
+    struct Answer {
+      std::uint64_t engine = 0, revision = 0;
+      std::vector<T*> found;
+    };
+    thread_local Answer answer;
+    if (answer.engine != serial_ || answer.revision != hierarchyRevision_) {
+      answer.engine = serial_;
+      answer.revision = hierarchyRevision_;
+      answer.found = FindObjectsOfType<T>();
+    }
+    return answer.found;
+  }
   // The same, enabled components only. A disabled one is passed over before the cast, so a
   // roster of stored cats with their sprites off costs a flag read each.
   template <class T>

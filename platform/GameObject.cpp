@@ -79,6 +79,7 @@ void Transform::SetParent(GameObject* parent, bool keepWorldPosition) {
   }
   parent_ = parent;
   if (parent_) parent_->transform().children_.push_back(self_);
+  self_->RefreshActiveInHierarchy();
   // Put under a dying parent, the object dies with it.
   if (parent_ && parent_->destroyed_) self_->engine().Destroy(*self_);
   if (keepWorldPosition) SetPosition(world);
@@ -105,8 +106,17 @@ void GameObject::SetActive(bool active) {
   engine_->NoteHierarchyChanged();
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   bool now = activeInHierarchy();
   if (was != now) PropagateActive(now);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const GameObject* parent = transform_.parent_;
+  bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the children's depend only on this one
+  activeInHierarchy_ = now;
+  for (GameObject* child : transform_.children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::PropagateActive(bool becameActive) {

@@ -242,6 +242,9 @@ class GameObject : public Object {
   void AttachComponent(std::unique_ptr<Component> c, std::optional<std::uint64_t> sequence = std::nullopt);
   static std::uint64_t PlacedSequence(const Component& anchor, int offset);
   void PropagateActive(bool becameActive);
+  // Works out activeInHierarchy_ again from activeSelf_ and the parent's, here and below
+  // wherever it changes; called by everything that writes activeSelf_ or the parent.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -255,6 +258,9 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  // activeSelf_ of this object and every parent, kept as they change: the frame's ticks ask
+  // it of every ticking component.
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;
   bool built_ = true;  // false while a template or scene builder is still filling it in
@@ -278,11 +284,6 @@ class RefVisitor {
   virtual Object* Map(Object* original) = 0;
 };
 
-// Inline: the frame's ticks ask it of every ticking component.
-inline bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->transform_.parent_)
-    if (!g->activeSelf_) return false;
-  return true;
-}
+inline bool GameObject::activeInHierarchy() const { return activeInHierarchy_; }
 
 }  // namespace engine

@@ -126,4 +126,20 @@ void Input::ReleasePad() {
     if (value != 0) SetPadAxis(axis, 0);
 }
 
+bool Input::AnyPressThisFrame() const {
+  if (Gated()) return false;
+  if (down_[0] || down_[1] || down_[2] || !keysDown_.empty() || !padDown_.empty()) return true;
+  for (const Touch& t : touches_)
+    if (t.phase == TouchPhase::Began) return true;
+  return false;
+}
+
+bool Input::AnyReleaseThisFrame() const {
+  if (Gated()) return false;
+  if (up_[0] || up_[1] || up_[2] || !keysUp_.empty() || !padUp_.empty()) return true;
+  for (const Touch& t : touches_)
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return true;
+  return false;
+}
+
 }  // namespace engine

@@ -110,6 +110,11 @@ class Input {
   // The controller buttons that went down this frame, in the order they arrived.
   const std::vector<std::string>& PadPressesThisFrame() const { return Gated() ? kNoKeyList : padPresses_; }
   const std::string& Text() const { return Gated() ? kNoText : text_; }
+  // Whether anything went down this frame (a key, a mouse or controller button, a touch that
+  // began), and whether anything came up (or a touch was cancelled): most frames nothing
+  // did, which answers every input action's question at once.
+  bool AnyPressThisFrame() const;
+  bool AnyReleaseThisFrame() const;
   Vector2 Scroll() const { return Gated() ? Vector2{} : scroll_; }
 
  private:

@@ -50,10 +50,12 @@ bool InputAction::IsPressed() const {
 }
 
 bool InputAction::WasPressedThisFrame() const {
+  if (Engine::HasCurrent() && !Engine::Current().input().AnyPressThisFrame()) return false;
   return AnyControl(*this, [](const ControlPath& c, const Input& in) { return c.PressedThisFrame(in); });
 }
 
 bool InputAction::WasReleasedThisFrame() const {
+  if (Engine::HasCurrent() && !Engine::Current().input().AnyReleaseThisFrame()) return false;
   return AnyControl(*this, [](const ControlPath& c, const Input& in) { return c.ReleasedThisFrame(in); });
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 class BoxCollider2D : public Behaviour<BoxCollider2D, Collider2D> {
  public:
   Vector2 size{1, 1};
-  ColliderShape WorldShape() const override;
+  ColliderShape ShapeAt(Vector3 lossyScale) const override;
 };
 
 }  // namespace engine

@@ -4,9 +4,8 @@
 
 namespace engine {
 
-ColliderShape CircleCollider2D::WorldShape() const {
-  Vector2 s = AbsScale();
-  Vector3 ls = gameObject().transform().lossyScale();
+ColliderShape CircleCollider2D::ShapeAt(Vector3 ls) const {
+  Vector2 s = AbsScale(ls);
   return ColliderShape{ColliderShape::Kind::Circle, {offset.x * ls.x, offset.y * ls.y}, {}, radius * std::fmax(s.x, s.y),
                        isTrigger};
 }

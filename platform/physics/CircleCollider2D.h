@@ -8,7 +8,7 @@ namespace engine {
 class CircleCollider2D : public Behaviour<CircleCollider2D, Collider2D> {
  public:
   float radius = 0.5f;
-  ColliderShape WorldShape() const override;
+  ColliderShape ShapeAt(Vector3 lossyScale) const override;
 };
 
 }  // namespace engine

@@ -6,21 +6,16 @@
 
 namespace engine {
 
-Vector2 Collider2D::AbsScale() const {
-  Vector3 s = gameObject().transform().lossyScale();
-  return {std::fabs(s.x), std::fabs(s.y)};
-}
+Vector2 Collider2D::AbsScale(Vector3 s) { return {std::fabs(s.x), std::fabs(s.y)}; }
 
-Vector2 Collider2D::WorldCenter() const {
-  Vector3 p = gameObject().transform().position();
-  Vector3 s = gameObject().transform().lossyScale();
-  return {p.x + offset.x * s.x, p.y + offset.y * s.y};
-}
+ColliderShape Collider2D::WorldShape() const { return ShapeAt(gameObject().transform().lossyScale()); }
 
+// The position and the scale each walk up the parents: read once for the whole box.
 Bounds Collider2D::bounds() const {
-  ColliderShape shape = WorldShape();
-  Vector3 z = gameObject().transform().position();
-  Vector2 c = WorldCenter();
+  const Vector3 s = gameObject().transform().lossyScale();
+  const Vector3 z = gameObject().transform().position();
+  ColliderShape shape = ShapeAt(s);
+  Vector2 c{z.x + offset.x * s.x, z.y + offset.y * s.y};
   Vector2 size = shape.kind == ColliderShape::Kind::Box ? shape.size : Vector2{shape.radius * 2, shape.radius * 2};
   return Bounds{Vector3(c.x, c.y, z.z), Vector3(size.x, size.y, 0)};
 }

@@ -31,7 +31,7 @@ class Collider2D : public Component {
   // The world-space bounding box of the shape, from the object's current position.
   Bounds bounds() const;
   // The shape in world units, with the object's scale applied.
-  virtual ColliderShape WorldShape() const = 0;
+  ColliderShape WorldShape() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -39,8 +39,9 @@ class Collider2D : public Component {
  protected:
   Collider2D() = default;
   Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {}
-  Vector2 WorldCenter() const;
-  Vector2 AbsScale() const;
+  // The shape at the object's lossy scale, worked out once by the caller.
+  virtual ColliderShape ShapeAt(Vector3 lossyScale) const = 0;
+  static Vector2 AbsScale(Vector3 lossyScale);
 
  private:
   friend class PhysicsWorld;

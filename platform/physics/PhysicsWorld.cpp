@@ -76,10 +76,12 @@ struct PhysicsWorld::Impl {
   };
 
   struct Body {
+    GameObject* object = nullptr;
     b2Body* body = nullptr;
     std::vector<Collider2D*> colliders;
     Vector2 syncedPosition;
     int syncedLayer = 0;
+    Rigidbody2D* rigidbody = nullptr;  // the object's active one, as of rigidbodiesRevision
   };
 
   // A trigger contact between two colliders, held weakly: either may die before the call.
@@ -103,20 +105,53 @@ struct PhysicsWorld::Impl {
   b2World world;
   LayerFilter filter;
   std::array<std::uint32_t, LayerMask::kLayerCount> ignored{};  // bit b of row a: a and b ignore each other
-  std::unordered_map<GameObject*, Body> bodies;
-  std::vector<GameObject*> bodyOrder;  // the keys of `bodies` in the order they were made; walked instead of the map
+  // The bodies in the order they were made, walked by every step; found by object through
+  // bodyOf only when a collider or rigidbody comes or goes.
+  std::vector<std::unique_ptr<Body>> bodies;
+  std::unordered_map<GameObject*, Body*> bodyOf;
   std::map<PairKey, Contact> touching;
   std::vector<Contact> endedByRemoval;  // contacts cut short by a collider leaving the world
   std::uint64_t nextOrder = 1;
+  // Whether a body, fixture, position or contact filter changed since the last step, and the
+  // step length the world last stepped with (it scales the next step's warm start).
+  bool changedSinceStep = true;
+  float lastStepLength = -1;
+  // The engine's hierarchy revision when the bodies' rigidbodies were last looked up: which
+  // rigidbody is active changes only with it.
+  std::uint64_t rigidbodiesRevision = ~std::uint64_t{0};
+
+  void FindRigidbodies() {
+    if (rigidbodiesRevision == engine.hierarchyRevision()) return;
+    rigidbodiesRevision = engine.hierarchyRevision();
+    for (const std::unique_ptr<Body>& b : bodies) b->rigidbody = ActiveRigidbody(*b->object);
+  }
+
+  // Steps the world, unless the step could change nothing. With only static bodies there are
+  // no contacts (a contact needs a dynamic body) and nothing to move; what such a step still
+  // does is take in what changed in the broad phase since the last one. So when nothing did,
+  // and the step is as long as the last, skipping it leaves the world exactly as stepping
+  // would, at none of the step's cost (Box2D times every phase of a step).
+  void Step(float dt) {
+    bool onlyStatic = std::all_of(bodies.begin(), bodies.end(),
+                                  [](const std::unique_ptr<Body>& b) { return b->body->GetType() == b2_staticBody; });
+    if (onlyStatic && !changedSinceStep && dt == lastStepLength) return;
+    world.Step(dt, kVelocityIterations, kPositionIterations);
+    changedSinceStep = false;
+    lastStepLength = dt;
+  }
 
   bool LayersCollide(int a, int b) const {
     if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) return true;
     return (ignored[static_cast<std::size_t>(a)] & (1u << b)) == 0;
   }
 
+  Body* FindBody(GameObject& go) const {
+    auto it = bodyOf.find(&go);
+    return it == bodyOf.end() ? nullptr : it->second;
+  }
+
   Body& EnsureBody(GameObject& go) {
-    auto it = bodies.find(&go);
-    if (it != bodies.end()) return it->second;
+    if (Body* found = FindBody(go)) return *found;
     b2BodyDef def;
     Rigidbody2D* rb = ActiveRigidbody(go);
     def.type = rb ? ToB2(rb->bodyType) : b2_staticBody;
@@ -124,9 +159,12 @@ struct PhysicsWorld::Impl {
     def.position = ToB2(p);
     def.fixedRotation = true;  // scene objects have no rotation
     def.gravityScale = rb ? rb->gravityScale : 0;
-    Body& b = bodies[&go];
-    bodyOrder.push_back(&go);
+    Body& b = *bodies.emplace_back(std::make_unique<Body>());
+    bodyOf[&go] = &b;
+    b.object = &go;
+    b.rigidbody = rb;
     b.body = world.CreateBody(&def);
+    changedSinceStep = true;
     b.syncedPosition = p;
     b.syncedLayer = go.layer;
     return b;
@@ -149,11 +187,13 @@ struct PhysicsWorld::Impl {
     def.density = 1;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     c.fixture_ = b.body->CreateFixture(&def);
+    changedSinceStep = true;
     c.builtShape_ = s;
   }
 
   void DestroyFixture(Body& b, Collider2D& c) {
     if (c.fixture_) b.body->DestroyFixture(static_cast<b2Fixture*>(c.fixture_));
+    changedSinceStep = true;
     c.fixture_ = nullptr;
   }
 
@@ -170,19 +210,29 @@ struct PhysicsWorld::Impl {
   }
 
   void DropBodyIfUnused(GameObject& go) {
-    auto it = bodies.find(&go);
-    if (it == bodies.end() || !it->second.colliders.empty() || ActiveRigidbody(go)) return;
-    world.DestroyBody(it->second.body);
-    bodies.erase(it);
-    std::erase(bodyOrder, &go);
+    Body* b = FindBody(go);
+    if (!b || !b->colliders.empty() || ActiveRigidbody(go)) return;
+    DropBody(*b);
+  }
+
+  void DropBody(Body& b) {
+    world.DestroyBody(b.body);
+    changedSinceStep = true;
+    bodyOf.erase(b.object);
+    std::erase_if(bodies, [&](const std::unique_ptr<Body>& p) { return p.get() == &b; });
   }
 
   void Sync() {
-    for (GameObject* go : bodyOrder) {
-      Body& b = bodies.at(go);
-      Rigidbody2D* rb = ActiveRigidbody(*go);
+    FindRigidbodies();
+    for (const std::unique_ptr<Body>& body : bodies) {
+      Body& b = *body;
+      GameObject* go = b.object;
+      Rigidbody2D* rb = b.rigidbody;
       b2BodyType type = rb ? ToB2(rb->bodyType) : b2_staticBody;
-      if (b.body->GetType() != type) b.body->SetType(type);
+      if (b.body->GetType() != type) {
+        b.body->SetType(type);
+        changedSinceStep = true;
+      }
       if (rb) {
         b.body->SetGravityScale(rb->gravityScale);
         if (type != b2_staticBody) b.body->SetLinearVelocity(ToB2(rb->velocity));
@@ -190,25 +240,29 @@ struct PhysicsWorld::Impl {
       Vector2 p = go->transform().position().xy();
       if (!(p == b.syncedPosition)) {
         b.body->SetTransform(ToB2(p), 0);
+        changedSinceStep = true;
         b.body->SetAwake(true);
         b.syncedPosition = p;
       }
       bool layerChanged = go->layer != b.syncedLayer;
       b.syncedLayer = go->layer;
+      const Vector3 scale = go->transform().lossyScale();  // the colliders are all on this object
       for (Collider2D* c : b.colliders) {
-        if (!(c->WorldShape() == c->builtShape_)) {
+        if (!(c->ShapeAt(scale) == c->builtShape_)) {
           DestroyFixture(b, *c);
           BuildFixture(b, *c);
         } else if (layerChanged && c->fixture_) {
           static_cast<b2Fixture*>(c->fixture_)->Refilter();
+          changedSinceStep = true;
         }
       }
     }
   }
 
   void WriteBack() {
-    for (GameObject* go : bodyOrder) {
-      Body& b = bodies.at(go);
+    for (const std::unique_ptr<Body>& body : bodies) {
+      Body& b = *body;
+      GameObject* go = b.object;
       if (b.body->GetType() == b2_staticBody) continue;
       Vector2 p = FromB2(b.body->GetPosition());
       if (!(p == b.syncedPosition)) {
@@ -216,7 +270,7 @@ struct PhysicsWorld::Impl {
         go->transform().SetPosition({p.x, p.y, old.z});
         b.syncedPosition = p;
       }
-      if (Rigidbody2D* rb = ActiveRigidbody(*go)) rb->velocity = FromB2(b.body->GetLinearVelocity());
+      if (Rigidbody2D* rb = b.rigidbody) rb->velocity = FromB2(b.body->GetLinearVelocity());
     }
   }
 
@@ -233,8 +287,8 @@ struct PhysicsWorld::Impl {
 
   std::map<PairKey, Contact> FindTriggerContacts() {
     std::map<PairKey, Contact> found;
-    for (GameObject* go : bodyOrder) {
-      for (Collider2D* c : bodies.at(go).colliders) {
+    for (const std::unique_ptr<Body>& b : bodies) {
+      for (Collider2D* c : b->colliders) {
         auto* f = static_cast<b2Fixture*>(c->fixture_);
         if (!f || !f->IsSensor()) continue;
         Query query([&](b2Fixture* g) {
@@ -369,10 +423,13 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   set(a, b);
   set(b, a);
   // Solid contacts between the two layers are filtered again.
-  for (GameObject* go : impl_->bodyOrder)
-    if (go->layer == a || go->layer == b)
-      for (Collider2D* c : impl_->bodies.at(go).colliders)
-        if (c->fixture_) static_cast<b2Fixture*>(c->fixture_)->Refilter();
+  for (const auto& body : impl_->bodies)
+    if (body->object->layer == a || body->object->layer == b)
+      for (Collider2D* c : body->colliders)
+        if (c->fixture_) {
+          static_cast<b2Fixture*>(c->fixture_)->Refilter();
+          impl_->changedSinceStep = true;
+        }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->LayersCollide(a, b); }
@@ -387,9 +444,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
   impl_->EndContactsOf(c);
-  auto it = impl_->bodies.find(&c.gameObject());
-  if (it == impl_->bodies.end()) return;
-  Impl::Body& b = it->second;
+  Impl::Body* found = impl_->FindBody(c.gameObject());
+  if (!found) return;
+  Impl::Body& b = *found;
   impl_->DestroyFixture(b, c);
   std::erase(b.colliders, &c);
   impl_->DropBodyIfUnused(c.gameObject());
@@ -434,7 +491,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerM
 
 void PhysicsWorld::FixedStep(Engine&, float dt) {
   impl_->Sync();
-  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->Step(dt);
   impl_->WriteBack();
   impl_->ReportTriggerContacts();
 }
@@ -453,15 +510,13 @@ void PhysicsWorld::BeforeUpdate(Engine&) {
 }
 
 void PhysicsWorld::ObjectDestroyed(Engine&, GameObject& go) {
-  auto it = impl_->bodies.find(&go);
-  if (it == impl_->bodies.end()) return;
-  for (Collider2D* c : it->second.colliders) {
+  Impl::Body* b = impl_->FindBody(go);
+  if (!b) return;
+  for (Collider2D* c : b->colliders) {
     impl_->EndContactsOf(*c);
     c->fixture_ = nullptr;
   }
-  impl_->world.DestroyBody(it->second.body);
-  impl_->bodies.erase(it);
-  std::erase(impl_->bodyOrder, &go);
+  impl_->DropBody(*b);
 }
 
 }  // namespace engine

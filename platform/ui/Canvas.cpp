@@ -131,6 +131,21 @@ std::vector<PlacedGraphic> Canvas::CollectGraphics() const {
   return out;
 }
 
+Rect Canvas::ClipOf(int mask) const {
+  const PlannedMask& m = masks_[static_cast<std::size_t>(mask)];
+  return *Intersect(m.outer < 0 ? std::nullopt : std::optional<Rect>(ClipOf(m.outer)), m.rect->canvasRect());
+}
+
+const Graphic* Canvas::RaycastTargetAt(Vector2 point) const {
+  RefreshPlan();
+  for (auto it = planned_.rbegin(); it != planned_.rend(); ++it) {
+    if (!it->graphic->raycastTarget || !it->rect->canvasRect().Contains(point)) continue;
+    if (it->mask >= 0 && !ClipOf(it->mask).Contains(point)) continue;
+    return it->graphic;
+  }
+  return nullptr;
+}
+
 void Canvas::Draw(DrawList& list) const {
   // Canvas items are in the root canvas's pixels; the painter scales them from this size.
   if (isRootCanvas()) list.canvasReferenceSize = referenceResolution;

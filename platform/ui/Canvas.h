@@ -52,6 +52,9 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
 
   // The graphics this canvas draws, in drawing order.
   std::vector<PlacedGraphic> CollectGraphics() const;
+  // The topmost (last drawn) raycastTarget graphic whose rectangle, and clip inside a
+  // RectMask, holds a point in canvas pixels, or none. Reads only the rectangles it tests.
+  const Graphic* RaycastTargetAt(Vector2 point) const;
   void Draw(DrawList& list) const override;
 
   void OnEnable() override;
@@ -86,6 +89,8 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
     int outer;  // the mask this one sits in, -1 for none
   };
   Rect PictureRect() const;
+  // The clip rectangle of a planned mask: its rectangle within the masks it sits in.
+  Rect ClipOf(int mask) const;
   void RefreshRoot() const;
   void RefreshPlan() const;
   void Plan(const GameObject& go, int mask) const;

@@ -17,8 +17,6 @@ namespace engine::ui {
 
 namespace {
 
-bool Contains(const Rect& r, Vector2 p) { return r.Contains(p); }
-
 float DistanceSquared(Vector2 a, Vector2 b) {
   Vector2 d = a - b;
   return d.x * d.x + d.y * d.y;
@@ -38,7 +36,21 @@ EventSystem* EventSystem::current() {
   return Engine::Current().FindFirstObjectOfTypeCached<EventSystem>();
 }
 
-void EventSystem::OnEnable() { UISystem::Of(gameObject().engine()); }
+void EventSystem::OnEnable() { ui(); }
+
+UISystem& EventSystem::ui() {
+  if (!ui_) ui_ = &UISystem::Of(gameObject().engine());
+  return *ui_;
+}
+
+void EventSystem::NoteOver(int pointerId, bool over) {
+  for (auto& [id, seen] : overThisFrame_)
+    if (id == pointerId) {
+      seen = over;
+      return;
+    }
+  overThisFrame_.emplace_back(pointerId, over);
+}
 
 void EventSystem::Start() {
   if (!selected_ && firstSelectedGameObject) SetSelectedGameObject(firstSelectedGameObject.get());
@@ -58,22 +70,17 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 }
 
 GameObject* EventSystem::RaycastAt(Vector2 screen) const {
-  GameObject* top = nullptr;
-  for (Canvas* canvas : CanvasesInDrawingOrder()) {
-    Vector2 p = canvas->ScreenToCanvasPoint(screen);
-    for (const PlacedGraphic& placed : canvas->CollectGraphics()) {
-      if (!placed.graphic->raycastTarget || !Contains(placed.rect, p)) continue;
-      if (placed.clip && !Contains(*placed.clip, p)) continue;
-      top = &placed.graphic->gameObject();
-    }
-  }
-  return top;
+  // The topmost canvas with a hit under the point has the topmost hit.
+  std::vector<Canvas*> canvases = CanvasesInDrawingOrder();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if (const Graphic* hit = (*it)->RaycastTargetAt((*it)->ScreenToCanvasPoint(screen))) return &hit->gameObject();
+  return nullptr;
 }
 
 GameObject* EventSystem::MouseHit(Vector2 screen) {
   // What is under a point changes only with the point or with what the interface puts
   // there, which the interface tracks as it changes.
-  std::uint64_t revision = UISystem::Of(gameObject().engine()).InterfaceRevision();
+  std::uint64_t revision = ui().InterfaceRevision();
   if (mouseHit_.known && mouseHit_.at == screen && mouseHit_.revision == revision) return mouseHit_.hit.get();
   GameObject* hit = RaycastAt(screen);
   mouseHit_ = {true, screen, revision, Ref<GameObject>(hit)};
@@ -96,15 +103,16 @@ bool EventSystem::IsPointerOverGameObject() {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
   Process();
-  auto it = overThisFrame_.find(pointerId);
-  return it != overThisFrame_.end() && it->second;
+  for (const auto& [id, over] : overThisFrame_)
+    if (id == pointerId) return over;
+  return false;
 }
 
 void EventSystem::Process() {
   std::int64_t frame = gameObject().engine().time().frameCount;
   if (processedFrame_ == frame) return;
   processedFrame_ = frame;
-  UISystem::Of(gameObject().engine()).UpdateLayoutIfChanged();
+  ui().UpdateLayoutIfChanged();
   overThisFrame_.clear();
   if (Gated()) {
     LetGoOfPointers();
@@ -222,7 +230,7 @@ void EventSystem::ProcessMouse() {
   p.scrollDelta = in.Scroll();
   GameObject* hit = MouseHit(p.position);
   p.hovered = Ref<GameObject>(hit);
-  overThisFrame_[PointerEventData::kMouse] = hit != nullptr;
+  NoteOver(PointerEventData::kMouse, hit != nullptr);
   // While fingers are down the touches drive the interface: a touch screen also reports
   // each tap as a mouse click at the same place, which must not click twice.
   if (!in.Touches().empty()) return;
@@ -247,7 +255,7 @@ void EventSystem::ProcessTouches() {
     MoveToPosition(p, t.position, fresh);
     GameObject* hit = RaycastAt(p.position);
     p.hovered = Ref<GameObject>(hit);
-    overThisFrame_[t.fingerId] = hit != nullptr;
+    NoteOver(t.fingerId, hit != nullptr);
 
     UpdateHover(p, hit);
     if (t.phase == TouchPhase::Began || fresh) Press(p, hit);

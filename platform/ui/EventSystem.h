@@ -4,11 +4,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace engine::ui {
+
+class UISystem;
 
 // Turns the frame's input into interface notifications (see EventHandlers.h), answers
 // whether a pointer is over the interface, and keeps the navigation focus. One per scene;
@@ -109,7 +113,12 @@ class EventSystem : public Behaviour<EventSystem> {
   void Navigate(NavigationCommand command, bool focusWasShown);
 
   std::map<int, PointerEventData> pointers_;
-  std::map<int, bool> overThisFrame_;
+  // Whether each pointer of this frame is over the interface. A few entries at most, kept
+  // between frames so that a frame does not allocate.
+  std::vector<std::pair<int, bool>> overThisFrame_;
+  void NoteOver(int pointerId, bool over);
+  UISystem& ui();
+  UISystem* ui_ = nullptr;  // the engine's, found once
   Ref<GameObject> selected_;
   bool selecting_ = false;
   bool keyboardInUse_ = false;     // a key went down since the last pointer press

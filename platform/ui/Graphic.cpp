@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -7,6 +8,9 @@ namespace engine::ui {
 RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
 
 void Graphic::FieldChanged() {
+  // The rectangles above it keep whether they hold something that catches the pointer until
+  // the hierarchy changes.
+  gameObject().engine().NoteHierarchyChanged();
   if (RectTransform* rt = rectTransform()) rt->NoteHitsChanged();
 }
 

@@ -16,7 +16,8 @@ Vector2 WithAxis(Vector2 v, Axis axis, float value) {
 }
 float OnAxis(Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
 
-// Whether an active object at or below `go` holds a layout component, or a graphic.
+// Whether an active object at or below `go` holds a layout component, or a graphic that
+// catches the pointer.
 bool HoldsActive(const GameObject& go, bool (*holds)(const GameObject&)) {
   if (!go.activeInHierarchy()) return false;
   if (holds(go)) return true;
@@ -27,7 +28,13 @@ bool HoldsActive(const GameObject& go, bool (*holds)(const GameObject&)) {
 bool HasLayoutComponent(const GameObject& go) {
   return go.GetComponent<LayoutGroup>() || go.GetComponent<ContentSizeFitter>();
 }
-bool HasGraphic(const GameObject& go) { return go.GetComponent<Graphic>() != nullptr; }
+// Graphics that let the pointer through (labels, the bubbles over the cats) can move every
+// frame without the pointer having to look again.
+bool HasRaycastTarget(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (const auto* g = detail::As<const Graphic>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled()) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -59,7 +66,7 @@ void RectTransform::FieldChanged() {
     reachRevision_ = linksRevision_;
     const GameObject& go = gameObject();
     movesLayout_ = HoldsActive(go, HasLayoutComponent) || (parent_ && parent_->gameObject().GetComponent<LayoutGroup>());
-    movesHits_ = HoldsActive(go, HasGraphic);
+    movesHits_ = HoldsActive(go, HasRaycastTarget);
   }
   root_->NoteRectChanged(movesLayout_, movesHits_);
 }

@@ -82,8 +82,9 @@ class RectTransform : public Behaviour<RectTransform> {
   mutable Canvas* root_ = nullptr;
   mutable bool isRootCanvas_ = false;  // this object holds a root canvas
   // Whether a change here can move what a layout component places (a layout component at
-  // or below this object, or a layout group on the parent), and what a pointer can hit (a
-  // graphic at or below this object).
+  // or below this object, or a layout group on the parent), and what a pointer can hit (an
+  // enabled raycastTarget graphic at or below this object). Worked out again after the
+  // hierarchy changed, which a graphic's raycastTarget changing counts as.
   mutable std::uint64_t reachRevision_ = ~std::uint64_t{0};
   mutable bool movesLayout_ = true;
   mutable bool movesHits_ = true;

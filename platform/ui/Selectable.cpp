@@ -178,8 +178,14 @@ std::vector<Selectable*> Selectable::NavigableInReadingOrder() {
 }
 
 Graphic* Selectable::ResolveTargetGraphic() {
-  if (!targetGraphic)
-    if (auto* g = gameObject().GetComponent<Graphic>()) targetGraphic = Ref<Graphic>(g);
+  if (!targetGraphic) {
+    const std::uint64_t revision = gameObject().engine().hierarchyRevision();
+    if (noGraphicAt_ == revision) return nullptr;
+    if (auto* g = gameObject().GetComponent<Graphic>())
+      targetGraphic = Ref<Graphic>(g);
+    else
+      noGraphicAt_ = revision;
+  }
   return targetGraphic.get();
 }
 

@@ -128,6 +128,9 @@ class Selectable : public Component,
   bool isPointerDown_ = false;
   bool hasSelection_ = false;
   SpriteRef face_;  // the image's sprite when the sprite swap first saw it
+  // The hierarchy revision at which the object was last found to hold no graphic: a graphic
+  // can only come with a later one, so until then the widget does not look again.
+  std::uint64_t noGraphicAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine::ui

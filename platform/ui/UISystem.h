@@ -30,8 +30,9 @@ class UISystem : public FrameSystem {
   // Lays out the root canvases whose lay-out is due.
   void UpdateLayoutIfChanged();
   // Grows whenever what a pointer hits may have changed: the hierarchy, a rectangle that
-  // holds a graphic, a graphic's raycastTarget, a canvas's order or reference size, or the
-  // screen size.
+  // holds a graphic catching the pointer (one that lets it through, such as a label, may
+  // move every frame without it), a graphic's raycastTarget, a canvas's order or reference
+  // size, or the screen size.
   std::uint64_t InterfaceRevision();
   // Applies every widget's state to its graphics.
   void RefreshWidgets();

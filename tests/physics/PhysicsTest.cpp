@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,63 @@ TEST_F(Physics, DynamicBodiesMoveTheirObjects) {
   backend.RunSeconds(engine, 0.5);
   EXPECT_LT(ball.transform().position().y, -0.5f);
 }
+
+// A world of static bodies left alone skips its steps; whatever starts to move in it later
+// moves as in a world that had stepped all along. The world: a floor first at y = 0, moved up
+// to y = 3.5 (its top at 4) while only static bodies exist, and a crate above it at (5, 5).
+struct StartMoving {
+  std::string name;
+  std::function<GameObject&(Physics&)> start;  // after the still second; returns what moves
+  Vector2 expected;                            // its position a second later
+  float tolerance;
+};
+
+class StillWorld : public Physics, public ::testing::WithParamInterface<StartMoving> {};
+
+TEST_P(StillWorld, WhatStartsToMoveMoves) {
+  GameObject& floor = Box("floor", {0, 0, 0}, {40, 1});
+  Box("crate", {5, 5, 0}, {1, 1});
+  backend.RunSeconds(engine, 0.5);
+  floor.transform().localPosition = {0, 3.5f, 0};
+  backend.RunSeconds(engine, 0.5);
+  GameObject& moving = GetParam().start(*this);
+  backend.RunSeconds(engine, 1.0);
+  Vector3 at = moving.transform().position();
+  EXPECT_NEAR(at.x, GetParam().expected.x, GetParam().tolerance);
+  EXPECT_NEAR(at.y, GetParam().expected.y, GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, StillWorld,
+    ::testing::Values(
+        StartMoving{"AKinematicBodyGivenAVelocity",
+                    [](Physics& p) -> GameObject& {
+                      GameObject& go = *p.engine.Find("crate");
+                      auto& body = go.AddComponent<Rigidbody2D>();
+                      body.bodyType = RigidbodyType2D::Kinematic;
+                      body.velocity = {2, 0};
+                      return go;
+                    },
+                    {7, 5}, 0.15f},
+        StartMoving{"AStaticBodyMadeDynamicFallsOntoTheFloor",
+                    [](Physics& p) -> GameObject& {
+                      GameObject& go = *p.engine.Find("crate");
+                      auto& body = go.AddComponent<Rigidbody2D>();
+                      body.bodyType = RigidbodyType2D::Static;
+                      body.gravityScale = 1;
+                      p.backend.RunFrames(p.engine, 3);
+                      body.bodyType = RigidbodyType2D::Dynamic;
+                      return go;
+                    },
+                    {5, 4.5f}, 0.05f},
+        StartMoving{"ABallLandsOnTheFloorWhereItWasMovedWhileStill",
+                    [](Physics& p) -> GameObject& {
+                      GameObject& ball = p.Circle("ball", {-5, 6, 0}, 0.5f);
+                      ball.AddComponent<Rigidbody2D>().gravityScale = 1;
+                      return ball;
+                    },
+                    {-5, 4.5f}, 0.05f}),
+    [](const ::testing::TestParamInfo<StartMoving>& info) { return info.param.name; });
 
 TEST_F(Physics, APressCallsOnMouseDownOnTheColliderUnderThePointerUnlessOverTheInterface) {
   engine.CreateGameObject("camera").AddComponent<Camera>();

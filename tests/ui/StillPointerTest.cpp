@@ -92,6 +92,34 @@ INSTANTIATE_TEST_SUITE_P(
                [](StillPointer& s) { s.target->anchoredPosition = {0, 0}; }, true},
         Change{"MovedAwayByOneAxis", nullptr, [](StillPointer& s) { s.target->anchoredPosition = {600, s.target->anchoredPosition.get().y}; }, false},
         Change{"ItsParentMovedAway", nullptr, [](StillPointer& s) { s.panel->anchoredPosition = {0, 500}; }, false},
+        Change{"ItsParentMovedUnderIt", [](StillPointer& s) { s.panel->anchoredPosition = {0, 500}; },
+               [](StillPointer& s) { s.panel->anchoredPosition = {0, 0}; }, true},
+        // A graphic that lets the pointer through can move without the pointer looking again;
+        // once it catches the pointer, its moves count.
+        Change{"StartedCatchingItAndThenMovedUnderIt",
+               [](StillPointer& s) {
+                 s.image->raycastTarget = false;
+                 s.target->anchoredPosition = {600, 0};
+               },
+               [](StillPointer& s) {
+                 s.image->raycastTarget = true;
+                 s.Run(1);
+                 s.target->anchoredPosition = {0, 0};
+               },
+               true},
+        Change{"APassThroughCoverMovedOverIt",
+               [](StillPointer& s) {
+                 GameObject& cover = s.engine.CreateGameObject("Cover", &s.panel->gameObject());
+                 cover.AddComponent<RectTransform>().PlaceAt({0.5f, 0.5f}, {600, 0}, {400, 400});
+                 cover.AddComponent<ui::Image>().raycastTarget = false;
+                 s.target->anchoredPosition = {600, 0};
+               },
+               [](StillPointer& s) {
+                 s.engine.Find("Cover")->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+                 s.Run(1);
+                 s.target->anchoredPosition = {0, 0};
+               },
+               true},
         Change{"GrownUnderIt", [](StillPointer& s) { s.target->anchoredPosition = {200, 0}; },
                [](StillPointer& s) { s.target->sizeDelta = {800, 200}; }, true},
         Change{"StoppedCatchingIt", nullptr, [](StillPointer& s) { s.image->raycastTarget = false; }, false},
