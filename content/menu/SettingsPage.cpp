@@ -311,8 +311,9 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& t
 
   // The bottom row keeps inside the panel art's inner line (about 30 px up from the panel's
   // bottom edge and 49 px in from its sides, with corners that round off the first 73 px):
-  // "Quit game" starts clear of the rounded corner, and "Main menu" ends before "Done".
-  constexpr float kBottomRowY = 74, kBottomRowHeight = 60;
+  // "Quit game" starts clear of the rounded corner, and "Main menu" ends before "Done". The
+  // row's top stays where it was before the row moved in, so a tap above it lands as it did.
+  constexpr float kBottomRowY = 72, kBottomRowHeight = 58;
   Button& done = WidgetKit::MenuButton(panel, art, "DoneButton", "Done");
   PlaceAt(done.gameObject(), {{0.5f, 0}, {0, kBottomRowY}, {200, kBottomRowHeight}});
   done.onClick.AddListener(leave);
@@ -320,14 +321,14 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& t
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
     Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 22);
-    PlaceAt(quit.gameObject(), {{0, 0}, {153, kBottomRowY}, {166, kBottomRowHeight}});
+    PlaceAt(quit.gameObject(), {{0, 0}, {155, kBottomRowY}, {166, kBottomRowHeight}});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
     });
     // Saves and fades back to the main menu; the page closes first so the fade is seen.
     Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 22);
-    PlaceAt(toMenu.gameObject(), {{0, 0}, {327, kBottomRowY}, {166, kBottomRowHeight}});
+    PlaceAt(toMenu.gameObject(), {{0, 0}, {329, kBottomRowY}, {166, kBottomRowHeight}});
     toMenu.onClick.AddListener([leave] {
       GameManager* gm = GameManager::Instance();
       if (!gm || gm->IsTransitioning()) return;
