@@ -311,24 +311,24 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& t
 
   // The bottom row keeps inside the panel art's inner line (about 30 px up from the panel's
   // bottom edge and 49 px in from its sides, with corners that round off the first 73 px):
-  // "Quit game" starts clear of the rounded corner, and "Main menu" ends before "Done". The
-  // row's top stays where it was before the row moved in, so a tap above it lands as it did.
+  // "Quit game" starts clear of the rounded corner and "Main menu" ends before "Done", which
+  // keeps its width: a tap on it, or above the row, lands where it did before the row moved in.
   constexpr float kBottomRowY = 72, kBottomRowHeight = 58;
   Button& done = WidgetKit::MenuButton(panel, art, "DoneButton", "Done");
-  PlaceAt(done.gameObject(), {{0.5f, 0}, {0, kBottomRowY}, {200, kBottomRowHeight}});
+  PlaceAt(done.gameObject(), {{0.5f, 0}, {0, kBottomRowY}, {240, kBottomRowHeight}});
   done.onClick.AddListener(leave);
   parts.doneButton = &done;
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
-    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 22);
-    PlaceAt(quit.gameObject(), {{0, 0}, {155, kBottomRowY}, {166, kBottomRowHeight}});
+    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 20);
+    PlaceAt(quit.gameObject(), {{0, 0}, {150, kBottomRowY}, {156, kBottomRowHeight}});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
     });
     // Saves and fades back to the main menu; the page closes first so the fade is seen.
-    Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 22);
-    PlaceAt(toMenu.gameObject(), {{0, 0}, {329, kBottomRowY}, {166, kBottomRowHeight}});
+    Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 20);
+    PlaceAt(toMenu.gameObject(), {{0, 0}, {314, kBottomRowY}, {156, kBottomRowHeight}});
     toMenu.onClick.AddListener([leave] {
       GameManager* gm = GameManager::Instance();
       if (!gm || gm->IsTransitioning()) return;
