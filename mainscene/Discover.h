@@ -52,4 +52,11 @@ class Discover : public engine::Behaviour<Discover> {
   bool GenerateNewCatDisplay(engine::GameObject& container, bool canGenUnique, DealWithoutRepeats& kinds);
 
   std::vector<engine::Ref<engine::ui::Button>> heldThroughDeal_;
+  // What the countdown label was last given, so a frame within the same second writes nothing.
+  struct ShownCountdown {
+    engine::Ref<engine::ui::Text> label;
+    std::string pattern;
+    int remaining = 0;
+  };
+  std::optional<ShownCountdown> shown_;
 };
