@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolderLock.h"
 #include "app/ReplaySession.h"
 
 #include "content/ContentFolder.h"
@@ -23,20 +24,42 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlMessageBox.h"
 #include "platform/backend/sdl/SdlPrefPath.h"
 #include "platform/render/Sprite.h"
 
 namespace {
 
-bool UseDataFolder(const RunOptions& options) {
+bool ShowsAWindow(const RunOptions& options) { return options.replay ? options.replayInWindow : !options.headless; }
+
+// Makes the data folder this run's own: created if need be and locked before anything in it
+// is read, so a second copy of the game started on the same folder leaves it alone instead
+// of overwriting the first one's save with its own. Answers none when the run may go on,
+// else the exit code.
+std::optional<int> UseDataFolder(const RunOptions& options, DataFolderLock& lock) {
   std::string dir = options.dataDir.empty() ? engine::DefaultDataFolder("catfoster") : options.dataDir;
   if (dir.empty() || !engine::Files::CreateDirectories(dir)) {
     std::cerr << "catfoster: cannot use the data folder \"" << dir << "\"\n";
-    return false;
+    return 1;
+  }
+  std::string error;
+  switch (lock.Take(dir, &error)) {
+    case DataFolderLock::Outcome::held: break;
+    case DataFolderLock::Outcome::inUse: {
+      const std::string message = "Another copy of catfoster is already running on the data folder \"" + dir +
+                                  "\". Close it, or give this one a folder of its own with --data-dir.";
+      std::cerr << "catfoster: " << message << " This copy quits without touching the folder.\n";
+      if (ShowsAWindow(options)) engine::ShowErrorMessageBox("catfoster is already running", message);
+      return 4;
+    }
+    case DataFolderLock::Outcome::unlockable:
+      // A folder that takes no lock file (read-only media) still plays; it cannot be shared safely.
+      std::cerr << "catfoster: cannot lock the data folder (" << error << "); carrying on without the lock\n";
+      break;
   }
   engine::Files::SetPersistentDataPath(dir);
   engine::Settings::Reload();
-  return true;
+  return std::nullopt;
 }
 
 // A seed of its own for a run not given one, so that a recording can say which it was.
@@ -68,7 +91,8 @@ int RunCatfoster(const RunOptions& options) {
               << "); name the folder with --content-dir or CATFOSTER_CONTENT_DIR\n";
     return 1;
   }
-  if (!UseDataFolder(options)) return 1;
+  DataFolderLock lock;  // held until the run has ended and saved
+  if (std::optional<int> refused = UseDataFolder(options, lock)) return *refused;
   const std::uint64_t seed = options.replay ? options.replay->seed : options.seed.value_or(FreshSeed());
   engine::Random::Seed(seed);
   const int scene = options.replay ? options.replay->scene : options.scene;
@@ -88,7 +112,7 @@ int RunCatfoster(const RunOptions& options) {
   }
   ReplaySession session(options, seed, scene);
 
-  if (options.replay ? !options.replayInWindow : options.headless) {
+  if (!ShowsAWindow(options)) {
     engine::Audio::SetDevice(std::make_unique<engine::RecordingAudioDevice>());
     engine::HeadlessBackend backend;
     engine::Backend& played = session.Wrap(backend, false);

@@ -27,6 +27,7 @@ struct RunOptions {
 };
 
 // Runs the game as the options say. Returns the process exit code: 0 after a normal run,
-// 1 when the content or the window cannot be set up, 2 for a scene not in this build; a
-// replay answers 3 when it diverged from its recording.
+// 1 when the content, the data folder or the window cannot be set up, 2 for a scene not in
+// this build; a replay answers 3 when it diverged from its recording; 4 when another copy of
+// the game holds the data folder (see DataFolderLock), which is then left untouched.
 int RunCatfoster(const RunOptions& options);

@@ -95,6 +95,7 @@ std::string ManPage(const CLI::App& app, const std::string& version, const std::
       << ".TP\n0\nThe run ended normally, or the replay matched its recording.\n"
       << ".TP\n1\nThe content, the window or a named file could not be used.\n"
       << ".TP\n2\nThe command line or a replay script was not valid.\n"
-      << ".TP\n3\nA replay diverged from its recording.\n";
+      << ".TP\n3\nA replay diverged from its recording.\n"
+      << ".TP\n4\nAnother copy of the game is running on the same data folder, which was left untouched.\n";
   return out.str();
 }

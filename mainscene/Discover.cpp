@@ -7,6 +7,7 @@
 #include "mainscene/CatDiscoveryContainer.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 using engine::GameObject;
@@ -14,6 +15,7 @@ using engine::GameObject;
 void Discover::VisitRefs(engine::RefVisitor& v) {
   v(containers);
   v(timerText);
+  v(heldThroughDeal_);
 }
 
 void Discover::Start() {
@@ -23,6 +25,7 @@ void Discover::Start() {
 }
 
 void Discover::Update() {
+  ReleaseCancelledButtons();
   HandleCatReshuffle();
   HandleTimerDisplay();
 }
@@ -58,6 +61,29 @@ void Discover::Deal(bool enableButtons) {
     if (enableButtons)
       if (auto* c = card->GetComponent<CatDiscoveryContainer>()) c->EnableButton();
   }
+  CancelHeldPresses();
+}
+
+void Discover::CancelHeldPresses() {
+  for (auto& ref : containers) {
+    auto* card = ref ? ref->GetComponent<CatDiscoveryContainer>() : nullptr;
+    engine::ui::Button* button = card ? card->fosterButton.get() : nullptr;
+    if (!button || !button->IsPressed() || !button->interactable) continue;
+    // A button that is not interactable ignores the click its release would give.
+    button->interactable = false;
+    heldThroughDeal_.emplace_back(button);
+  }
+}
+
+// Runs before this frame's deal, after the interface has handled this frame's releases: a
+// button let go of has already ignored its click and takes presses again.
+void Discover::ReleaseCancelledButtons() {
+  std::erase_if(heldThroughDeal_, [](const engine::Ref<engine::ui::Button>& ref) {
+    engine::ui::Button* button = ref.get();
+    if (button && button->IsPressed()) return false;
+    if (button) button->interactable = true;
+    return true;
+  });
 }
 
 bool Discover::GenerateNewCatDisplay(GameObject& container, bool canGenUnique, DealWithoutRepeats& kinds) {

@@ -13,14 +13,16 @@
 #include "platform/GameObject.h"
 
 namespace engine::ui {
+class Button;
 class Text;
-}
+}  // namespace engine::ui
 
 // The discover board: a row of cards, each offering a cat to foster. It deals the cards when
 // it starts and again whenever its timer runs out; most offers are normal cats with a random
 // name and two different traits, and now and then (at most once a deal) a card offers one of
 // the unique cats not yet found. No two cards of a deal offer the same kind (so the same
-// portrait) while the kinds last.
+// portrait) while the kinds last. A press on a Foster button that is still held when the
+// board deals was meant for the cat dealt before: its release fosters nothing.
 class Discover : public engine::Behaviour<Discover> {
  public:
   std::vector<engine::Ref<engine::GameObject>> containers;  // each carries a CatDiscoveryContainer
@@ -44,8 +46,12 @@ class Discover : public engine::Behaviour<Discover> {
   void HandleTimerDisplay();
   void HandleCatReshuffle();
   void Deal(bool enableButtons);
+  // Turns off the Foster buttons held down as the board deals, until they are let go.
+  void CancelHeldPresses();
+  void ReleaseCancelledButtons();
   bool GenerateNewCatDisplay(engine::GameObject& container, bool canGenUnique, DealWithoutRepeats& kinds);
 
+  std::vector<engine::Ref<engine::ui::Button>> heldThroughDeal_;
   // What the countdown label was last given, so a frame within the same second writes nothing.
   struct ShownCountdown {
     engine::Ref<engine::ui::Text> label;

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/mainscene/MainSceneWindows.h"
+#include "content/ui/FocusOnOpen.h"
 #include "content/ui/Palette.h"
 #include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
@@ -44,9 +45,11 @@ void BuildTutorial(engine::Engine&, const GameContent& content, MainSceneWindows
   body.alignment = engine::TextAlign::Left;
   body.verticalCenter = false;
   body.color = Palette::kSoftInk;
-  WidgetKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art, {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}},
-                        28);
+  engine::ui::Button& gotIt = WidgetKit::TextButton(panel, "GotIt", "Got it!", art.buttonGreen, art,
+                                                    {{0.5f, 0}, {0, 30}, {200, 62}, {0.5f, 0}}, 28);
   WidgetKit::CloseButton(panel, art);
+  // The page's one answer: the first Enter or controller A presses it, not the X above it.
+  window.AddComponent<FocusOnOpen>().target = gotIt.gameObject();
   window.SetActive(false);
 
   windows.tutorialButton = &help.gameObject();

@@ -7,6 +7,7 @@
 #include "content/GameVersion.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/menu/VolumeScale.h"
+#include "content/ui/FocusOnOpen.h"
 #include "content/ui/Palette.h"
 #include "content/ui/WidgetKit.h"
 #include "core/GameManager.h"
@@ -237,16 +238,6 @@ GameObject& BuildKeysPage(GameObject& area, const MenuArt& art, engine::input::P
   return page;
 }
 
-// Gives the navigation focus to `target` whenever its object is shown.
-class FocusOnOpen : public engine::Behaviour<FocusOnOpen> {
- public:
-  Ref<GameObject> target;
-  void OnEnable() override {
-    if (auto* events = EventSystem::current(); events && target) events->SetSelectedGameObject(target.get());
-  }
-  void VisitRefs(engine::RefVisitor& v) override { v(target); }
-};
-
 // --- tabs ---
 
 MenuAsset::TabButton& AddTab(GameObject& parent, const MenuArt& art, MenuAsset::TabGroup& group, const char* name,
@@ -318,21 +309,26 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& t
   group.initialActiveTab = soundTab;
   parts.firstControl = &soundTab.gameObject();
 
+  // The bottom row keeps inside the panel art's inner line (about 30 px up from the panel's
+  // bottom edge and 49 px in from its sides, with corners that round off the first 73 px):
+  // "Quit game" starts clear of the rounded corner and "Main menu" ends before "Done", which
+  // keeps its width: a tap on it, or above the row, lands where it did before the row moved in.
+  constexpr float kBottomRowY = 72, kBottomRowHeight = 58;
   Button& done = WidgetKit::MenuButton(panel, art, "DoneButton", "Done");
-  PlaceAt(done.gameObject(), {{0.5f, 0}, {0, 62}, {240, 80}});
+  PlaceAt(done.gameObject(), {{0.5f, 0}, {0, kBottomRowY}, {240, kBottomRowHeight}});
   done.onClick.AddListener(leave);
   parts.doneButton = &done;
   if (quitFrom) {
     // In the game itself the page is also the way out (a phone has no window to close).
-    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 22);
-    PlaceAt(quit.gameObject(), {{0, 0}, {125, 62}, {172, 80}});
+    Button& quit = WidgetKit::MenuButton(panel, art, "QuitButton", "Quit game", 20);
+    PlaceAt(quit.gameObject(), {{0, 0}, {150, kBottomRowY}, {156, kBottomRowHeight}});
     Ref<MenuAsset::MainMenu> quitRef(quitFrom);
     quit.onClick.AddListener([quitRef] {
       if (quitRef) quitRef->QuitGame();
     });
     // Saves and fades back to the main menu; the page closes first so the fade is seen.
-    Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 22);
-    PlaceAt(toMenu.gameObject(), {{0, 0}, {305, 62}, {172, 80}});
+    Button& toMenu = WidgetKit::MenuButton(panel, art, "MainMenuButton", texts.mainMenu, 20);
+    PlaceAt(toMenu.gameObject(), {{0, 0}, {314, kBottomRowY}, {156, kBottomRowHeight}});
     toMenu.onClick.AddListener([leave] {
       GameManager* gm = GameManager::Instance();
       if (!gm || gm->IsTransitioning()) return;
