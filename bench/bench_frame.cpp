@@ -2,54 +2,15 @@
 // one frame as the number of roaming cats grows.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
-#include "content/GameContent.h"
+#include "MainSceneWorld.h"
 #include "core/GameManager.h"
-#include "core/SceneBuildData.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 
 namespace {
 
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
-
-struct World {
-  std::string dir;
-  engine::Engine engine;
-  engine::HeadlessBackend backend;
-
-  explicit World(int roamingCats) {
-    // A folder of this process's own: runs side by side (a build against another) must not
-    // save into each other's.
-    dir = (std::filesystem::temp_directory_path() /
-           ("catfoster-bench-" + std::to_string(::getpid()) + "-" + std::to_string(roamingCats)))
-              .string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetPersistentDataPath(dir);
-    engine::Random::Seed(99);
-    RegisterScenes(engine, Content());
-    engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
-    backend.RunFrames(engine, 1);
-    GameManager& gm = *GameManager::Instance();
-    gm.maxActiveCats = roamingCats;
-    gm.autoSaveTime = 1e9f;  // frame cost without the periodic save
-    for (int i = 1; i < roamingCats; ++i)
-      gm.CreateCat(static_cast<CatType>(i % 5), "Bench", Trait::Calm, Trait::Shy, 50, 100, 100, true);
-    backend.RunFrames(engine, 1);
-  }
-  ~World() { std::filesystem::remove_all(dir); }
-};
+using World = MainSceneWorld;
 
 void BM_HourOfMainSceneWithThreeCats(benchmark::State& state) {
   for (auto _ : state) {

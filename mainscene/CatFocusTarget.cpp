@@ -3,20 +3,21 @@
 #include "core/Cat.h"
 #include "core/GameManager.h"
 #include "mainscene/SelectionManager.h"
-#include "platform/Camera.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 void CatFocusTarget::FollowCat() {
-  auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
-  engine::Camera* camera = engine::Camera::main();
-  auto* collider = cat ? cat->gameObject().GetComponent<engine::Collider2D>() : nullptr;
-  engine::ui::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
-  if (!rect || !camera || !collider || !canvas) return;
-  engine::Bounds box = collider->bounds();
-  engine::Vector2 low = canvas->ScreenToCanvasPoint(camera->WorldToScreenPoint(box.min()).xy());
-  engine::Vector2 high = canvas->ScreenToCanvasPoint(camera->WorldToScreenPoint(box.max()).xy());
+  if (!rect_) rect_ = gameObject().GetComponent<engine::ui::RectTransform>();
+  if (!collider_ || &collider_->gameObject() != (cat ? &cat->gameObject() : nullptr))
+    collider_ = cat ? cat->gameObject().GetComponent<engine::Collider2D>() : nullptr;
+  engine::ui::RectTransform* rect = rect_.get();
+  engine::Collider2D* collider = collider_.get();
+  if (!rect || !collider || !room_.Read(rect->rootCanvas())) return;
+  const engine::Bounds box = collider->bounds();
+  if (!followed_.Changed(box) && !room_.Moved()) return;
+  engine::Vector2 low = room_.ToCanvas(box.min());
+  engine::Vector2 high = room_.ToCanvas(box.max());
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0, 0};
   rect->anchoredPosition = low;
@@ -34,4 +35,6 @@ void CatFocusTarget::OnSubmit() {
 void CatFocusTarget::VisitRefs(engine::RefVisitor& v) {
   Selectable::VisitRefs(v);
   v(cat);
+  v(rect_);
+  v(collider_);
 }

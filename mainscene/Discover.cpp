@@ -31,6 +31,8 @@ void Discover::HandleTimerDisplay() {
   int remaining = static_cast<int>(timeTillCatReshuffle) - static_cast<int>(std::floor(reshuffleTimeElapsed));
   auto* t = timerText.get();
   if (!t) return;
+  if (shown_ && shown_->label == timerText && shown_->remaining == remaining && shown_->pattern == timerPattern) return;
+  shown_ = ShownCountdown{timerText, timerPattern, remaining};
   static constexpr std::string_view kSeconds = "{seconds}";
   std::string text = timerPattern;
   if (auto at = text.find(kSeconds); at != std::string::npos) text.replace(at, kSeconds.size(), std::to_string(remaining));

@@ -45,4 +45,12 @@ class Discover : public engine::Behaviour<Discover> {
   void HandleCatReshuffle();
   void Deal(bool enableButtons);
   bool GenerateNewCatDisplay(engine::GameObject& container, bool canGenUnique, DealWithoutRepeats& kinds);
+
+  // What the countdown label was last given, so a frame within the same second writes nothing.
+  struct ShownCountdown {
+    engine::Ref<engine::ui::Text> label;
+    std::string pattern;
+    int remaining = 0;
+  };
+  std::optional<ShownCountdown> shown_;
 };

@@ -43,7 +43,7 @@ void FirstMinuteHint::Start() {
     // Only a game begun in this run starts the steps; a loaded save is an old player's.
     if (!gm || !gm->StartedNewGame()) {
       step_ = Step::Done;
-      SetShown(false);
+      Finish();
       return;
     }
     MoveTo(Step::TapCat);
@@ -51,7 +51,16 @@ void FirstMinuteHint::Start() {
       if (!selection->isTutorialDisplaying) selection->ToggleTutorialActive();
   }
   step_ = Reached();
+  if (step_ == Step::Done)
+    Finish();
+  else
+    SetShown(false);
+}
+
+// Nothing moves a finished hint again: it stops ticking.
+void FirstMinuteHint::Finish() {
   SetShown(false);
+  SetEnabled(false);
 }
 
 void FirstMinuteHint::MoveTo(Step next) {
@@ -70,6 +79,10 @@ void FirstMinuteHint::Update() {
   }
   if (step_ == Step::OpenTray && sliderMenu && sliderMenu->IsShown()) MoveTo(Step::Done);
 
+  if (step_ == Step::Done) {
+    Finish();
+    return;
+  }
   std::optional<Spot> target = Target();
   SetShown(target.has_value());
   if (target) Place(*target);
@@ -127,7 +140,9 @@ void FirstMinuteHint::Place(const Spot& spot) {
     ring->anchoredPosition = spot.centre;
     const float size = spot.ringSize * (0.9f + 0.25f * wave);
     ring->sizeDelta = {size, size};
-    if (auto* image = ring->gameObject().GetComponent<engine::ui::Image>()) image->color.a = 1.0f - 0.5f * wave;
+    if (!ringImage_ || &ringImage_->gameObject() != &ring->gameObject())
+      ringImage_ = ring->gameObject().GetComponent<engine::ui::Image>();
+    if (engine::ui::Image* image = ringImage_.get()) image->color.a = 1.0f - 0.5f * wave;
   }
 }
 
@@ -145,4 +160,5 @@ void FirstMinuteHint::VisitRefs(engine::RefVisitor& v) {
   v(feedButton);
   v(trayTab);
   v(sliderMenu);
+  v(ringImage_);
 }

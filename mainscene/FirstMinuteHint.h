@@ -68,6 +68,8 @@ class FirstMinuteHint : public engine::Behaviour<FirstMinuteHint> {
   std::optional<Spot> ButtonTarget(const engine::ui::RectTransform& button) const;
   void Place(const Spot& spot);
   void SetShown(bool shown);
+  void Finish();
 
   Step step_ = Step::Done;
+  engine::Ref<engine::ui::Image> ringImage_;  // the ring's, found when first placed
 };

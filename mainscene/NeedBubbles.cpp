@@ -5,7 +5,6 @@
 #include "core/Cat.h"
 #include "core/GameManager.h"
 #include "mainscene/RisingCareText.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Canvas.h"
@@ -25,11 +24,6 @@ bool IsWithin(const engine::GameObject& go, const engine::GameObject& root) {
   return false;
 }
 
-bool Roams(const GameManager& gm, const Cat& cat) {
-  return std::any_of(gm.activeCats.begin(), gm.activeCats.end(),
-                     [&](const auto& go) { return go && go.get() == &cat.gameObject(); });
-}
-
 }  // namespace
 
 CatNeed NeedOf(const Cat& cat, const NeedThresholds& thresholds) {
@@ -41,24 +35,28 @@ CatNeed NeedOf(const Cat& cat, const NeedThresholds& thresholds) {
 void NeedBubbles::Update() {
   KeepOnePerRoamingCat();
   const bool covered = RoomCovered();
-  for (Bubble& bubble : bubbles_) Follow(bubble, covered);
+  viewRead_ = false;
+  for (Bubble& bubble : bubbles_.items()) Follow(bubble, covered);
+}
+
+// Once a frame, by the first bubble to show: the bubbles share the canvas and the camera.
+bool NeedBubbles::ReadView(const engine::ui::RectTransform& rect) {
+  if (viewRead_) return viewMapped_;
+  viewRead_ = true;
+  viewMapped_ = room_.Read(rect.rootCanvas());
+  // Where the cats stand lands elsewhere on the canvas now: every bubble is placed anew.
+  if (!viewMapped_ || room_.Moved())
+    for (Bubble& bubble : bubbles_.items()) bubble.placedOver.Forget();
+  return viewMapped_;
 }
 
 void NeedBubbles::KeepOnePerRoamingCat() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   engine::Engine& e = gameObject().engine();
-  // A bubble whose cat left the room (stored, rehomed) goes with it.
-  std::erase_if(bubbles_, [&](Bubble& bubble) {
-    const bool keep = bubble.image && bubble.cat && Roams(*gm, *bubble.cat);
-    if (!keep && bubble.image) e.Destroy(bubble.image->gameObject());
-    return !keep;
-  });
-  for (auto& go : gm->activeCats) {
-    Cat* cat = go ? go->GetComponent<Cat>() : nullptr;
-    if (!cat) continue;
-    if (std::any_of(bubbles_.begin(), bubbles_.end(), [&](const Bubble& b) { return b.cat.get() == cat; })) continue;
-    engine::GameObject& holder = e.CreateGameObject("NeedBubble " + cat->GetName(), &gameObject());
+  auto catOf = [](const Bubble& bubble) { return bubble.image && bubble.rect ? bubble.cat.get() : nullptr; };
+  auto make = [&](Cat& cat) {
+    engine::GameObject& holder = e.CreateGameObject("NeedBubble " + cat.GetName(), &gameObject());
     auto& rect = holder.AddComponent<engine::ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = bubbleTip;
@@ -67,25 +65,28 @@ void NeedBubbles::KeepOnePerRoamingCat() {
     image.raycastTarget = false;
     image.preserveAspect = true;
     holder.SetActive(false);
-    bubbles_.push_back({engine::Ref<Cat>(cat), engine::Ref<engine::ui::Image>(&image)});
-  }
+    return Bubble{engine::Ref<Cat>(cat), engine::Ref<engine::ui::Image>(image), engine::Ref<engine::ui::RectTransform>(rect),
+                  nullptr, {}};
+  };
+  auto drop = [&](Bubble& bubble) {
+    if (bubble.image) e.Destroy(bubble.image->gameObject());
+  };
+  bubbles_.Keep(*gm, catOf, make, drop);
 }
 
 void NeedBubbles::Follow(Bubble& bubble, bool roomCovered) {
   engine::ui::Image& image = *bubble.image;
   const Cat& cat = *bubble.cat;
   const CatNeed need = NeedOf(cat, thresholds);
-  engine::Camera* camera = engine::Camera::main();
-  auto* collider = cat.gameObject().GetComponent<engine::Collider2D>();
-  auto* rect = image.gameObject().GetComponent<engine::ui::RectTransform>();
-  engine::ui::Canvas* canvas = rect->rootCanvas();
-  bool show = need != CatNeed::None && !roomCovered && camera && collider && canvas;
+  bool show = need != CatNeed::None && !roomCovered;
+  if (show && !bubble.collider) bubble.collider = cat.gameObject().GetComponent<engine::Collider2D>();
+  show = show && bubble.collider && ReadView(*bubble.rect);
   if (show) {
     // The lowest puff just over the middle of the head.
-    const engine::Bounds box = collider->bounds();
-    const engine::Vector3 head{box.center.x, box.max().y, 0};
-    rect->anchoredPosition = canvas->ScreenToCanvasPoint(camera->WorldToScreenPoint(head).xy());
-    image.sprite = need == CatNeed::Food ? foodBubble : yarnBubble;
+    const engine::Bounds box = bubble.collider->bounds();
+    if (bubble.placedOver.Changed(box)) bubble.rect->anchoredPosition = room_.ToCanvas({box.center.x, box.max().y, 0});
+    const engine::SpriteRef& sprite = need == CatNeed::Food ? foodBubble : yarnBubble;
+    if (image.sprite != sprite) image.sprite = sprite;
     const GameManager* gm = GameManager::Instance();
     const bool selected = gm && gm->GetSelectedCat() == &cat;
     const bool gainsRising = risingText && risingText->IsRisingOver(cat);
@@ -115,7 +116,7 @@ bool NeedBubbles::OverlapsPopUp(const engine::ui::Image& bubble) const {
 }
 
 const engine::ui::Image* NeedBubbles::ShownBubble(const Cat& cat) const {
-  for (const Bubble& bubble : bubbles_)
+  for (const Bubble& bubble : bubbles_.items())
     if (bubble.cat.get() == &cat && bubble.image && bubble.image->gameObject().activeInHierarchy())
       return bubble.image.get();
   return nullptr;
@@ -124,8 +125,10 @@ const engine::ui::Image* NeedBubbles::ShownBubble(const Cat& cat) const {
 void NeedBubbles::VisitRefs(engine::RefVisitor& v) {
   v(popUp);
   v(risingText);
-  for (Bubble& bubble : bubbles_) {
+  for (Bubble& bubble : bubbles_.items()) {
     v(bubble.cat);
     v(bubble.image);
+    v(bubble.rect);
+    v(bubble.collider);
   }
 }

@@ -1,15 +1,18 @@
 #pragma once
-#include <vector>
-
+#include "mainscene/PerRoamingCat.h"
+#include "mainscene/RoomOnCanvas.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/render/Sprite.h"
 
-class Cat;
 class RisingCareText;
+namespace engine {
+class Collider2D;
+}
 namespace engine::ui {
 class Image;
-}
+class RectTransform;
+}  // namespace engine::ui
 
 // The stat levels under which a roaming cat asks for care.
 struct NeedThresholds {
@@ -28,7 +31,8 @@ CatNeed NeedOf(const Cat& cat, const NeedThresholds& thresholds);
 // yarn), following it as it walks, as a child of its own object on the room's canvas under
 // the windows. The bubbles hide while a window covers the room, while the cat's gains rise
 // over it, and over the selected cat where a bubble would run into the pop-up. Bubbles take
-// no taps.
+// no taps. A bubble is moved only when its cat or the camera's view moved, and a cat that
+// asks for nothing costs a look at its stats.
 class NeedBubbles : public engine::Behaviour<NeedBubbles> {
  public:
   NeedThresholds thresholds;
@@ -49,10 +53,17 @@ class NeedBubbles : public engine::Behaviour<NeedBubbles> {
   struct Bubble {
     engine::Ref<Cat> cat;
     engine::Ref<engine::ui::Image> image;
+    engine::Ref<engine::ui::RectTransform> rect;
+    engine::Ref<engine::Collider2D> collider;  // the cat's, found when first needed
+    FollowedBox placedOver;
   };
   void KeepOnePerRoamingCat();
   void Follow(Bubble& bubble, bool roomCovered);
+  // The camera's view onto the bubbles' canvas; false when the room does not map onto it.
+  bool ReadView(const engine::ui::RectTransform& rect);
   bool RoomCovered() const;
   bool OverlapsPopUp(const engine::ui::Image& bubble) const;
-  std::vector<Bubble> bubbles_;
+  PerRoamingCat<Bubble> bubbles_;
+  RoomOnCanvas room_;
+  bool viewRead_ = false, viewMapped_ = false;  // this frame's
 };

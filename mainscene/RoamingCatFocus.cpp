@@ -1,7 +1,5 @@
 #include "mainscene/RoamingCatFocus.h"
 
-#include <algorithm>
-
 #include "core/Cat.h"
 #include "core/GameManager.h"
 #include "mainscene/CatFocusTarget.h"
@@ -13,31 +11,23 @@ void RoamingCatFocus::Update() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   engine::Engine& e = gameObject().engine();
-  // A target whose cat left the room (stored, rehomed) goes with it.
-  std::erase_if(targets_, [&](engine::Ref<CatFocusTarget>& target) {
-    if (!target) return true;
-    bool roams = target->cat && std::any_of(gm->activeCats.begin(), gm->activeCats.end(), [&](auto& go) {
-                   return go && go.get() == &target->cat->gameObject();
-                 });
-    if (!roams) e.Destroy(target->gameObject());
-    return !roams;
-  });
-  for (auto& go : gm->activeCats) {
-    Cat* cat = go ? go->GetComponent<Cat>() : nullptr;
-    if (!cat) continue;
-    bool known = std::any_of(targets_.begin(), targets_.end(), [&](auto& t) { return t->cat.get() == cat; });
-    if (known) continue;
-    engine::GameObject& holder = e.CreateGameObject("CatFocus " + go->name, &gameObject());
+  auto catOf = [](const engine::Ref<CatFocusTarget>& target) { return target ? target->cat.get() : nullptr; };
+  auto make = [&](Cat& cat) {
+    engine::GameObject& holder = e.CreateGameObject("CatFocus " + cat.gameObject().name, &gameObject());
     holder.AddComponent<engine::ui::RectTransform>();
     auto& target = holder.AddComponent<CatFocusTarget>();
-    target.cat = *cat;
+    target.cat = cat;
     target.transition = engine::ui::Transition::None;
     target.FollowCat();
     engine::ui::FocusOutline::AddTo(holder, focusFrame);
-    targets_.emplace_back(target);
-  }
+    return engine::Ref<CatFocusTarget>(target);
+  };
+  auto drop = [&](engine::Ref<CatFocusTarget>& target) {
+    if (target) e.Destroy(target->gameObject());
+  };
+  targets_.Keep(*gm, catOf, make, drop);
 }
 
 void RoamingCatFocus::VisitRefs(engine::RefVisitor& v) {
-  for (auto& target : targets_) v(target);
+  v(targets_.items());
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include <vector>
-
+#include "mainscene/PerRoamingCat.h"
 #include "platform/GameObject.h"
 #include "platform/render/Sprite.h"
 
@@ -17,5 +16,5 @@ class RoamingCatFocus : public engine::Behaviour<RoamingCatFocus> {
   void VisitRefs(engine::RefVisitor& v) override;
 
  private:
-  std::vector<engine::Ref<CatFocusTarget>> targets_;
+  PerRoamingCat<engine::Ref<CatFocusTarget>> targets_;
 };

@@ -51,8 +51,6 @@ void SelectionManager::VisitRefs(engine::RefVisitor& v) {
 // counts: a touch screen also reports each tap as a mouse click, and that echo must not act
 // a second time. Both kinds of point go through the main camera into the world.
 void SelectionManager::HandleInput() {
-  engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
   engine::Vector2 screen;
   if (engine::Input::touchCount() > 0) {
     engine::Touch touch = engine::Input::GetTouch(0);
@@ -63,6 +61,8 @@ void SelectionManager::HandleInput() {
   } else {
     return;
   }
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
   HandleCatSelection(camera->ScreenToWorldPoint(screen).xy());
 }
 

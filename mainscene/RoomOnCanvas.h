@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/physics/Bounds.h"
+
+namespace engine {
+class Camera;
+}
+namespace engine::ui {
+class Canvas;
+}
+
+// Where the main camera shows a point of the room on an interface canvas, in the canvas's
+// pixels. Something that keeps a rectangle over a cat reads it once a frame and learns
+// whether what the mapping depends on (where the camera looks and how far it sees, the
+// window's size, the canvas's reference size) changed since its last read: when nothing did
+// and the cat stood still, the rectangle is already where it belongs.
+class RoomOnCanvas {
+ public:
+  // Takes the mapping onto `canvas` as it is now; false without a main camera or a canvas,
+  // and then nothing maps until a later read finds both.
+  bool Read(const engine::ui::Canvas* canvas);
+  // Whether the last read found a mapping other than the read before it did (the first
+  // read, and the first after a failed one, always do).
+  bool Moved() const { return moved_; }
+  // A world point in canvas pixels, through the last read's camera and canvas.
+  engine::Vector2 ToCanvas(engine::Vector3 world) const;
+
+ private:
+  struct View {
+    engine::Vector3 cameraAt;
+    float orthographicSize = 0, cameraAspect = 0;
+    int screenWidth = 0, screenHeight = 0;
+    engine::Vector2 referenceResolution;
+    bool operator==(const View&) const = default;
+  };
+  const engine::Camera* camera_ = nullptr;
+  const engine::ui::Canvas* canvas_ = nullptr;
+  View view_;
+  bool moved_ = true;
+};
+
+// A cat's box as a follower last placed its rectangle over it, to tell whether it moved.
+class FollowedBox {
+ public:
+  // Whether `box` differs from the box last noted (or none was), noting it.
+  bool Changed(const engine::Bounds& box);
+  // Forgets the box, so the next one counts as changed.
+  void Forget() { known_ = false; }
+
+ private:
+  engine::Bounds box_;
+  bool known_ = false;
+};
