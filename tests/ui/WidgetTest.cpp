@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,57 @@ TEST_F(Gallery, AButtonShowsItsStateInColoursOrSprites) {
         EXPECT_TRUE(image->tint.ApproximatelyEquals(Color::White()));
       }
     }
+  }
+}
+
+// The look is applied again only when something it depends on changed; each of these
+// changes, made by game code between frames while the pointer rests on the button, must
+// show on the next frame.
+TEST_F(Gallery, AButtonsLookFollowsFieldsChangedBetweenFrames) {
+  auto* image = g.button->gameObject().GetComponent<ui::Image>();
+  const SpriteRef own = Sprite::Solid(4, 4);
+  const SpriteState sprites{Sprite::Solid(5, 5), Sprite::Solid(6, 6), Sprite::Solid(7, 7), Sprite::Solid(8, 8)};
+  const SpriteRef otherHover = Sprite::Solid(9, 9);
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  struct Case {
+    const char* name;
+    Transition transition;
+    std::function<void(Button&, ui::Image&)> change;
+    Color tint;          // what the image is tinted afterwards
+    SpriteRef override;  // and the picture swapped in
+  };
+  const Case cases[] = {
+      {"hover colour changed", Transition::ColorTint, [&](Button& b, ui::Image&) { b.colors.highlightedColor = red; },
+       red, nullptr},
+      {"tint overwritten elsewhere", Transition::ColorTint, [&](Button&, ui::Image& i) { i.tint = blue; },
+       ColorBlock{}.highlightedColor, nullptr},
+      {"made non-interactable", Transition::ColorTint, [&](Button& b, ui::Image&) { b.interactable = false; },
+       ColorBlock{}.disabledColor, nullptr},
+      {"switched to sprites", Transition::ColorTint,
+       [&](Button& b, ui::Image&) { b.transition = Transition::SpriteSwap; }, Color::White(),
+       sprites.highlightedSprite},
+      {"hover sprite replaced", Transition::SpriteSwap,
+       [&](Button& b, ui::Image&) { b.spriteState.highlightedSprite = otherHover; }, Color::White(), otherHover},
+      {"swapped picture cleared elsewhere", Transition::SpriteSwap,
+       [&](Button&, ui::Image& i) { i.overrideSprite = nullptr; }, Color::White(), sprites.highlightedSprite},
+      {"switched to colours", Transition::SpriteSwap,
+       [&](Button& b, ui::Image&) { b.transition = Transition::ColorTint; }, ColorBlock{}.highlightedColor, nullptr},
+  };
+  const Vector2 on = ScreenAt(*g.button);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    image->sprite = own;
+    g.button->colors = ColorBlock{};
+    g.button->spriteState = sprites;
+    g.button->transition = c.transition;
+    g.button->interactable = true;
+    backend.At(0, [on](Engine& e) { e.input().SetMousePosition(on); });
+    backend.RunFrames(engine, 2);
+    ASSERT_EQ(g.button->currentSelectionState(), SelectionState::Highlighted);
+    c.change(*g.button, *image);
+    backend.RunFrames(engine, 1);
+    EXPECT_TRUE(image->tint.ApproximatelyEquals(c.tint));
+    EXPECT_EQ(image->overrideSprite, c.override);
   }
 }
 
