@@ -12,11 +12,13 @@ namespace {
 
 using nlohmann::json;
 
-// The frame file for number `n`, trying SVG before PNG.
+// The frame file for number `n`, trying SVG before PNG. A name the file system cannot hold
+// (too long, say) names no frame, like a missing file.
 std::string FramePath(const std::string& dir, const std::string& name, std::int64_t n) {
   for (const char* ext : {".svg", ".png"}) {
     std::string p = dir + "/" + name + "_" + std::to_string(n) + ext;
-    if (std::filesystem::exists(p)) return p;
+    std::error_code error;
+    if (std::filesystem::exists(p, error)) return p;
   }
   return {};
 }

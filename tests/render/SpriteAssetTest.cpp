@@ -143,6 +143,8 @@ TEST(AnimationClips, ErrorsNameTheFile) {
       {"default fps not a number", R"({"fps": "fast", "animations": {"walk": {"frames": 1}}})", "d.json"},
       {"default loop not a flag", R"({"loop": "yes", "animations": {"walk": {"frames": 1}}})", "d.json"},
       {"frame count not whole", R"({"animations": {"walk": {"frames": 1e20}}})", "walk"},
+      {"name longer than a file name can be",
+       R"({"animations": {")" + std::string(5000, 'w') + R"(": {"frames": 1}}})", std::string(300, 'w')},
   };
   for (const Case& c : cases) {
     std::string file = c.json.empty() ? (dir.path / "none.json").string()
