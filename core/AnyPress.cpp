@@ -10,8 +10,3 @@ bool PointerPressThisFrame() {
     if (touch.phase == engine::TouchPhase::Began) return true;
   return false;
 }
-
-bool AnyPressThisFrame() {
-  engine::Input& in = engine::Engine::Current().input();
-  return PointerPressThisFrame() || !in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty();
-}

@@ -1,9 +1,9 @@
 #include "mainscene/AwayCard.h"
 
-#include "core/AnyPress.h"
 #include "core/GameManager.h"
 #include "core/SFXPlayer.h"
 #include "mainscene/WindowStack.h"
+#include "platform/Engine.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -77,7 +77,7 @@ void AwayCard::Update() {
     Close();
     return;
   }
-  closeNextFrame_ = AnyPressThisFrame();
+  closeNextFrame_ = engine::Engine::Current().input().AnyPressThisFrame();
 }
 
 bool AwayCard::IsShowing() const { return window && window->activeSelf(); }

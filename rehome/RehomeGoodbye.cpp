@@ -56,7 +56,7 @@ void RehomeGoodbye::Update() {
   }
   shownForSeconds_ += engine::Time::deltaTime();
   if (engine::Time::frameCount() == shownInFrame_) return;
-  closeNextFrame_ = AnyPressThisFrame() && (PastFirstMoment() || !PointerPressThisFrame());
+  closeNextFrame_ = engine::Engine::Current().input().AnyPressThisFrame() && (PastFirstMoment() || !PointerPressThisFrame());
 }
 
 engine::Task RehomeGoodbye::DismissLater() {
