@@ -57,10 +57,10 @@ void PaintScene(benchmark::State& state, bool still) {
   int scene = static_cast<int>(state.range(0));
   int height = static_cast<int>(state.range(1));
   PaintedScene s(scene, height * 16 / 9, height);
-  s.canvas.painter().SetStillLayer(still);
+  s.canvas.painter().SetRepaintsOnlyChanges(still);
   s.Frame(2);
   for (auto _ : state) s.Frame();
-  state.counters["items_from_still_layer"] = static_cast<double>(s.canvas.painter().ItemsFromStillLayer());
+  state.counters["items_painted"] = static_cast<double>(s.canvas.painter().ItemsPainted());
   state.SetLabel(scene == SceneBuildData::mainMenuSceneBuildIndex ? "menu" : "room");
   engine::Log::SetQuiet(false);
 }
