@@ -31,6 +31,8 @@ constexpr std::size_t kMaxUnpairedItems = 256;
 // Past this share of the picture damaged, all of it is painted again (the same pixels, with
 // one walk over the items instead of one per rectangle).
 constexpr long long kMostOfThePicturePercent = 60;
+// A stretched copy of a picture not used for this many frames is dropped.
+constexpr long long kStretchedKeptFrames = 120;
 // Output pixels added around an item's bounds: SDL rounds quads' float edges to pixels and
 // rotates pictures into a rectangle of its own.
 constexpr int kBoundsMargin = 2;
@@ -73,6 +75,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, Uint32 outputFormat)
 
 SdlPainter::~SdlPainter() {
   if (kept_.target) SDL_DestroyTexture(kept_.target);
+  for (Stretch& s : stretched_) SDL_DestroyTexture(s.texture);
 }
 
 SDL_FPoint SdlPainter::ToScreen(const Placed& p, float lx, float ly) const {
@@ -240,14 +243,18 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   }
   damage_.Clear();
   bool everything = !kept_.valid || !(kept_.frame == frame) || !FindDamage();
-  if (!everything) TakeInStretchedPictures();
   const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
   if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) everything = true;
   if (everything)
     for (std::size_t j = 0; j < order_.size(); ++j) {
       next_[j].bounds = Bounds(order_[j]);
-      next_[j].paintedWhole = StretchedPlainCopy(order_[j], next_[j].picture);
+      next_[j].stretching = StretchingOf(order_[j], next_[j].picture);
     }
+
+  // A stretched picture cut by a damaged rectangle is painted from a copy stretched whole,
+  // or, where painting it whole cuts it as it stretches it, the rectangle grows to hold it.
+  if (!everything) TakeInPicturesCutAsTheyStretch();
+  if (!everything && !MakeStretchedPictures()) everything = true;
 
   itemsPainted_ = 0;
   pixelsPainted_ = 0;
@@ -269,6 +276,7 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
     SDL_SetRenderTarget(renderer_, output);
     costs_.compose += SecondsSince(start);
   }
+  DropStretchedPicturesNotUsedLately();
   kept_.valid = true;
   kept_.frame = frame;
   kept_.items.swap(next_);
@@ -304,22 +312,22 @@ bool SdlPainter::FindDamage() {
     std::size_t pair = matcher_.PairOfAfter()[j];
     if (pair != ListMatcher::kNone) {  // the same paint in the same frame: the same pixels
       next_[j].bounds = before[pair].bounds;
-      next_[j].paintedWhole = before[pair].paintedWhole;
+      next_[j].stretching = before[pair].stretching;
     } else {
       next_[j].bounds = Bounds(order_[j]);
-      next_[j].paintedWhole = StretchedPlainCopy(order_[j], next_[j].picture);
+      next_[j].stretching = StretchingOf(order_[j], next_[j].picture);
       damage_.Add(next_[j].bounds);
     }
   }
   return true;
 }
 
-void SdlPainter::TakeInStretchedPictures() {
+void SdlPainter::TakeInPicturesCutAsTheyStretch() {
   auto holds = [](const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
   };
-  // Joining grown rectangles can make one reach another stretched picture: until none grows.
+  // Joining grown rectangles can make one reach another such picture: until none grows.
   for (bool grew = true; grew;) {
     grew = false;
     grown_.assign(damage_.Rects().begin(), damage_.Rects().end());
@@ -327,7 +335,8 @@ void SdlPainter::TakeInStretchedPictures() {
       for (bool again = true; again;) {
         again = false;
         for (const PaintedItem& item : next_)
-          if (item.paintedWhole && SDL_HasIntersection(&item.bounds, &rect) && !holds(rect, item.bounds)) {
+          if (item.stretching == Stretching::CutAsItsClipCutsIt && SDL_HasIntersection(&item.bounds, &rect) &&
+              !holds(rect, item.bounds)) {
             SDL_UnionRect(&rect, &item.bounds, &rect);
             again = grew = true;
           }
@@ -351,7 +360,9 @@ void SdlPainter::PaintDamage(const DrawList& list) {
     }
     for (std::size_t j = 0; j < order_.size(); ++j)
       if (SDL_HasIntersection(&next_[j].bounds, &area_)) {
+        fromStretchedCopy_ = next_[j].stretching == Stretching::Whole;
         PaintItem(order_[j]);
+        fromStretchedCopy_ = false;
         ++itemsPainted_;
       }
     pixelsPainted_ += static_cast<long long>(area_.w) * area_.h;
@@ -512,6 +523,17 @@ void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_
     SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
     return;
   }
+  Stretch key;
+  if (fromStretchedCopy_ && StretchOf(q, part, p.angle, texture, &key))
+    if (const Stretch* made = FindStretched(key)) {  // an unstretched copy, cut exactly
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(texture, &blend);
+      SDL_SetTextureBlendMode(made->texture, blend);
+      Modulate(made->texture, q.color);
+      SDL_FRect placed{dest.x, dest.y, static_cast<float>(made->w), static_cast<float>(made->h)};
+      SDL_RenderCopyF(renderer_, made->texture, nullptr, &placed);
+      return;
+    }
   SDL_FPoint pivot{p.cx - dest.x, p.cy - dest.y};
   SDL_RendererFlip flip = q.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (part.Whole()) {
@@ -522,18 +544,98 @@ void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_
   SDL_RenderCopyExF(renderer_, texture, &src, &dest, p.angle, &pivot, flip);
 }
 
-bool SdlPainter::StretchedPlainCopy(const PaintOp& op, SDL_Texture* picture) const {
+bool SdlPainter::StretchOf(const engine::DrawQuad& q, const ShownPart& part, float angle, SDL_Texture* picture,
+                           Stretch* out) {
+  if (!picture || angle != 0 || q.flipX || q.fillMethod == FillMethod::Radial360) return false;
+  SDL_Rect src = PicturePixels(q, part, picture);
+  // SDL places a copy at whole pixels by dropping the fractions; its picture is stretched
+  // unless it covers as many pixels as it has.
+  int w = static_cast<int>(part.dest.w), h = static_cast<int>(part.dest.h);
+  if (src.w == w && src.h == h) return false;
+  out->sprite = q.sprite.get();
+  out->from = picture;
+  SDL_QueryTexture(picture, nullptr, nullptr, &out->fromSize.x, &out->fromSize.y);
+  out->src = src;
+  out->w = w;
+  out->h = h;
+  return w > 0 && h > 0;
+}
+
+SdlPainter::Stretching SdlPainter::StretchingOf(const PaintOp& op, SDL_Texture* picture) const {
   const engine::DrawQuad& q = op.item->quad;
-  if (op.item->kind != DrawItem::Kind::Quad || !picture || q.fillMethod == FillMethod::Radial360 || q.flipX) return false;
+  if (op.item->kind != DrawItem::Kind::Quad || !picture) return Stretching::None;
   Placed p = op.world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
   ShownPart part;
-  if (p.angle != 0 || !ShownPartOf(q, p, &part)) return false;
-  SDL_Rect src = PicturePixels(q, part, picture);
-  // Whether SDL takes the picture's pixels one for one, by either rounding of the place.
-  auto fits = [](int pixels, float drawn) {
-    return pixels == static_cast<int>(drawn) && pixels == static_cast<int>(std::lround(drawn));
+  Stretch stretch;
+  if (!ShownPartOf(q, p, &part) || !StretchOf(q, part, p.angle, picture, &stretch)) return Stretching::None;
+  // Painted whole, SDL stretches a copy that reaches past the output into a picture of its
+  // own first (then cuts it exactly), but cuts one inside the output at its clip rectangle
+  // as it stretches it.
+  SDL_Rect placed{static_cast<int>(part.dest.x), static_cast<int>(part.dest.y), stretch.w, stretch.h};
+  SDL_Rect output{0, 0, outW_, outH_}, clip = clip_;
+  bool clipped = !op.world && q.clipped;
+  if (clipped) {
+    SDL_Rect own = CanvasClip(q.clip);
+    if (!SDL_IntersectRect(&own, &clip_, &clip)) return Stretching::None;  // never painted
+  }
+  auto holds = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
   };
-  return !fits(src.w, part.dest.w) || !fits(src.h, part.dest.h);
+  return holds(output, placed) && !holds(clip, placed) ? Stretching::CutAsItsClipCutsIt : Stretching::Whole;
+}
+
+SdlPainter::Stretch* SdlPainter::FindStretched(const Stretch& key) {
+  for (Stretch& s : stretched_)
+    if (s.sprite == key.sprite && s.from == key.from && s.fromSize.x == key.fromSize.x &&
+        s.fromSize.y == key.fromSize.y && SDL_RectEquals(&s.src, &key.src) && s.w == key.w && s.h == key.h)
+      return &s;
+  return nullptr;
+}
+
+bool SdlPainter::MakeStretchedPictures() {
+  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+  bool made = true;
+  for (std::size_t j = 0; j < next_.size() && made; ++j) {
+    if (next_[j].stretching != Stretching::Whole) continue;
+    bool cut = false;
+    for (const SDL_Rect& rect : damage_.Rects()) cut = cut || SDL_HasIntersection(&next_[j].bounds, &rect);
+    if (!cut) continue;
+    const engine::DrawQuad& q = order_[j].item->quad;
+    Placed p = order_[j].world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
+    ShownPart part;
+    Stretch key;
+    if (!ShownPartOf(q, p, &part) || !StretchOf(q, part, p.angle, next_[j].picture, &key)) continue;
+    if (Stretch* known = FindStretched(key)) {
+      known->lastUse = keptFrames_;
+      continue;
+    }
+    // Stretched as SDL stretches a picture on its way into a copy: no blending, no tint.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(key.from, &format, nullptr, nullptr, nullptr);
+    key.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!key.texture || SDL_SetRenderTarget(renderer_, key.texture) != 0) {
+      if (key.texture) SDL_DestroyTexture(key.texture);
+      made = false;
+      break;
+    }
+    SDL_SetTextureBlendMode(key.from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.from, 255);
+    SDL_RenderCopy(renderer_, key.from, &key.src, nullptr);
+    key.lastUse = keptFrames_;
+    stretched_.push_back(key);
+  }
+  SDL_SetRenderTarget(renderer_, output);
+  return made;
+}
+
+void SdlPainter::DropStretchedPicturesNotUsedLately() {
+  ++keptFrames_;
+  auto old = [&](const Stretch& s) { return keptFrames_ - s.lastUse > kStretchedKeptFrames; };
+  for (Stretch& s : stretched_)
+    if (old(s)) SDL_DestroyTexture(s.texture);
+  stretched_.erase(std::remove_if(stretched_.begin(), stretched_.end(), old), stretched_.end());
 }
 
 // A quad filled clockwise from its origin (0 top, 1 right, 2 bottom, 3 left) by

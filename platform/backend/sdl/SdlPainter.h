@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -81,6 +82,11 @@ class SdlPainter : public Painter {
     const DrawItem* item;
     bool world;
   };
+  // How SDL's plain copy stretches a quad's picture, which it samples differently when it
+  // is cut by a clip rectangle than when whole (turned or mirrored copies and triangles are
+  // cut exactly): not at all; whole (mending, it is painted from a copy stretched whole); or
+  // cut by its clip rectangle as it is stretched (mending, it is painted whole or not at all).
+  enum class Stretching : std::uint8_t { None, Whole, CutAsItsClipCutsIt };
   // An item as the kept picture shows it: what it painted, the texture a quad was painted
   // with and its size (a sharper picture arriving, or one dropped and made again at another
   // size, paints it again even where SDL gives the new texture the old one's address) and
@@ -91,7 +97,7 @@ class SdlPainter : public Painter {
     SDL_Texture* picture = nullptr;
     SDL_Point pictureSize{};
     SDL_Rect bounds{};
-    bool paintedWhole = false;  // a stretched plain copy (see StretchedPlainCopy)
+    Stretching stretching = Stretching::None;
   };
   // The picture kept from the last frame, and the items it shows in painting order.
   struct KeptPicture {
@@ -113,8 +119,6 @@ class SdlPainter : public Painter {
   // Pairs this frame's items with the kept picture's and adds the rectangles of the unpaired
   // ones to the damage; false when too many changed to be worth pairing.
   bool FindDamage();
-  // Grows each damaged rectangle to hold every stretched picture it reaches into.
-  void TakeInStretchedPictures();
   void PaintDamage(const DrawList& list);
   // The output pixels an item can touch when painted, within the picture (empty: none).
   SDL_Rect Bounds(const PaintOp& op);
@@ -145,10 +149,28 @@ class SdlPainter : public Painter {
   bool ShownPartOf(const engine::DrawQuad& q, const Placed& p, ShownPart* out) const;
   // The picture's pixels that the shown part shows.
   static SDL_Rect PicturePixels(const engine::DrawQuad& q, const ShownPart& part, SDL_Texture* texture);
-  // Whether a quad's picture is stretched by SDL's plain copy, which samples a picture cut
-  // by a clip rectangle differently from the whole: such a quad is painted whole or not at
-  // all (turned or mirrored copies and triangles are cut exactly).
-  bool StretchedPlainCopy(const PaintOp& op, SDL_Texture* picture) const;
+  Stretching StretchingOf(const PaintOp& op, SDL_Texture* picture) const;
+  // A picture as SDL's plain copy stretches it to the whole pixels it covers, made into a
+  // texture of its own: copied unstretched, a clip rectangle then cuts it exactly.
+  struct Stretch {
+    const Sprite* sprite = nullptr;
+    SDL_Texture* from = nullptr;
+    SDL_Point fromSize{};
+    SDL_Rect src{};
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    long long lastUse = 0;
+  };
+  // Whether drawing this shown part of the picture is a stretched plain copy, and what
+  // stretch (false for turned, mirrored and radial quads, which SDL cuts exactly).
+  static bool StretchOf(const engine::DrawQuad& q, const ShownPart& part, float angle, SDL_Texture* picture, Stretch* out);
+  Stretch* FindStretched(const Stretch& key);
+  // Makes the stretched copies of the stretched pictures that damaged rectangles cut;
+  // false when the renderer cannot.
+  bool MakeStretchedPictures();
+  // Grows each damaged rectangle to hold every picture cut as it stretches that it reaches.
+  void TakeInPicturesCutAsTheyStretch();
+  void DropStretchedPicturesNotUsedLately();
   void DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRadial(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRing(const engine::DrawQuad& q, const Placed& p);
@@ -191,7 +213,10 @@ class SdlPainter : public Painter {
   KeptPicture kept_;
   ListMatcher matcher_;
   DamageRegion damage_;
+  std::vector<Stretch> stretched_;
   std::vector<SDL_Rect> grown_;
+  long long keptFrames_ = 0;  // frames painted into the kept picture
+  bool fromStretchedCopy_ = false;  // the item painted now takes its stretched copy
   std::size_t itemsPainted_ = 0;
   long long pixelsPainted_ = 0;
   Costs costs_;
