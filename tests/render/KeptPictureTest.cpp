@@ -293,6 +293,7 @@ struct Mending {
   std::function<void(Room&, int frame)> change;
   // Whether some frame is mended in part: false where every change repaints the whole.
   bool mendsInPart = true;
+  int frames = 18;
 };
 
 void PrintTo(const Mending& c, std::ostream* os) { *os << c.name; }
@@ -304,7 +305,7 @@ TEST_P(MendedPictureTest, EachFrameEqualsTheSameFramePaintedWhole) {
   ASSERT_TRUE(mended.Ok() && whole.Ok());
   Room mendedRoom, wholeRoom;
   bool inPart = false;
-  for (int frame = 0; frame < 18; ++frame) {
+  for (int frame = 0; frame < GetParam().frames; ++frame) {
     GetParam().change(mendedRoom, frame);
     GetParam().change(wholeRoom, frame);
     mended.Resize(mendedRoom.outW, mendedRoom.outH);
@@ -390,6 +391,25 @@ INSTANTIATE_TEST_SUITE_P(
                   if (frame >= 5) r.World(Room::kFade).color.a = 0.05f * static_cast<float>(frame - 4);
                 },
                 false},
+        Mending{"AFadeStopsAndIsTakenIntoTheKeptPicture",  // painted over it while it changes
+                [](Room& r, int frame) {
+                  if (frame >= 3 && frame < 9) r.World(Room::kFade).color.a = 0.1f * static_cast<float>(frame - 2);
+                  if (frame >= 20) r.World(Room::kCat).sprite = r.idle[static_cast<std::size_t>(frame / 4 % 4)];
+                },
+                true, 60},
+        Mending{"AWindowOverADimmerOpensStaysAndCloses",
+                [](Room& r, int frame) {
+                  if (frame == 5) {
+                    r.OpenWindow();
+                    DrawItem dimmer;
+                    dimmer.quad = Room::Quad(nullptr, {640, 360}, {1280, 720}, Color(0, 0, 0, 0.4f));
+                    r.list.canvas.insert(r.list.canvas.begin() + 1, dimmer);
+                  }
+                  if (frame == 8) r.list.canvas[3].text.text = "Take out Momo?";
+                  r.World(Room::kCat).sprite = r.idle[static_cast<std::size_t>(frame / 5 % 4)];
+                  if (frame == 50) r.list.canvas.erase(r.list.canvas.begin() + 1, r.list.canvas.begin() + 6);
+                },
+                true, 60},
         Mending{"TheOutputIsResized",
                 [](Room& r, int frame) {
                   if (frame == 6) r.outW = 400, r.outH = 300;  // letterboxed

@@ -31,6 +31,12 @@ constexpr std::size_t kMaxUnpairedItems = 256;
 // Past this share of the picture damaged, all of it is painted again (the same pixels, with
 // one walk over the items instead of one per rectangle).
 constexpr long long kMostOfThePicturePercent = 60;
+// Near the top of the frame (within this many items from the last), an item that changes
+// over this share of the picture or more is painted over the kept picture, with the items
+// after it, until they have kept still for kStillBeforeKeptFrames.
+constexpr std::size_t kMaxItemsPaintedOver = 64;
+constexpr long long kLargeChangePercent = 25;
+constexpr long long kStillBeforeKeptFrames = 30;
 // A stretched copy of a picture not used for this many frames is dropped.
 constexpr long long kStretchedKeptFrames = 120;
 // Output pixels added around an item's bounds: SDL rounds quads' float edges to pixels and
@@ -131,15 +137,19 @@ void SdlPainter::PaintFrame(const DrawList& list) {
   if (repaintsOnlyChanges_ && PaintKept(list, frame)) return;
   itemsPainted_ = order_.size();
   pixelsPainted_ = static_cast<long long>(outW_) * outH_;
-  PaintEverything(list);
+  PaintEverything(list, order_.size());
 }
 
-void SdlPainter::PaintEverything(const DrawList& list) {
+void SdlPainter::PaintEverything(const DrawList& list, std::size_t count) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   PaintBackground(list);
+  PaintItems(0, count);
+}
+
+void SdlPainter::PaintItems(std::size_t from, std::size_t to) {
   area_ = clip_;
   SDL_RenderSetClipRect(renderer_, &area_);
-  for (const PaintOp& op : order_) PaintItem(op);
+  for (std::size_t i = from; i < to; ++i) PaintItem(order_[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -242,7 +252,9 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
     if (next_[j].picture) SDL_QueryTexture(next_[j].picture, nullptr, nullptr, &next_[j].pictureSize.x, &next_[j].pictureSize.y);
   }
   damage_.Clear();
+  keptCount_ = order_.size();
   bool everything = !kept_.valid || !(kept_.frame == frame) || !FindDamage();
+  if (everything) keptCount_ = order_.size();
   const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
   if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) everything = true;
   if (everything)
@@ -267,8 +279,8 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
       return false;
     }
     if (everything) {
-      PaintEverything(list);
-      itemsPainted_ = order_.size();
+      PaintEverything(list, keptCount_);
+      itemsPainted_ = keptCount_;
       pixelsPainted_ = static_cast<long long>(outW_) * outH_;
     } else {
       PaintDamage(list);
@@ -279,11 +291,14 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   DropStretchedPicturesNotUsedLately();
   kept_.valid = true;
   kept_.frame = frame;
+  kept_.count = keptCount_;
   kept_.items.swap(next_);
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetTextureBlendMode(kept_.target, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, kept_.target, nullptr, nullptr);
+  PaintItems(keptCount_, order_.size());
+  itemsPainted_ += order_.size() - keptCount_;
   return true;
 }
 
@@ -306,20 +321,46 @@ bool SdlPainter::FindDamage() {
            SamePaint(before[i].item, next_[j].item);
   };
   if (!matcher_.Match(before.size(), next_.size(), kMaxUnpairedItems, same)) return false;
-  for (std::size_t i = 0; i < before.size(); ++i)
-    if (!matcher_.BeforePaired()[i]) damage_.Add(before[i].bounds);
+  const std::vector<std::size_t>& pairOf = matcher_.PairOfAfter();
   for (std::size_t j = 0; j < next_.size(); ++j) {
-    std::size_t pair = matcher_.PairOfAfter()[j];
-    if (pair != ListMatcher::kNone) {  // the same paint in the same frame: the same pixels
-      next_[j].bounds = before[pair].bounds;
-      next_[j].stretching = before[pair].stretching;
+    if (pairOf[j] != ListMatcher::kNone) {  // the same paint in the same frame: the same pixels
+      next_[j].bounds = before[pairOf[j]].bounds;
+      next_[j].stretching = before[pairOf[j]].stretching;
     } else {
       next_[j].bounds = Bounds(order_[j]);
       next_[j].stretching = StretchingOf(order_[j], next_[j].picture);
-      damage_.Add(next_[j].bounds);
     }
   }
+  keptCount_ = KeptCount();
+  // The kept picture is mended wherever an item it showed is gone or no longer kept, and
+  // wherever an item it is to show is new or was painted over it until now.
+  for (std::size_t i = 0; i < kept_.count; ++i)
+    if (!matcher_.BeforePaired()[i]) damage_.Add(before[i].bounds);
+  for (std::size_t j = 0; j < next_.size(); ++j) {
+    const bool keptNow = j < keptCount_;
+    if (pairOf[j] == ListMatcher::kNone ? keptNow : keptNow != (pairOf[j] < kept_.count)) damage_.Add(next_[j].bounds);
+  }
   return true;
+}
+
+std::size_t SdlPainter::KeptCount() {
+  // Items near the top that change over much of the picture (a fade, a dimmer behind a
+  // window as it appears) are painted over the kept picture rather than mended into it, as
+  // are those after them, until they have kept still for a while.
+  const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
+  const std::vector<std::size_t>& pairOf = matcher_.PairOfAfter();
+  const std::size_t n = next_.size(), first = n > kMaxItemsPaintedOver ? n - kMaxItemsPaintedOver : 0;
+  for (std::size_t j = first; j < n; ++j) {
+    const SDL_Rect& b = next_[j].bounds;
+    if (pairOf[j] == ListMatcher::kNone && static_cast<long long>(b.w) * b.h * 100 >= pictureArea * kLargeChangePercent) {
+      lastLargeChange_ = keptFrames_;
+      return j;
+    }
+  }
+  if (keptFrames_ - lastLargeChange_ > kStillBeforeKeptFrames) return n;
+  for (std::size_t j = first; j < n; ++j)
+    if (pairOf[j] != ListMatcher::kNone && pairOf[j] >= kept_.count) return j;
+  return n;
 }
 
 void SdlPainter::TakeInPicturesCutAsTheyStretch() {
@@ -334,8 +375,8 @@ void SdlPainter::TakeInPicturesCutAsTheyStretch() {
     for (SDL_Rect& rect : grown_)
       for (bool again = true; again;) {
         again = false;
-        for (const PaintedItem& item : next_)
-          if (item.stretching == Stretching::CutAsItsClipCutsIt && SDL_HasIntersection(&item.bounds, &rect) &&
+        for (std::size_t j = 0; j < keptCount_; ++j)
+          if (const PaintedItem& item = next_[j]; item.stretching == Stretching::CutAsItsClipCutsIt && SDL_HasIntersection(&item.bounds, &rect) &&
               !holds(rect, item.bounds)) {
             SDL_UnionRect(&rect, &item.bounds, &rect);
             again = grew = true;
@@ -358,7 +399,7 @@ void SdlPainter::PaintDamage(const DrawList& list) {
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &area_);
     }
-    for (std::size_t j = 0; j < order_.size(); ++j)
+    for (std::size_t j = 0; j < keptCount_; ++j)
       if (SDL_HasIntersection(&next_[j].bounds, &area_)) {
         fromStretchedCopy_ = next_[j].stretching == Stretching::Whole;
         PaintItem(order_[j]);
@@ -596,7 +637,7 @@ SdlPainter::Stretch* SdlPainter::FindStretched(const Stretch& key) {
 bool SdlPainter::MakeStretchedPictures() {
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
   bool made = true;
-  for (std::size_t j = 0; j < next_.size() && made; ++j) {
+  for (std::size_t j = 0; j < keptCount_ && made; ++j) {
     if (next_[j].stretching != Stretching::Whole) continue;
     bool cut = false;
     for (const SDL_Rect& rect : damage_.Rects()) cut = cut || SDL_HasIntersection(&next_[j].bounds, &rect);

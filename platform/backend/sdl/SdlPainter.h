@@ -99,18 +99,22 @@ class SdlPainter : public Painter {
     SDL_Rect bounds{};
     Stretching stretching = Stretching::None;
   };
-  // The picture kept from the last frame, and the items it shows in painting order.
+  // The picture kept from the last frame, and that frame's items in painting order: the
+  // first `count` of them are in the kept picture, the rest were painted over it.
   struct KeptPicture {
     SDL_Texture* target = nullptr;
     int width = 0, height = 0;
     bool valid = false;
     Frame frame;
     std::vector<PaintedItem> items;
+    std::size_t count = 0;
   };
   void PaintFrame(const DrawList& list);
   void PaintBackground(const DrawList& list);
-  // Paints the background and every item into the current target.
-  void PaintEverything(const DrawList& list);
+  // Paints the background and the first `count` items into the current target.
+  void PaintEverything(const DrawList& list, std::size_t count);
+  // Paints items [from, to) into the current target, within the picture.
+  void PaintItems(std::size_t from, std::size_t to);
   void PaintItem(const PaintOp& op);
   // Mends the kept picture into this frame's and copies it into the output; false when the
   // renderer cannot keep one (then nothing was painted).
@@ -119,6 +123,8 @@ class SdlPainter : public Painter {
   // Pairs this frame's items with the kept picture's and adds the rectangles of the unpaired
   // ones to the damage; false when too many changed to be worth pairing.
   bool FindDamage();
+  // How many of this frame's items the kept picture holds (the rest are painted over it).
+  std::size_t KeptCount();
   void PaintDamage(const DrawList& list);
   // The output pixels an item can touch when painted, within the picture (empty: none).
   SDL_Rect Bounds(const PaintOp& op);
@@ -216,6 +222,8 @@ class SdlPainter : public Painter {
   std::vector<Stretch> stretched_;
   std::vector<SDL_Rect> grown_;
   long long keptFrames_ = 0;  // frames painted into the kept picture
+  std::size_t keptCount_ = 0;  // of this frame's items, how many the kept picture holds
+  long long lastLargeChange_ = -1000;  // the kept frame an item near the top last changed over much of it
   bool fromStretchedCopy_ = false;  // the item painted now takes its stretched copy
   std::size_t itemsPainted_ = 0;
   long long pixelsPainted_ = 0;
