@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                   if (frame >= 3 && frame < 9) r.World(Room::kFade).color.a = 0.1f * static_cast<float>(frame - 2);
                   if (frame >= 20) r.World(Room::kCat).sprite = r.idle[static_cast<std::size_t>(frame / 4 % 4)];
                 },
-                true, 60},
+                true, 220},
         Mending{"AWindowOverADimmerOpensStaysAndCloses",
                 [](Room& r, int frame) {
                   if (frame == 5) {
@@ -407,9 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
                   }
                   if (frame == 8) r.list.canvas[3].text.text = "Take out Momo?";
                   r.World(Room::kCat).sprite = r.idle[static_cast<std::size_t>(frame / 5 % 4)];
-                  if (frame == 50) r.list.canvas.erase(r.list.canvas.begin() + 1, r.list.canvas.begin() + 6);
+                  if (frame == 210) r.list.canvas.erase(r.list.canvas.begin() + 1, r.list.canvas.begin() + 6);
                 },
-                true, 60},
+                true, 220},
         Mending{"TheOutputIsResized",
                 [](Room& r, int frame) {
                   if (frame == 6) r.outW = 400, r.outH = 300;  // letterboxed

@@ -36,7 +36,7 @@ constexpr long long kMostOfThePicturePercent = 60;
 // after it, until they have kept still for kStillBeforeKeptFrames.
 constexpr std::size_t kMaxItemsPaintedOver = 64;
 constexpr long long kLargeChangePercent = 25;
-constexpr long long kStillBeforeKeptFrames = 30;
+constexpr long long kStillBeforeKeptFrames = 180;
 // A stretched copy of a picture not used for this many frames is dropped.
 constexpr long long kStretchedKeptFrames = 120;
 // Output pixels added around an item's bounds: SDL rounds quads' float edges to pixels and
