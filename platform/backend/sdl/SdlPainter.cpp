@@ -234,10 +234,9 @@ SDL_Texture* SdlPainter::PictureFor(const PaintOp& op) {
   return textures_.Get(*q.sprite, p.w, p.h).texture;
 }
 
-bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
-  if (!MakeKeptTarget()) return false;
-  // This frame's items as the kept picture will show them. Asking each quad's picture also
-  // keeps the pictures on screen in use, and takes a sharper one as it arrives.
+void SdlPainter::TakeThisFramesItems() {
+  // Asking each quad's picture also keeps the pictures on screen in use, and takes a sharper
+  // one as it arrives.
   next_.resize(order_.size());  // assigned in place, so that the items' strings keep their buffers
   for (std::size_t j = 0; j < order_.size(); ++j) {
     next_[j].item = *order_[j].item;
@@ -251,6 +250,11 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
     next_[j].pictureSize = {0, 0};
     if (next_[j].picture) SDL_QueryTexture(next_[j].picture, nullptr, nullptr, &next_[j].pictureSize.x, &next_[j].pictureSize.y);
   }
+}
+
+bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
+  if (!MakeKeptTarget()) return false;
+  TakeThisFramesItems();
   damage_.Clear();
   keptCount_ = order_.size();
   bool everything = !kept_.valid || !(kept_.frame == frame) || !FindDamage();

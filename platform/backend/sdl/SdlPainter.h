@@ -120,6 +120,8 @@ class SdlPainter : public Painter {
   // renderer cannot keep one (then nothing was painted).
   bool PaintKept(const DrawList& list, const Frame& frame);
   bool MakeKeptTarget();
+  // Fills next_ with this frame's items and the pictures they are painted with.
+  void TakeThisFramesItems();
   // Pairs this frame's items with the kept picture's and adds the rectangles of the unpaired
   // ones to the damage; false when too many changed to be worth pairing.
   bool FindDamage();
