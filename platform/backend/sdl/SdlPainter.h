@@ -24,7 +24,9 @@ namespace engine {
 // background, then, in order, every item that reaches into it. The whole picture is painted
 // again when the output size, the background colour, the view or the canvas size changed,
 // or when most of it is damaged anyway. An idle cat stepping through its animation thus
-// costs a repaint of its own rectangle, a window opening the window's.
+// costs a repaint of its own rectangle. Items near the top that change over much of the
+// picture (a fade, a window's dimmer as it appears) are painted over the copy each frame,
+// with the items after them, and taken into the kept picture once they have kept still.
 class SdlPainter : public Painter {
  public:
   // `outputFormat`: the pixel format of what the renderer draws into, which the kept
