@@ -84,18 +84,36 @@ bool UISystem::Look() {
   return outside || hits;
 }
 
+void UISystem::NoteLookDue(Selectable& selectable) { lookDue_.emplace_back(&selectable); }
+
 void UISystem::RefreshWidgets() {
-  // The widgets on shown objects change only with the hierarchy; most frames reuse the list.
+  // A widget marked while this pass runs (a toggle showing its check mark may touch another
+  // widget's look) waits in lookDue_ for the next pass.
+  applying_.swap(lookDue_);
+  lookDue_.clear();
+  // The widgets on shown objects change only with the hierarchy, and so do their looks
+  // unless a field tells them otherwise: a hierarchy change (an object shown, a component
+  // enabled or added) applies every shown widget's state once.
   if (widgetsRevision_ != engine_.hierarchyRevision()) {
     widgetsRevision_ = engine_.hierarchyRevision();
     widgets_.clear();
     for (Component* c : engine_.RegisteredOfType<Selectable>())
       if (!c->IsDestroyed() && c->gameObject().activeInHierarchy())
         if (auto* s = detail::As<Selectable>(c)) widgets_.push_back(s);
+    for (const Ref<Selectable>& s : applying_)
+      if (s) s->MarkLookApplied();
+    // A refresh that changes the hierarchy (a toggle's check mark shown) leaves the rest of
+    // the list to run as it was: its objects are still allocated until the frame ends.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i]->RefreshVisuals();
+  } else {
+    // A hidden widget is applied when it is shown again, which changes the hierarchy.
+    for (const Ref<Selectable>& s : applying_)
+      if (Selectable* widget = s.get()) {
+        widget->MarkLookApplied();
+        if (widget->gameObject().activeInHierarchy()) widget->RefreshVisuals();
+      }
   }
-  // A refresh that changes the hierarchy (a toggle's check mark shown) leaves the rest of
-  // the list to run as it was: its objects are still allocated until the frame ends.
-  for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i]->RefreshVisuals();
+  applying_.clear();
 }
 
 void UISystem::BeforeUpdate(Engine&) {

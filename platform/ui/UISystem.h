@@ -12,7 +12,8 @@ class Selectable;
 // owned by the engine:
 //   before the frame ticks: lay out what is due, then run the event system's frame
 //     (pointer and key events, see EventSystem);
-//   before drawing: apply the widgets' states (colour tints, fills, check marks), lay out
+//   before drawing: apply the states of the widgets that a change made due (colour tints,
+//     fills, check marks; every shown widget's after the hierarchy changed), lay out
 //     again what this frame's ticks made due, and keep scrolled lists within their ends.
 // A lay-out is due on a root canvas when a change made it so (see Canvas::layoutDue): a
 // rectangle or layout element written, the hierarchy, the screen size, a canvas's order or
@@ -34,8 +35,11 @@ class UISystem : public FrameSystem {
   // move every frame without it), a graphic's raycastTarget, a canvas's order or reference
   // size, or the screen size.
   std::uint64_t InterfaceRevision();
-  // Applies every widget's state to its graphics.
+  // Applies the state of every widget that waits for it (see Selectable::MarkLookDue), or
+  // of every shown widget after the hierarchy changed.
   void RefreshWidgets();
+  // A selectable's state waits to be applied.
+  void NoteLookDue(Selectable& selectable);
 
  private:
   // The values of the last look, in the engine's registration order of the canvases.
@@ -53,6 +57,8 @@ class UISystem : public FrameSystem {
   Engine& engine_;
   Seen seen_;
   std::vector<Selectable*> widgets_;  // the selectables on shown objects
+  std::vector<Ref<Selectable>> lookDue_;
+  std::vector<Ref<Selectable>> applying_;  // lookDue_ as it was when this frame's pass began
   std::uint64_t widgetsRevision_ = ~std::uint64_t{0};
   std::uint64_t revision_ = 0;
 };
