@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/FocusOutline.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -67,6 +68,16 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
   selected_ = Ref<GameObject>(go);
   ExecuteEvents::Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
   selecting_ = false;
+  FollowFocusFrames();
+}
+
+void EventSystem::FollowFocusFrames() {
+  GameObject* framed = pointerInUse_ ? nullptr : selected_.get();
+  GameObject* before = framedFocus_.get();
+  if (framed == before) return;
+  framedFocus_ = Ref<GameObject>(framed);
+  FocusOutline::ApplyAround(before);
+  FocusOutline::ApplyAround(framed);
 }
 
 GameObject* EventSystem::RaycastAt(Vector2 screen) const {
@@ -166,6 +177,7 @@ void EventSystem::UpdateHover(PointerEventData& p, GameObject* hovered) {
 void EventSystem::Press(PointerEventData& p, GameObject* hit) {
   keyboardInUse_ = false;
   pointerInUse_ = true;
+  FollowFocusFrames();
   p.pressPosition = p.position;
   p.delta = {};
   p.eligibleForClick = true;
@@ -396,6 +408,7 @@ void EventSystem::ProcessKeys() {
     keyboardInUse_ = true;
     pointerInUse_ = false;
     settleFrames_ = 0;
+    FollowFocusFrames();
   } else {
     SettleFocus();
   }

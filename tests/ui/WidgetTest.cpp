@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusOutline.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -637,6 +638,39 @@ TEST_F(Gallery, KeysMoveTheFocusBetweenInteractableSelectables) {
   Key("right");
   EXPECT_EQ(g.slider->value(), 41) << "left and right change a focused slider";
   EXPECT_EQ(Focused(), "Slider");
+}
+
+TEST_F(Gallery, AFocusFrameShowsWhereTheFocusIsWhileThePlayerIsOnTheKeys) {
+  FocusOutline::AddTo(g.button->gameObject(), nullptr);
+  FocusOutline::AddTo(g.toggle->gameObject(), nullptr);
+  backend.RunFrames(engine, 1);
+  // Whether every edge of the frame around a widget shows.
+  auto framed = [](const Component& widget) {
+    const auto* outline = widget.gameObject().GetComponentInChildren<FocusOutline>(true);
+    bool all = true;
+    for (const GameObject* edge : outline->gameObject().transform().children()) all = all && edge->activeSelf();
+    return all;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    bool buttonFramed, toggleFramed;
+  };
+  const Step steps[] = {
+      {"nothing focused yet", [] {}, false, false},
+      {"the game focuses the button", [&] { g.button->Select(); }, true, false},
+      {"a click on the toggle", [&] { Click(*g.toggle); }, false, false},
+      {"the first key after it", [&] { Key("right"); }, false, true},
+      {"the game moves the focus back", [&] { g.button->Select(); }, true, false},
+      {"a click on nothing", [&] { Click({2, 2}); }, false, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.act();
+    backend.RunFrames(engine, 1);
+    EXPECT_EQ(framed(*g.button), s.buttonFramed);
+    EXPECT_EQ(framed(*g.toggle), s.toggleFramed);
+  }
 }
 
 TEST_F(Gallery, CanvasDrawsParentsBeforeChildrenAndTheOpenListOnTop) {
