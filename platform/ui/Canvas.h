@@ -11,6 +11,7 @@ namespace engine::ui {
 
 class Graphic;
 class RectTransform;
+class UISystem;
 
 // A graphic as a canvas draws it: its rectangle and, inside a RectMask, its clip rectangle.
 struct PlacedGraphic {
@@ -28,14 +29,17 @@ struct PlacedGraphic {
 // dropdown list uses one to draw on top), and its rectangle follows its RectTransform.
 class Canvas : public Behaviour<Canvas>, public Drawable {
  public:
-  // Its canvas pixels; a change makes every rectangle below it stale.
+  // Its canvas pixels, and its place among the canvases (higher draws over lower, and
+  // catches the pointer first). A change to either makes every canvas lay out and
+  // hit-test again.
   TrackedField<Canvas, Vector2> referenceResolution{this, {1920, 1080}};
-  int sortingOrder = 0;
+  TrackedField<Canvas, int> sortingOrder{this, 0};
 
   Canvas() = default;
-  Canvas(const Canvas& o) : Behaviour(o), Drawable(o), referenceResolution(this, o.referenceResolution), sortingOrder(o.sortingOrder) {}
-  // Called by referenceResolution when a write changed it.
-  void FieldChanged() { NoteEverythingChanged(); }
+  Canvas(const Canvas& o)
+      : Behaviour(o), Drawable(o), referenceResolution(this, o.referenceResolution), sortingOrder(this, o.sortingOrder) {}
+  // Called by referenceResolution and sortingOrder when a write changed one.
+  void FieldChanged();
 
   static Rect DefaultRect() { return {0, 0, 1920, 1080}; }
 
@@ -105,6 +109,7 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
   std::uint64_t hitRevision_ = 0;
   bool layoutDue_ = true;
   bool layingOut_ = false;
+  UISystem* ui_ = nullptr;  // the engine's, told of the changes above; found once enabled
 };
 
 }  // namespace engine::ui

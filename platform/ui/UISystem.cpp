@@ -1,6 +1,5 @@
 #include "platform/ui/UISystem.h"
 
-#include <bit>
 
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -27,6 +26,8 @@ void UISystem::UpdateLayout() {
 
 void UISystem::UpdateLayoutIfChanged() {
   InterfaceRevision();
+  if (!layoutDue_) return;
+  layoutDue_ = false;
   bool laidOut = false;
   for (Component* c : engine_.RegisteredOfType<Canvas>()) {
     auto* canvas = static_cast<Canvas*>(c);
@@ -43,7 +44,7 @@ std::uint64_t UISystem::InterfaceRevision() {
 }
 
 bool UISystem::Look() {
-  bool outside = false;
+  bool outside = canvasesChanged_;
   auto note = [&outside](auto& seen, auto now) {
     if (seen != now) {
       seen = now;
@@ -53,35 +54,13 @@ bool UISystem::Look() {
   note(seen_.hierarchy, engine_.hierarchyRevision());
   note(seen_.screenWidth, Screen::width());
   note(seen_.screenHeight, Screen::height());
-  const std::vector<Component*>& canvases = engine_.RegisteredOfType<Canvas>();
-  bool hits = false;
-  std::size_t at = 0;
-  auto noteValue = [&](std::uint64_t now, bool& changed) {
-    if (at == seen_.canvasValues.size()) seen_.canvasValues.push_back(~now);  // a first look counts as a change
-    if (seen_.canvasValues[at] != now) {
-      seen_.canvasValues[at] = now;
-      changed = true;
-    }
-    ++at;
-  };
-  auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
-  for (Component* c : canvases) {
-    auto* canvas = static_cast<Canvas*>(c);
-    noteValue(static_cast<std::uint64_t>(static_cast<std::int64_t>(canvas->sortingOrder)), outside);
-    Vector2 size = canvas->referenceResolution;
-    noteValue(bits(size.x) << 32 | bits(size.y), outside);
-    noteValue(canvas->hitRevision(), hits);
-  }
-  if (seen_.canvasValues.size() != at) {
-    seen_.canvasValues.resize(at);
-    outside = true;
-  }
-  if (outside) {
-    for (Component* c : canvases) static_cast<Canvas*>(c)->NoteEverythingChanged();
-    for (std::size_t i = 0; i < canvases.size(); ++i)  // what they were just told is taken note of
-      seen_.canvasValues[3 * i + 2] = static_cast<Canvas*>(canvases[i])->hitRevision();
-  }
-  return outside || hits;
+  canvasesChanged_ = false;
+  if (outside)
+    for (Component* c : engine_.RegisteredOfType<Canvas>()) static_cast<Canvas*>(c)->NoteEverythingChanged();
+  // What the canvases were just told is taken note of with the rest.
+  const bool hits = outside || hitsMoved_;
+  hitsMoved_ = false;
+  return hits;
 }
 
 void UISystem::NoteLookDue(Selectable& selectable) { lookDue_.emplace_back(&selectable); }

@@ -17,7 +17,8 @@ class Selectable;
 //     again what this frame's ticks made due, and keep scrolled lists within their ends.
 // A lay-out is due on a root canvas when a change made it so (see Canvas::layoutDue): a
 // rectangle or layout element written, the hierarchy, the screen size, a canvas's order or
-// reference size. An idle interface costs a frame a look at a few numbers.
+// reference size. The canvases tell this system of their changes as they happen, so an
+// idle interface costs a frame a look at a few numbers, whatever the number of canvases.
 class UISystem : public FrameSystem {
  public:
   static UISystem& Of(Engine& engine);
@@ -35,6 +36,11 @@ class UISystem : public FrameSystem {
   // move every frame without it), a graphic's raycastTarget, a canvas's order or reference
   // size, or the screen size.
   std::uint64_t InterfaceRevision();
+  // What the canvases tell as their changes happen: a canvas's order or reference size
+  // changed; something a pointer hits moved; a canvas's lay-out became due.
+  void NoteCanvasesChanged() { canvasesChanged_ = true; }
+  void NoteHitsMoved() { hitsMoved_ = true; }
+  void NoteLayoutDue() { layoutDue_ = true; }
   // Applies the state of every widget that waits for it (see Selectable::MarkLookDue), or
   // of every shown widget after the hierarchy changed.
   void RefreshWidgets();
@@ -42,16 +48,14 @@ class UISystem : public FrameSystem {
   void NoteLookDue(Selectable& selectable);
 
  private:
-  // The values of the last look, in the engine's registration order of the canvases.
+  // The values of the last look.
   struct Seen {
     std::uint64_t hierarchy = ~std::uint64_t{0};
     int screenWidth = -1, screenHeight = -1;
-    // Per canvas: sorting order, reference size, hit revision.
-    std::vector<std::uint64_t> canvasValues;
   };
   // Looks at what lies outside the rectangles (hierarchy, screen size, the canvases' own
-  // values); a change there makes every canvas due for a lay-out. Also notes the canvases'
-  // hit revisions. True when anything a pointer hits may have moved.
+  // values); a change there makes every canvas due for a lay-out. True when anything a
+  // pointer hits may have moved since the last look.
   bool Look();
 
   Engine& engine_;
@@ -61,6 +65,9 @@ class UISystem : public FrameSystem {
   std::vector<Ref<Selectable>> applying_;  // lookDue_ as it was when this frame's pass began
   std::uint64_t widgetsRevision_ = ~std::uint64_t{0};
   std::uint64_t revision_ = 0;
+  bool canvasesChanged_ = true;
+  bool hitsMoved_ = true;
+  bool layoutDue_ = true;  // some canvas may be due for a lay-out
 };
 
 }  // namespace engine::ui
