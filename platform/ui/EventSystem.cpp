@@ -241,7 +241,7 @@ void EventSystem::ProcessMouse() {
   MoveToPosition(p, in.Mouse(), fresh);
   p.scrollDelta = in.Scroll();
   GameObject* hit = MouseHit(p.position);
-  p.hovered = Ref<GameObject>(hit);
+  if (p.hovered.get() != hit) p.hovered = Ref<GameObject>(hit);
   NoteOver(PointerEventData::kMouse, hit != nullptr);
   // While fingers are down the touches drive the interface: a touch screen also reports
   // each tap as a mouse click at the same place, which must not click twice.
@@ -257,6 +257,9 @@ void EventSystem::ProcessMouse() {
 
 void EventSystem::ProcessTouches() {
   const Input& in = gameObject().engine().input();
+  // No finger down now and none known from before (the mouse is the only pointer kept).
+  const bool onlyTheMouse = pointers_.empty() || (pointers_.size() == 1 && pointers_.begin()->first == PointerEventData::kMouse);
+  if (in.Touches().empty() && onlyTheMouse) return;
   std::unordered_set<int> present;
   for (const Touch& t : in.Touches()) {
     if (Gated()) break;  // a touch before this one began a scene change
@@ -401,9 +404,13 @@ void EventSystem::Navigate(NavigationCommand command, bool focusWasShown) {
 
 void EventSystem::ProcessKeys() {
   const Input& in = gameObject().engine().input();
+  const bool pressed = !in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty();
+  if (!pressed && settleFrames_ <= 0) {  // most frames: only a window opening or closing can move the focus
+    FollowFocusScope();
+    return;
+  }
   // Whether the player saw a focus frame before this frame's first key.
   bool focusWasShown = FocusShown();
-  const bool pressed = !in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty();
   if (pressed) {
     keyboardInUse_ = true;
     pointerInUse_ = false;
