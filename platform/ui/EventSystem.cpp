@@ -23,13 +23,6 @@ float DistanceSquared(Vector2 a, Vector2 b) {
   return d.x * d.x + d.y * d.y;
 }
 
-std::vector<Canvas*> CanvasesInDrawingOrder() {
-  std::vector<Canvas*> canvases = Engine::Current().FindObjectsOfType<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return canvases;
-}
-
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -39,7 +32,7 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnEnable() { ui(); }
 
-UISystem& EventSystem::ui() {
+UISystem& EventSystem::ui() const {
   if (!ui_) ui_ = &UISystem::Of(gameObject().engine());
   return *ui_;
 }
@@ -82,7 +75,7 @@ void EventSystem::FollowFocusFrames() {
 
 GameObject* EventSystem::RaycastAt(Vector2 screen) const {
   // The topmost canvas with a hit under the point has the topmost hit.
-  std::vector<Canvas*> canvases = CanvasesInDrawingOrder();
+  const std::vector<Canvas*>& canvases = ui().CanvasesInDrawingOrder();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     if (const Graphic* hit = (*it)->RaycastTargetAt((*it)->ScreenToCanvasPoint(screen))) return &hit->gameObject();
   return nullptr;

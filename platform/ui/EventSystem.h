@@ -121,8 +121,8 @@ class EventSystem : public Behaviour<EventSystem> {
   // between frames so that a frame does not allocate.
   std::vector<std::pair<int, bool>> overThisFrame_;
   void NoteOver(int pointerId, bool over);
-  UISystem& ui();
-  UISystem* ui_ = nullptr;  // the engine's, found once
+  UISystem& ui() const;
+  mutable UISystem* ui_ = nullptr;  // the engine's, found once
   Ref<GameObject> selected_;
   bool selecting_ = false;
   bool keyboardInUse_ = false;     // a key went down since the last pointer press

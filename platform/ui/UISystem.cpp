@@ -1,5 +1,7 @@
 #include "platform/ui/UISystem.h"
 
+#include <algorithm>
+
 
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -61,6 +63,18 @@ bool UISystem::Look() {
   const bool hits = outside || hitsMoved_;
   hitsMoved_ = false;
   return hits;
+}
+
+const std::vector<Canvas*>& UISystem::CanvasesInDrawingOrder() {
+  CanvasOrder& kept = drawingOrder_;
+  if (kept.hierarchy != engine_.hierarchyRevision() || kept.order != canvasOrderRevision_) {
+    kept.hierarchy = engine_.hierarchyRevision();
+    kept.order = canvasOrderRevision_;
+    kept.canvases = engine_.FindObjectsOfType<Canvas>();
+    std::stable_sort(kept.canvases.begin(), kept.canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  }
+  return kept.canvases;
 }
 
 void UISystem::NoteLookDue(Selectable& selectable) { lookDue_.emplace_back(&selectable); }

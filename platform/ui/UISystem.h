@@ -6,6 +6,7 @@
 
 namespace engine::ui {
 
+class Canvas;
 class Selectable;
 
 // The interface's part of the frame, created with the first canvas or event system and
@@ -38,9 +39,15 @@ class UISystem : public FrameSystem {
   std::uint64_t InterfaceRevision();
   // What the canvases tell as their changes happen: a canvas's order or reference size
   // changed; something a pointer hits moved; a canvas's lay-out became due.
-  void NoteCanvasesChanged() { canvasesChanged_ = true; }
+  void NoteCanvasesChanged() {
+    canvasesChanged_ = true;
+    ++canvasOrderRevision_;
+  }
   void NoteHitsMoved() { hitsMoved_ = true; }
   void NoteLayoutDue() { layoutDue_ = true; }
+  // The active canvases, lowest sortingOrder first (equal ones in the engine's order): the
+  // order they draw in. Kept until the hierarchy or a canvas's order changes.
+  const std::vector<Canvas*>& CanvasesInDrawingOrder();
   // Applies the state of every widget that waits for it (see Selectable::MarkLookDue), or
   // of every shown widget after the hierarchy changed.
   void RefreshWidgets();
@@ -66,6 +73,12 @@ class UISystem : public FrameSystem {
   std::uint64_t widgetsRevision_ = ~std::uint64_t{0};
   std::uint64_t revision_ = 0;
   bool canvasesChanged_ = true;
+  std::uint64_t canvasOrderRevision_ = 0;
+  struct CanvasOrder {
+    std::uint64_t hierarchy = ~std::uint64_t{0};
+    std::uint64_t order = ~std::uint64_t{0};
+    std::vector<Canvas*> canvases;
+  } drawingOrder_;
   bool hitsMoved_ = true;
   bool layoutDue_ = true;  // some canvas may be due for a lay-out
 };
