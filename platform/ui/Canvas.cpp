@@ -61,6 +61,11 @@ void Canvas::FieldChanged() {
   if (ui_) ui_->NoteCanvasesChanged();
 }
 
+void Canvas::NoteEverythingChanged() {
+  ++rootCanvas()->everythingRevision_;
+  NoteRectChanged(true, true);
+}
+
 void Canvas::NoteRectChanged(bool movesLayout, bool movesHits) {
   Canvas* root = rootCanvas();
   ++root->geometryRevision_;

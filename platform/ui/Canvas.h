@@ -65,16 +65,18 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
 
   // What the rectangles below a root canvas keep up to date as their fields change (a
   // nested canvas hands these to its root):
-  //   the geometry revision grows with every change, so a cached rectangle is stale once
-  //   it differs;
+  //   the geometry revision grows with every change;
+  //   the everything revision grows with a change that moves every rectangle below (the
+  //   reference size; each rectangle keeps track of its own chain of parents otherwise);
   //   the hit revision grows with a change that can move what a pointer hits;
   //   the lay-out is due after a change that can move what a layout component places.
   std::uint64_t geometryRevision() const { return geometryRevision_; }
+  std::uint64_t everythingRevision() const { return everythingRevision_; }
   std::uint64_t hitRevision() const { return hitRevision_; }
   bool layoutDue() const { return layoutDue_; }
   void NoteRectChanged(bool movesLayout, bool movesHits);
   // Something outside the rectangles changed (the hierarchy, the reference size).
-  void NoteEverythingChanged() { NoteRectChanged(true, true); }
+  void NoteEverythingChanged();
   // Lays out this root canvas's tree if it is due. The lay-out's own moves do not make it
   // due again.
   bool LayOutIfDue();
@@ -106,6 +108,7 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
   mutable std::vector<PlannedGraphic> planned_;
   mutable std::vector<PlannedMask> masks_;
   std::uint64_t geometryRevision_ = 0;
+  std::uint64_t everythingRevision_ = 0;
   std::uint64_t hitRevision_ = 0;
   bool layoutDue_ = true;
   bool layingOut_ = false;
