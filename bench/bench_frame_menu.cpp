@@ -3,15 +3,17 @@
 // the interface does each frame is all there is to measure.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include <stdlib.h>
-
-#include "MainSceneWorld.h"
+#include "BenchContent.h"
 #include "core/SceneBuildData.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/ui/Button.h"
 
