@@ -10,12 +10,13 @@ namespace engine::ui {
 // every frame to where it already is costs nothing downstream.
 //
 // An owner whose fields make different things stale names, per field, the method a change
-// calls instead (`TrackedField<Graphic, Color, &Graphic::LookChanged>`).
+// calls instead (`Notice`, a `void (Owner::*)()`: `TrackedField<Graphic, Color,
+// &Graphic::LookChanged>`); without one a change calls FieldChanged().
 //
 // A field knows its owner, so a copied owner must hand itself to its copies' fields (see
 // the copy constructors of RectTransform and LayoutElement); copying a field alone is not
 // allowed for that reason.
-template <class Owner, class T, void (Owner::*Notice)() = nullptr>
+template <class Owner, class T, auto Notice = nullptr>
 class TrackedField {
  public:
   TrackedField(Owner* owner, T value) : owner_(owner), value_(value) {}
@@ -25,10 +26,10 @@ class TrackedField {
   TrackedField& operator=(const T& value) {
     if (value_ == value) return *this;
     value_ = value;
-    if constexpr (Notice != nullptr)
-      (owner_->*Notice)();
-    else
+    if constexpr (std::is_null_pointer_v<decltype(Notice)>)
       owner_->FieldChanged();
+    else
+      (owner_->*Notice)();
     return *this;
   }
   TrackedField& operator=(const TrackedField& other) { return *this = other.value_; }
