@@ -1,10 +1,16 @@
-// The tray key does what a tap on the tray's tab does: over a cat's pop-up it slides the tray
-// out (the pop-up stays beneath it), and Esc then closes the topmost first, the tray, then
-// the pop-up. Over a window that dims the room, such as the discover board, it does nothing.
+// The tray by key: the key does what a tap on the tray's tab does (over a cat's pop-up it
+// slides the tray out, the pop-up staying beneath it, and Esc then closes the tray, then the
+// pop-up; over a window that dims the room it does nothing), and the arrows show where the
+// focus is among the tray's buttons with the focus frame every other window's controls use.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "core/SceneObjectNames.h"
 #include "mainscene/SliderMenu.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusOutline.h"
 #include "tests/mainscene/MainScenePlay.h"
 
 namespace {
@@ -57,4 +63,22 @@ TEST_F(TrayKeyTest, OverAWindowThatDimsTheRoomTheKeyDoesNothing) {
   Frames(30);
   EXPECT_FALSE(TrayOut()) << "the tray came out over the board";
   EXPECT_NE(Shown(sceneobject::kDiscoverBoard), nullptr);
+}
+
+TEST_F(TrayKeyTest, TheFocusedTrayButtonAloneShowsTheFocusFrame) {
+  StartMainScene();
+  PressKey("t");
+  Frames(30);
+  ASSERT_TRUE(TrayOut());
+  engine::GameObject* tray = Shown(sceneobject::kSideTray);
+  ASSERT_NE(tray, nullptr);
+  for (const char* key : {"down", "down", "up"}) {
+    PressKey(key);
+    engine::GameObject* focused = engine::ui::EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    std::vector<std::string> framed;
+    for (auto* outline : tray->GetComponentsInChildren<engine::ui::FocusOutline>(true))
+      if (outline->Shown()) framed.push_back(outline->gameObject().transform().parent()->name);
+    EXPECT_EQ(framed, std::vector<std::string>{focused->name}) << "after " << key;
+  }
 }
