@@ -126,15 +126,22 @@ struct PhysicsWorld::Impl {
     for (const std::unique_ptr<Body>& b : bodies) b->rigidbody = ActiveRigidbody(*b->object);
   }
 
-  // Steps the world, unless the step could change nothing. With only static bodies there are
+  // Steps the world, or does only what the step would. With only static bodies there are
   // no contacts (a contact needs a dynamic body) and nothing to move; what such a step still
-  // does is take in what changed in the broad phase since the last one. So when nothing did,
-  // and the step is as long as the last, skipping it leaves the world exactly as stepping
-  // would, at none of the step's cost (Box2D times every phase of a step).
+  // does is take in the fixtures moved in the broad phase since the last one (it pairs them,
+  // and drops every pair, as no two static bodies touch). So when the step is as long as the
+  // last (it would scale the next step's warm start), taking in the moves is all a step
+  // would do, at a fraction of its cost: Box2D times every phase of a step. A room whose
+  // static cats walk takes this way on every step.
   void Step(float dt) {
     bool onlyStatic = std::all_of(bodies.begin(), bodies.end(),
                                   [](const std::unique_ptr<Body>& b) { return b->body->GetType() == b2_staticBody; });
-    if (onlyStatic && !changedSinceStep && dt == lastStepLength) return;
+    if (onlyStatic && dt == lastStepLength) {
+      // The world is ours and not const; Box2D hands its contact manager out read-only.
+      if (changedSinceStep) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+      changedSinceStep = false;
+      return;
+    }
     world.Step(dt, kVelocityIterations, kPositionIterations);
     changedSinceStep = false;
     lastStepLength = dt;

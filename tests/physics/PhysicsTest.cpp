@@ -379,7 +379,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ball.AddComponent<Rigidbody2D>().gravityScale = 1;
                       return ball;
                     },
-                    {-5, 4.5f}, 0.05f}),
+                    {-5, 4.5f}, 0.05f},
+        // As a static cat walks the room: moved a little on every frame of a still world.
+        StartMoving{"ABallLandsOnAFloorThatKeptMovingWhileStill",
+                    [](Physics& p) -> GameObject& {
+                      GameObject& floor = *p.engine.Find("floor");
+                      for (int i = 1; i <= 30; ++i) {
+                        floor.transform().localPosition = {0.1f * i, 3.5f - 0.05f * i, 0};
+                        p.backend.RunFrames(p.engine, 1);
+                      }
+                      GameObject& ball = p.Circle("ball", {-5, 6, 0}, 0.5f);  // the floor's top: 2.5
+                      ball.AddComponent<Rigidbody2D>().gravityScale = 1;
+                      return ball;
+                    },
+                    {-5, 3.0f}, 0.05f}),
     [](const ::testing::TestParamInfo<StartMoving>& info) { return info.param.name; });
 
 TEST_F(Physics, APressCallsOnMouseDownOnTheColliderUnderThePointerUnlessOverTheInterface) {
