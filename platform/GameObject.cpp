@@ -114,6 +114,7 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // the children's depend only on this one
   activeInHierarchy_ = now;
+  for (auto& c : components_) engine_->TickingChanged(*c);
   for (GameObject* child : transform_.children_) child->RefreshActiveInHierarchy();
 }
 

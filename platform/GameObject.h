@@ -90,6 +90,7 @@ class Component : public Object {
   bool hasUpdate_ = true;
   bool hasFixedUpdate_ = true;
   std::uint64_t sequence_ = 0;  // registration order in the engine
+  bool ticking_ = false;        // what Engine::Ticks last answered for it
   bool inUpdateList_ = false;   // held in the engine's lists of ticking components
   bool inFixedUpdateList_ = false;
 };
