@@ -23,11 +23,12 @@ std::vector<engine::PictureAhead> InterfacePictures(engine::Engine& engine) {
       };
       add(image->sprite);
       if (const Selectable* button = image->gameObject().GetComponent<Selectable>()) {
-        add(button->spriteState.highlightedSprite);
-        add(button->spriteState.pressedSprite);
-        add(button->spriteState.disabledSprite);
+        const engine::ui::SpriteState& states = button->spriteState;
+        add(states.highlightedSprite);
+        add(states.pressedSprite);
+        add(states.disabledSprite);
         if (button->spritesByFace)
-          for (const auto& [face, sprites] : *button->spritesByFace) {
+          for (const auto& [face, sprites] : *button->spritesByFace.get()) {
             add(sprites.highlightedSprite);
             add(sprites.pressedSprite);
           }
