@@ -1,5 +1,7 @@
 #include "menu/SettingsMenu.h"
 
+#include <algorithm>
+
 #include "platform/QualitySettings.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioMixer.h"
@@ -55,10 +57,19 @@ void SettingsMenu::ExitOptions() {
   if (menuFirstButton) events->SetSelectedGameObject(menuFirstButton.get());
 }
 
+namespace {
+// A stored volume as the sliders can show it: a settings file edited by hand may hold any
+// number, and the mixer must play what the slider shows (80 dB would otherwise play the
+// effects at full gain under a slider at its top).
+float StoredVolume(const char* key) {
+  return std::clamp(engine::Settings::GetFloat(key, 0), engine::AudioMixer::kSilentDecibels, 0.0f);
+}
+}  // namespace
+
 void SettingsMenu::SetupAudio() {
-  float master = engine::Settings::GetFloat("masterVolume", 0);
-  float bgm = engine::Settings::GetFloat("bgmVolume", 0);
-  float sfx = engine::Settings::GetFloat("sfxVolume", 0);
+  float master = StoredVolume("masterVolume");
+  float bgm = StoredVolume("bgmVolume");
+  float sfx = StoredVolume("sfxVolume");
   SetMasterSlider(master);
   SetMasterVolume(master);
   SetBGMSlider(bgm);

@@ -2,6 +2,8 @@
 // the resolution list, the quality levels, full screen, and all of it after a restart.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "core/SceneObjectNames.h"
@@ -232,6 +234,34 @@ TEST(MainMenuRules, PlayLoadsTheAuthoredSceneOrTheNextOne) {
     backend.RunFrames(e, 1);
     EXPECT_EQ(loaded, c.expected);
     EXPECT_EQ(e.ActiveSceneBuildIndex(), c.expected);
+  }
+}
+
+// A settings file edited by hand can hold volumes past the sliders' ends: what plays must be
+// what the slider shows, so each is taken to the nearest end before it reaches the mixer.
+TEST_F(SettingsPageTest, AVolumePastASlidersEndPlaysAsTheSliderShowsIt) {
+  struct Case {
+    const char* name;
+    float stored;
+    float plays;  // decibels the mixer and the slider hold
+  };
+  const Case cases[] = {
+      {"AboveTheTop", 80, 0},
+      {"FarBelowSilence", -1000, AudioMixer::kSilentDecibels},
+      {"InsideTheRange", -12, -12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (engine) Quit();
+    nlohmann::json file = {{"masterVolume", c.stored}, {"bgmVolume", c.stored}, {"sfxVolume", c.stored}};
+    std::ofstream(dataDir.path() + "/settings.json") << file.dump();
+    Settings::Reload();
+    Launch();
+    for (const char* parameter : {"masterVolume", "bgmVolume", "sfxVolume"})
+      EXPECT_FLOAT_EQ(MixerValue(parameter), c.plays) << parameter;
+    OpenSettings();
+    for (const char* slider : {"MasterSlider", "MusicSlider", "EffectsSlider"})
+      EXPECT_FLOAT_EQ(Get<Slider>(slider)->value(), c.plays) << slider;
   }
 }
 
