@@ -109,6 +109,12 @@ struct SdlTextureCache::Entry {
   bool ahead = false;  // the pending picture was asked for ahead: waited for, never stood in for
   // For a picture made by the ahead workers: whether it is still wanted (see AheadJob).
   std::shared_ptr<std::atomic<int>> aheadState;
+  // Asked for ahead: waiting for its turn (at pendingPath, pendingWidth x waitingHeight),
+  // which ask it came with, and the bytes it holds in the ahead budget until a frame draws it.
+  bool waiting = false;
+  int waitingHeight = 0;
+  long long askedIn = 0;
+  std::size_t billed = 0;
 
   // Lets go of the pending picture. One the ahead workers make is not waited for: the job
   // makes nothing if it has not started, and frees what it made if it has.
@@ -138,8 +144,8 @@ struct SdlTextureCache::Entry {
   }
 };
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes), life_(std::make_shared<char>(0)) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, std::size_t aheadBudgetBytes)
+    : renderer_(renderer), budget_(budgetBytes), aheadBudget_(aheadBudgetBytes), life_(std::make_shared<char>(0)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -155,6 +161,7 @@ SdlTextureCache::~SdlTextureCache() {
     e->DropPending();
   }
   entries_.clear();
+  waitingAhead_.clear();
 }
 
 void SdlTextureCache::FinishBackgroundWork() {
@@ -168,7 +175,8 @@ std::size_t SdlTextureCache::TextureCount() const {
 
 std::size_t SdlTextureCache::PicturesAheadInMaking() const {
   return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [](Entry* e) { return e->ahead && e->pending.valid() && !e->PendingReady(); }));
+      std::count_if(entries_.begin(), entries_.end(),
+                    [](Entry* e) { return e->waiting || (e->ahead && e->pending.valid() && !e->PendingReady()); }));
 }
 
 void SdlTextureCache::BeginFrame() {
@@ -183,6 +191,7 @@ void SdlTextureCache::BeginFrame() {
     if (!made.surface) {
       Log::Error("Sprite " + e->pendingPath + " could not be decoded");
       e->failed = true;
+      Unbill(*e);
       continue;
     }
     // Not over the budget here: what the last frame showed may be shown again in this one.
@@ -191,6 +200,7 @@ void SdlTextureCache::BeginFrame() {
     e->ahead = false;
   }
   rasterSeconds_ += spent;
+  StartWaitingAhead();
 }
 
 double SdlTextureCache::TakeRasterSeconds() {
@@ -216,6 +226,7 @@ SdlTextureCache::Entry& SdlTextureCache::EntryFor(const Sprite& sprite) {
 }
 
 void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int width, int height, bool ahead) {
+  NeededNow(entry);
   entry.DropPending();
   entry.pendingWidth = width;
   entry.pendingPath = path;
@@ -251,6 +262,7 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
 
   Entry& entry = EntryFor(sprite);
   entry.lastUse = frame_;
+  NeededNow(entry);
   if (entry.failed) return {};
   const std::string& path = sprite.path();
 
@@ -325,6 +337,7 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
     if (Known(sprite)) {
       Entry& known = EntryFor(sprite);
       known.TakeBackUnstarted();
+      NeededNow(known);
       if (known.failed || known.pending.valid() || known.texture) continue;
     }
     int width = sprite.width(), height = sprite.height();
@@ -345,6 +358,12 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
 }
 
 void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
+  ++asks_;
+  struct Asked {
+    Entry* entry;
+    int width, height;
+  };
+  std::vector<Asked> fresh;
   for (const Request& r : wanted) {
     const Sprite& sprite = *r.sprite;
     if (sprite.IsSolid()) continue;
@@ -361,8 +380,69 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
       if (width <= entry.pendingWidth * 5 / 4 + 1) entry.ahead = true;
       continue;
     }
-    StartMaking(entry, sprite.path(), width, height, true);
+    TakeOutOfLine(entry);  // asked again: it takes its place in this ask
+    entry.pendingPath = sprite.path();
+    fresh.push_back(Asked{&entry, width, height});
   }
+  // The smallest first: a picture under the stand-in size would be made on the frame that
+  // shows it, a larger one only shows a quick stand-in for a moment.
+  std::stable_sort(fresh.begin(), fresh.end(), [](const Asked& a, const Asked& b) {
+    return static_cast<long>(a.width) * a.height < static_cast<long>(b.width) * b.height;
+  });
+  // This ask goes before those still waiting from earlier ones.
+  for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) {
+    Entry& entry = *it->entry;
+    entry.waiting = true;
+    entry.pendingWidth = it->width;
+    entry.waitingHeight = it->height;
+    entry.askedIn = asks_;
+    waitingAhead_.push_front(&entry);
+  }
+  StartWaitingAhead();
+}
+
+void SdlTextureCache::StartWaitingAhead() {
+  while (!waitingAhead_.empty()) {
+    Entry& next = *waitingAhead_.front();
+    const std::size_t bytes = static_cast<std::size_t>(next.pendingWidth) * static_cast<std::size_t>(next.waitingHeight) * 4;
+    // One picture larger than the whole budget is still made, alone.
+    if (aheadBytes_ > 0 && aheadBytes_ + bytes > aheadBudget_) {
+      if (DropUnshownAskedBefore(next.askedIn)) continue;
+      return;
+    }
+    waitingAhead_.pop_front();
+    next.waiting = false;
+    StartMaking(next, next.pendingPath, next.pendingWidth, next.waitingHeight, true);
+    next.billed = bytes;
+    aheadBytes_ += bytes;
+  }
+}
+
+bool SdlTextureCache::DropUnshownAskedBefore(long long ask) {
+  Entry* oldest = nullptr;
+  for (Entry* e : entries_)
+    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask && (!oldest || e->askedIn < oldest->askedIn))
+      oldest = e;
+  if (!oldest) return false;
+  Drop(*oldest);  // never drawn, so no frame holds it
+  Unbill(*oldest);
+  return true;
+}
+
+void SdlTextureCache::TakeOutOfLine(Entry& entry) {
+  if (!entry.waiting) return;
+  entry.waiting = false;
+  waitingAhead_.erase(std::remove(waitingAhead_.begin(), waitingAhead_.end(), &entry), waitingAhead_.end());
+}
+
+void SdlTextureCache::NeededNow(Entry& entry) {
+  TakeOutOfLine(entry);
+  Unbill(entry);
+}
+
+void SdlTextureCache::Unbill(Entry& entry) {
+  aheadBytes_ -= entry.billed;
+  entry.billed = 0;
 }
 
 // Makes a texture from a decoded surface (and frees the surface).
@@ -394,6 +474,7 @@ void SdlTextureCache::Drop(Entry& entry) {
 }
 
 void SdlTextureCache::Forget(Entry* entry) {
+  NeededNow(*entry);  // out of the line and the ahead budget
   Drop(*entry);
   entries_.erase(std::remove(entries_.begin(), entries_.end(), entry), entries_.end());
 }
@@ -405,6 +486,7 @@ void SdlTextureCache::EvictOverBudget(const Entry* keep) {
       if (e != keep && e->texture && e->lastUse < frame_ && (!oldest || e->lastUse < oldest->lastUse)) oldest = e;
     if (!oldest) return;  // everything left is on screen this frame
     Drop(*oldest);
+    Unbill(*oldest);
   }
 }
 
