@@ -1,5 +1,6 @@
 #include "content/InterfacePictures.h"
 
+#include "content/ui/PicturesItMayShow.h"
 #include "platform/render/PictureWarmup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,8 @@ std::vector<engine::PictureAhead> InterfacePictures(engine::Engine& engine) {
         if (sprite && !sprite->IsSolid()) pictures.push_back(engine::PictureAhead::OnCanvas(sprite, size, reference));
       };
       add(image->sprite);
+      if (const auto* possible = image->gameObject().GetComponent<PicturesItMayShow>())
+        for (const engine::SpriteRef& sprite : possible->sprites) add(sprite);
       if (const Selectable* button = image->gameObject().GetComponent<Selectable>()) {
         add(button->spriteState.highlightedSprite);
         add(button->spriteState.pressedSprite);

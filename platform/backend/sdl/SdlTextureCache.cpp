@@ -8,6 +8,7 @@
 #include <atomic>
 #include <future>
 #include <string>
+#include <unordered_map>
 
 #include "platform/backend/sdl/PictureWorkers.h"
 
@@ -364,6 +365,7 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
     int width, height;
   };
   std::vector<Asked> fresh;
+  std::unordered_map<Entry*, std::size_t> inFresh;
   for (const Request& r : wanted) {
     const Sprite& sprite = *r.sprite;
     if (sprite.IsSolid()) continue;
@@ -380,8 +382,15 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
       if (width <= entry.pendingWidth * 5 / 4 + 1) entry.ahead = true;
       continue;
     }
+    // Asked for at two sizes (shown in two places), it is made at the larger.
+    if (auto twice = inFresh.find(&entry); twice != inFresh.end()) {
+      Asked& first = fresh[twice->second];
+      if (width > first.width) first = Asked{&entry, width, height};
+      continue;
+    }
     TakeOutOfLine(entry);  // asked again: it takes its place in this ask
     entry.pendingPath = sprite.path();
+    inFresh.emplace(&entry, fresh.size());
     fresh.push_back(Asked{&entry, width, height});
   }
   // The smallest first: a picture under the stand-in size would be made on the frame that
