@@ -375,6 +375,7 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
     const bool svg = IsSvg(sprite.path());
     if (svg) MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
     bool enough = entry.texture && !entry.preview && (!svg || width <= entry.width * 5 / 4 + 1);
+    if (entry.billed > 0 && (enough || entry.pending.valid())) entry.askedIn = asks_;  // still wanted
     if (enough) continue;
     if (entry.pending.valid()) {
       // Already being made at about this size: it is waited for rather than stood in for.
@@ -428,9 +429,11 @@ void SdlTextureCache::StartWaitingAhead() {
 }
 
 bool SdlTextureCache::DropUnshownAskedBefore(long long ask) {
+  // Of the oldest ask, the largest picture first: shown after all, it has a quick stand-in.
   Entry* oldest = nullptr;
   for (Entry* e : entries_)
-    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask && (!oldest || e->askedIn < oldest->askedIn))
+    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask &&
+        (!oldest || e->askedIn < oldest->askedIn || (e->askedIn == oldest->askedIn && e->billed > oldest->billed)))
       oldest = e;
   if (!oldest) return false;
   Drop(*oldest);  // never drawn, so no frame holds it
