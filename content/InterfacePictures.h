@@ -10,5 +10,9 @@
 // its pictures made.
 std::vector<engine::PictureAhead> InterfacePictures(engine::Engine& engine);
 
-// Asks, once the scene is drawn in a window, for InterfacePictures of the scene just built.
+// Every text label under the scene's canvases, shown or not, with the text it holds now.
+std::vector<engine::TextAhead> InterfaceTexts(engine::Engine& engine);
+
+// Asks, once the scene is drawn in a window, for InterfacePictures and InterfaceTexts of the
+// scene just built.
 void AskForInterfacePicturesAhead(engine::Engine& engine);

@@ -30,11 +30,18 @@ void PictureWarmup::Ask(std::vector<PictureAhead> pictures) {
 
 void PictureWarmup::AskWhenDrawn(SceneList list) { waitingList_ = std::move(list); }
 
+void PictureWarmup::AskTextsWhenDrawn(TextList list) { waitingTexts_ = std::move(list); }
+
 void PictureWarmup::FramePainted(int buildIndex) {
   paintedScene_ = buildIndex;
   if (!waiting_.empty()) {
     if (Wanted()) painter_->Prewarm(waiting_);
     waiting_.clear();
+  }
+  if (waitingTexts_) {
+    TextList texts = std::move(waitingTexts_);
+    waitingTexts_ = nullptr;
+    if (Wanted()) painter_->PrewarmTexts(texts());
   }
   if (!waitingList_) return;
   SceneList list = std::move(waitingList_);

@@ -40,6 +40,7 @@ class SdlPainter : public Painter {
   // default, an offscreen painter that draws a screenshot now and then) they are ignored.
   void SetMakesPicturesAhead(bool on) { makesAhead_ = on; }
   void Prewarm(const std::vector<PictureAhead>& pictures) override;
+  void PrewarmTexts(const std::vector<TextAhead>& texts) override;
   bool TakesPicturesAhead() const override { return makesAhead_; }
 
   // Where the last Paint's time went (all of it part of the frame's own work), in seconds.

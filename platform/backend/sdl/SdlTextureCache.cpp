@@ -65,17 +65,10 @@ void Free(DecodedPicture d) {
   if (d.surface) SDL_FreeSurface(d.surface);
 }
 
-// A picture made ahead waits for a worker (queued), is made (making), and is handed over
-// (done), unless the cache lets go of it first (unwanted); whichever comes first decides who
-// frees it.
-constexpr int kAheadQueued = 0, kAheadMaking = 1, kAheadDone = 2, kAheadUnwanted = 3;
-
-DecodedPicture AheadJob(const std::string& path, int width, int height, std::atomic<int>& state) {
-  int expected = kAheadQueued;
-  if (!state.compare_exchange_strong(expected, kAheadMaking)) return {};  // let go of before it started
+DecodedPicture AheadJob(const std::string& path, int width, int height, AheadClaim& claim) {
+  if (!claim.Start()) return {};  // let go of before it started
   DecodedPicture made = DecodeAndCheck(path, width, height);
-  expected = kAheadMaking;
-  if (state.compare_exchange_strong(expected, kAheadDone)) return made;
+  if (claim.Finish()) return made;
   Free(made);  // let go of while it was being made
   return {};
 }
@@ -108,8 +101,8 @@ struct SdlTextureCache::Entry {
   int pendingWidth = 0;
   std::string pendingPath;
   bool ahead = false;  // the pending picture was asked for ahead: waited for, never stood in for
-  // For a picture made by the ahead workers: whether it is still wanted (see AheadJob).
-  std::shared_ptr<std::atomic<int>> aheadState;
+  // For a picture made by the ahead workers: whether it is still wanted.
+  std::shared_ptr<AheadClaim> aheadClaim;
   // Asked for ahead: waiting for its turn (at pendingPath, pendingWidth x waitingHeight),
   // which ask it came with, and the bytes it holds in the ahead budget until a frame draws it.
   bool waiting = false;
@@ -121,19 +114,23 @@ struct SdlTextureCache::Entry {
   // makes nothing if it has not started, and frees what it made if it has.
   void DropPending() {
     if (!pending.valid()) return;
-    if (LetGoOfAhead(kAheadQueued) || LetGoOfAhead(kAheadMaking)) return;
+    if (aheadClaim && aheadClaim->LetGo()) {
+      Forsake();
+      return;
+    }
     Free(pending.get());
   }
   // Takes back a picture asked for ahead that no worker has started on: a frame that needs it
   // makes it at once rather than waiting behind the others asked for.
-  bool TakeBackUnstarted() { return LetGoOfAhead(kAheadQueued); }
-
-  bool LetGoOfAhead(int from) {
-    if (!aheadState || !aheadState->compare_exchange_strong(from, kAheadUnwanted)) return false;
-    pending = {};
-    aheadState.reset();
-    ahead = false;
+  bool TakeBackUnstarted() {
+    if (!aheadClaim || !aheadClaim->TakeBackUnstarted()) return false;
+    Forsake();
     return true;
+  }
+  void Forsake() {
+    pending = {};
+    aheadClaim.reset();
+    ahead = false;
   }
 
   bool PendingReady() const {
@@ -232,17 +229,17 @@ void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int wid
   entry.pendingWidth = width;
   entry.pendingPath = path;
   entry.ahead = ahead;
-  entry.aheadState.reset();
+  entry.aheadClaim.reset();
   if (!ahead) {  // a frame waits for it, or shows a stand-in meanwhile: a thread of its own
     entry.pending = std::async(std::launch::async, DecodeAndCheck, path, width, height);
     return;
   }
   if (!aheadWorkers_) aheadWorkers_ = std::make_unique<PictureWorkers>();
-  auto state = std::make_shared<std::atomic<int>>(kAheadQueued);
+  auto claim = std::make_shared<AheadClaim>();
   auto job = std::make_shared<std::packaged_task<DecodedPicture()>>(
-      [path, width, height, state] { return AheadJob(path, width, height, *state); });
+      [path, width, height, claim] { return AheadJob(path, width, height, *claim); });
   entry.pending = job->get_future();
-  entry.aheadState = std::move(state);
+  entry.aheadClaim = std::move(claim);
   aheadWorkers_->Run([job] { (*job)(); });
 }
 
