@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Tap a cat to see how it feels, then feed it or play with it until it purrs.", 21, false, 300,
                   TextAlign::Left, 200}},
         TextCase{"ATextTooTallForItsBoxDrawnSmaller",
-                 {"A name long enough to need three lines in this narrow box", 32, true, 180, TextAlign::Center, 80}},
+                 {"A name long enough to need three lines in this narrow box", 32, true, 180, TextAlign::Center, 100}},
         TextCase{"ATextTooTallEvenAtTheSmallestSize",
                  {"One two three four five six seven eight nine ten eleven twelve", 40, false, 120, TextAlign::Right, 30}},
         TextCase{"ANameInTwoFonts", {"\xE3\x81\xBF\xE3\x81\x8B\xE3\x82\x93 Mikan", 30, false, 240, TextAlign::Center, 50}}),
