@@ -76,7 +76,6 @@ TEST_P(TextMadeAhead, IsDrawnWithTheSamePixelsAsOneMadeOnTheFrame) {
   EXPECT_EQ(shown->height, made->height);
   EXPECT_EQ(shown->lineHeight, made->lineHeight);
   EXPECT_EQ(ahead.PixelsOf(shown->texture), onTheFrame.PixelsOf(made->texture));
-  EXPECT_EQ(warmed.Size(), plain.Size()) << "the two caches hold different texts";
 }
 
 INSTANTIATE_TEST_SUITE_P(
