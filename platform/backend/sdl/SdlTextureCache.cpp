@@ -414,7 +414,7 @@ void SdlTextureCache::StartWaitingAhead() {
     const std::size_t bytes = static_cast<std::size_t>(next.pendingWidth) * static_cast<std::size_t>(next.waitingHeight) * 4;
     // One picture larger than the whole budget is still made, alone.
     if (aheadBytes_ > 0 && aheadBytes_ + bytes > aheadBudget_) {
-      if (DropUnshownAskedBefore(next.askedIn)) continue;
+      if (DropUnshownAskedBefore(next.askedIn, bytes)) continue;
       return;
     }
     waitingAhead_.pop_front();
@@ -425,12 +425,14 @@ void SdlTextureCache::StartWaitingAhead() {
   }
 }
 
-bool SdlTextureCache::DropUnshownAskedBefore(long long ask) {
-  // Of the oldest ask, the largest picture first: shown after all, it has a quick stand-in.
+bool SdlTextureCache::DropUnshownAskedBefore(long long ask, std::size_t forBytes) {
+  // The largest first (shown after all, it has a quick stand-in), then the oldest ask's. A
+  // large picture, which has a stand-in itself, takes the place of large ones only.
+  constexpr std::size_t kLarge = static_cast<std::size_t>(kBackgroundPixels) * 4;
   Entry* oldest = nullptr;
   for (Entry* e : entries_)
-    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask &&
-        (!oldest || e->askedIn < oldest->askedIn || (e->askedIn == oldest->askedIn && e->billed > oldest->billed)))
+    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask && (forBytes <= kLarge || e->billed > kLarge) &&
+        (!oldest || e->billed > oldest->billed || (e->billed == oldest->billed && e->askedIn < oldest->askedIn)))
       oldest = e;
   if (!oldest) return false;
   Drop(*oldest);  // never drawn, so no frame holds it

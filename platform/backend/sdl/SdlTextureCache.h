@@ -32,7 +32,7 @@ struct DecodedPicture {
 // shown final when a frame first draws them. What they hold before a frame shows them (being
 // made, or made and not drawn yet) stays under a budget of its own: asks past it wait their
 // turn, and a newer ask (the next scene's art while the screen fades) takes the place of
-// older pictures that no frame has drawn.
+// older pictures that no frame has drawn, the largest first.
 class SdlTextureCache {
  public:
   struct Picture {
@@ -103,7 +103,7 @@ class SdlTextureCache {
   // Hands the pictures waiting for their turn to the workers while the ahead budget has room,
   // making room from pictures of earlier asks that no frame has drawn.
   void StartWaitingAhead();
-  bool DropUnshownAskedBefore(long long ask);
+  bool DropUnshownAskedBefore(long long ask, std::size_t forBytes);
   // A picture asked for ahead is drawn now, or no longer wanted: it leaves the line of those
   // waiting for their turn and the ahead budget.
   void NeededNow(Entry& entry);
