@@ -238,8 +238,9 @@ TEST_F(AheadBudget, AsksPastTheBudgetWaitUntilAFrameDrawsWhatWasMade) {
 }
 
 // The next scene's art, asked for while the screen fades, is not held up by a window's art
-// that no frame drew: it takes its place. A picture a frame draws stays, and a picture let go
-// of is made again, the same as one made on the frame.
+// that no frame drew: it takes its place, and what it let go of waits at the back of the line.
+// A picture a frame draws stays, and a picture let go of is made again once the newer ones are
+// drawn, the same as one made on the frame.
 TEST_F(AheadBudget, ANewerAskTakesThePlaceOfPicturesNoFrameDrew) {
   SdlTextureCache cache(target.renderer(), 48u << 20, 3 * perPicture);
   cache.Prewarm(Asks(buttons));
@@ -249,10 +250,14 @@ TEST_F(AheadBudget, ANewerAskTakesThePlaceOfPicturesNoFrameDrew) {
   ASSERT_NE(drawn.texture, nullptr);
   cache.Prewarm(Asks(panels));
   Settle(cache);
-  // Made: the drawn button and the three panels; still waiting: the two buttons never made.
-  EXPECT_EQ(cache.PicturesAheadInMaking(), 2u) << "the newer ask waited behind pictures no frame drew";
+  // Made: the drawn button and the three panels; waiting: the four buttons not drawn.
   EXPECT_EQ(cache.TextureCount(), 4u) << "older pictures no frame drew were kept past the budget";
+  EXPECT_EQ(cache.PicturesAheadInMaking(), 4u) << "the newer ask waited behind pictures no frame drew";
   EXPECT_EQ(cache.Get(*buttons[0], kWidth, kHeight).texture, drawn.texture) << "a picture a frame drew was let go of";
+  for (const auto& panel : panels) EXPECT_NE(cache.Get(*panel, kWidth, kHeight).texture, nullptr);
+  Settle(cache);
+  EXPECT_EQ(cache.TextureCount(), 7u) << "what was let go of was not made again once the newer pictures were drawn";
+  EXPECT_EQ(cache.PicturesAheadInMaking(), 1u);
 
   SoftwareTarget other(1400, 800);
   SdlTextureCache plain(other.renderer());

@@ -435,8 +435,15 @@ bool SdlTextureCache::DropUnshownAskedBefore(long long ask, std::size_t forBytes
         (!oldest || e->billed > oldest->billed || (e->billed == oldest->billed && e->askedIn < oldest->askedIn)))
       oldest = e;
   if (!oldest) return false;
-  Drop(*oldest);  // never drawn, so no frame holds it
+  // Never drawn, so no frame holds it. It goes to the back of the line, to be made again once
+  // the pictures asked for since are drawn.
+  const int width = oldest->width, height = oldest->height;
+  Drop(*oldest);
   Unbill(*oldest);
+  oldest->waiting = true;
+  oldest->pendingWidth = width;
+  oldest->waitingHeight = height;
+  waitingAhead_.push_back(oldest);
   return true;
 }
 
