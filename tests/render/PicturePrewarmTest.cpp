@@ -270,6 +270,23 @@ TEST_F(AheadBudget, ANewerAskTakesThePlaceOfPicturesNoFrameDrew) {
   }
 }
 
+// A picture made ahead for a larger place (the cat at a minigame's size) and asked for again
+// at a smaller one before any frame drew it is made again at the smaller size: it holds what
+// that size needs. One asked for at two sizes at once is made at the larger.
+TEST_F(AheadBudget, APictureNoFrameDrewHoldsWhatTheSizeLastAskedForNeeds) {
+  SdlTextureCache cache(target.renderer(), 48u << 20, 64 * perPicture);
+  cache.Prewarm({{buttons[0].get(), 2 * kWidth, 2 * kHeight}});
+  Settle(cache);
+  EXPECT_GE(cache.AheadBytesInUse(), 3 * perPicture);
+  cache.Prewarm({{buttons[0].get(), kWidth, kHeight}});
+  Settle(cache);
+  EXPECT_EQ(cache.AheadBytesInUse(), perPicture);
+
+  cache.Prewarm({{buttons[1].get(), kWidth, kHeight}, {buttons[1].get(), 2 * kWidth, 2 * kHeight}});
+  Settle(cache);
+  EXPECT_GE(cache.AheadBytesInUse(), 3 * perPicture) << "made at the smaller of the two sizes";
+}
+
 // A bare engine is in scene -1.
 TEST(PictureWarmup, AsksMadeBeforeASceneIsFirstPaintedReachThePainterAfterThatFrame) {
   Engine engine;

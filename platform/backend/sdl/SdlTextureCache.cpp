@@ -372,6 +372,13 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
     const bool svg = IsSvg(sprite.path());
     if (svg) MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
     bool enough = entry.texture && !entry.preview && (!svg || width <= entry.width * 5 / 4 + 1);
+    // Made ahead much larger than now asked for (the cat at a minigame's size, back in the
+    // room) and never drawn: made again at this size, so that it holds less of the budget.
+    if (enough && entry.billed > 0 && svg && entry.width > width * 5 / 4 + 1) {
+      Drop(entry);
+      Unbill(entry);
+      enough = false;
+    }
     if (entry.billed > 0 && (enough || entry.pending.valid())) entry.askedIn = asks_;  // still wanted
     if (enough) continue;
     if (entry.pending.valid()) {
