@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "BenchContent.h"
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/SaveSystem.h"
@@ -19,11 +20,6 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-
-inline std::shared_ptr<const GameContent> BenchContent() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
 
 struct MainSceneWorld {
   enum class Player { AsTheSettingsHaveIt, Returning };

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchContent.h"
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
@@ -24,11 +25,6 @@
 #include "platform/ui/PanelStack.h"
 
 namespace {
-
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
 
 // A save of `cats` cats of every normal kind and `cats / 4` rehomings, as a long game leaves it.
 PlayerData LongGame(int cats) {
@@ -72,7 +68,7 @@ struct BookWorld {
     auto bytes = SaveSystem::EncodePlayerData(LongGame(cats));
     std::ofstream(dir + "/playerdata.cats", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    RegisterScenes(engine, Content());
+    RegisterScenes(engine, BenchContent());
     engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
     backend.RunFrames(engine, 1);
     if (static_cast<int>(GameManager::Instance()->cats.size()) != cats) throw std::runtime_error("the save did not load");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchContent.h"
 #include "content/GameContent.h"
 #include "core/SceneBuildData.h"
 #include "platform/Files.h"
@@ -16,11 +17,6 @@
 #include "platform/render/Renderer.h"
 
 namespace {
-
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
 
 void BM_FirstPaintedFrameOfScene(benchmark::State& state) {
   engine::Log::SetQuiet(true);
@@ -35,7 +31,7 @@ void BM_FirstPaintedFrameOfScene(benchmark::State& state) {
     engine::Random::Seed(7);
     auto engine = std::make_unique<engine::Engine>();
     engine::HeadlessBackend backend(height * 16 / 9, height);
-    RegisterScenes(*engine, Content());
+    RegisterScenes(*engine, BenchContent());
     engine->LoadSceneNow(scene);
     // A painter of its own with no pictures made yet (the sprites' own stay with the content).
     auto canvas = std::make_unique<engine::OffscreenCanvas>(height * 16 / 9, height);

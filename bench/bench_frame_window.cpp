@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchContent.h"
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
@@ -18,11 +19,6 @@
 #include "platform/render/Renderer.h"
 
 namespace {
-
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
 
 // A scene running headless, painted after each frame into a picture of the given size.
 struct PaintedScene {
@@ -38,7 +34,7 @@ struct PaintedScene {
     std::filesystem::create_directories(dir);
     engine::Files::SetPersistentDataPath(dir);
     engine::Random::Seed(7);
-    RegisterScenes(engine, Content());
+    RegisterScenes(engine, BenchContent());
     engine.LoadSceneNow(scene);
     if (GameManager* gm = GameManager::Instance()) gm->autoSaveTime = 1e9f;  // painting, not saving
     Frame(120);  // two seconds in: windows have slid in, pictures are made

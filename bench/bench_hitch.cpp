@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchContent.h"
 #include "content/GameContent.h"
 #include "core/Cat.h"
 #include "core/GameManager.h"
@@ -20,11 +21,6 @@
 #include "platform/render/Renderer.h"
 
 namespace {
-
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
 
 void BM_FirstPaintedFrameOfMinigame(benchmark::State& state) {
   engine::Log::SetQuiet(true);
@@ -40,7 +36,7 @@ void BM_FirstPaintedFrameOfMinigame(benchmark::State& state) {
     engine::Random::Seed(7);
     auto engine = std::make_unique<engine::Engine>();
     engine::HeadlessBackend backend(kWidth, kHeight);
-    RegisterScenes(*engine, Content());
+    RegisterScenes(*engine, BenchContent());
     engine->LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
     auto canvas = std::make_unique<engine::OffscreenCanvas>(kWidth, kHeight);
     canvas->painter().SetMakesPicturesAhead(true);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchContent.h"
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/SceneBuildData.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
-
 // The main scene with `cats` cats in the roster (three roam) and `records` rehomings.
 struct ListWorld {
   std::string dir;
@@ -39,7 +35,7 @@ struct ListWorld {
     std::filesystem::create_directories(dir);
     engine::Files::SetPersistentDataPath(dir);
     engine::Random::Seed(99);
-    RegisterScenes(engine, Content());
+    RegisterScenes(engine, BenchContent());
     engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
     backend.RunFrames(engine, 1);
     GameManager& gm = *GameManager::Instance();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchContent.h"
 #include "SavedRoster.h"
 
 #include "content/GameContent.h"
@@ -24,17 +25,12 @@
 
 namespace {
 
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
-
 // One run of the game up to the end of the main scene's first frame.
 struct StartedGame {
   engine::Engine engine;
   engine::HeadlessBackend backend;
   StartedGame() {
-    RegisterScenes(engine, Content());
+    RegisterScenes(engine, BenchContent());
     engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
     backend.RunFrames(engine, 1);
   }
@@ -42,7 +38,7 @@ struct StartedGame {
 
 void LoadRoster(benchmark::State& state) {
   const int cats = static_cast<int>(state.range(0));
-  Content();
+  BenchContent();
   engine::Audio::SetDevice(nullptr);
   SavedRoster roster(cats);
   if (!roster.saved()) state.SkipWithError("the save could not be written");
@@ -62,7 +58,7 @@ BENCHMARK(LoadRoster)->Arg(100)->Arg(1000)->Arg(10'000)->Arg(100'000)->Complexit
 // A frame of play (physics ticks included) with three cats roaming and the rest stored.
 void FrameWithStoredRoster(benchmark::State& state) {
   const int cats = static_cast<int>(state.range(0));
-  Content();
+  BenchContent();
   engine::Audio::SetDevice(nullptr);
   SavedRoster roster(cats);
   engine::Random::Seed(7);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchContent.h"
 #include "content/GameContent.h"
 #include "core/Cat.h"
 #include "core/GameManager.h"
@@ -18,11 +19,6 @@
 
 namespace {
 
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
-
 void SceneLoad(benchmark::State& state) {
   const int buildIndex = static_cast<int>(state.range(0));
   const std::string dir = (std::filesystem::temp_directory_path() / "catfoster-bench-scene-load").string();
@@ -30,10 +26,10 @@ void SceneLoad(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   engine::Files::SetPersistentDataPath(dir);
   engine::Random::Seed(5);
-  Content();
+  BenchContent();
   engine::Engine engine;
   engine::HeadlessBackend backend;
-  RegisterScenes(engine, Content());
+  RegisterScenes(engine, BenchContent());
   engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
   backend.RunFrames(engine, 1);
   GameManager& gm = *GameManager::Instance();

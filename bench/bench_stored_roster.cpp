@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchContent.h"
 #include "SavedRoster.h"
 
 #include "app/GameStateProbe.h"
@@ -32,17 +33,12 @@
 
 namespace {
 
-std::shared_ptr<const GameContent> Content() {
-  static std::shared_ptr<const GameContent> content = GameContent::Load(ContentDir());
-  return content;
-}
-
 // The game after the main scene's first frame, rebuilt from the folder's save.
 struct LoadedGame {
   engine::Engine engine;
   engine::HeadlessBackend backend;
   LoadedGame() {
-    RegisterScenes(engine, Content());
+    RegisterScenes(engine, BenchContent());
     engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);
     backend.RunFrames(engine, 1);
     GameManager::Instance()->autoSaveTime = 1e9f;  // only the saves a benchmark makes
@@ -50,7 +46,7 @@ struct LoadedGame {
 };
 
 void Prepare() {
-  Content();
+  BenchContent();
   engine::Audio::SetDevice(nullptr);
   engine::Random::Seed(7);
 }
