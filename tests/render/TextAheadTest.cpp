@@ -67,8 +67,10 @@ TEST_P(TextMadeAhead, IsDrawnWithTheSamePixelsAsOneMadeOnTheFrame) {
   warmed.Prewarm({w});
   ASSERT_EQ(warmed.TextsAhead(), 1u);
   warmed.FinishBackgroundWork();
+  EXPECT_GT(warmed.AheadBytesInUse(), 0u);
   const SdlTextCache::Texture* shown = warmed.GetFitted(w.text, w.pixelSize, w.bold, w.wrapWidth, w.align, w.maxHeight);
   EXPECT_EQ(warmed.TextsAhead(), 0u) << "the text made ahead was not taken";
+  EXPECT_EQ(warmed.AheadBytesInUse(), 0u) << "a text taken still counts as held ahead";
   const SdlTextCache::Texture* made = plain.GetFitted(w.text, w.pixelSize, w.bold, w.wrapWidth, w.align, w.maxHeight);
   ASSERT_NE(shown, nullptr);
   ASSERT_NE(made, nullptr);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <string_view>
@@ -182,6 +183,8 @@ struct SdlTextCache::Ahead {
     MadeText atSize;
     int fittedSize = 0;  // 0: it fits at its size
     MadeText fitted;
+    std::size_t bytes = 0;  // of the surfaces, held in the ahead budget until taken
+    bool dropped = false;   // over the budget: the frame makes it
   };
   AheadClaim claim;
   std::future<Made> made;
@@ -189,6 +192,10 @@ struct SdlTextCache::Ahead {
   static void Free(Made& m) {
     if (m.atSize.surface) SDL_FreeSurface(m.atSize.surface);
     if (m.fitted.surface) SDL_FreeSurface(m.fitted.surface);
+    m.atSize.surface = m.fitted.surface = nullptr;
+  }
+  static std::size_t Bytes(const MadeText& t) {
+    return t.surface ? static_cast<std::size_t>(t.surface->w) * static_cast<std::size_t>(t.surface->h) * 4 : 0;
   }
   // GetFitted's search, on surfaces: the first size down that fits, else the smallest.
   static Made Make(SdlFonts& fonts, const Wanted& w, int smallest) {
@@ -282,12 +289,24 @@ void SdlTextCache::Prewarm(const std::vector<Wanted>& texts) {
     std::string key = FittedKey(w.text, w.pixelSize, w.bold, w.wrapWidth, w.align, w.maxHeight);
     if (ahead_.count(key)) continue;
     auto ahead = std::make_shared<Ahead>();
-    auto job = std::make_shared<std::packaged_task<Ahead::Made()>>([ahead, w, smallest, fonts = workerFonts_.get()] {
-      if (!ahead->claim.Start()) return Ahead::Made{};
-      Ahead::Made made = Ahead::Make(*fonts, w, smallest);
-      if (!ahead->claim.Finish()) Ahead::Free(made);  // let go of while it was made
-      return made;
-    });
+    auto job = std::make_shared<std::packaged_task<Ahead::Made()>>(
+        [ahead, w, smallest, fonts = workerFonts_.get(), held = aheadBytes_, budget = aheadBudget_] {
+          if (!ahead->claim.Start()) return Ahead::Made{};
+          Ahead::Made made = Ahead::Make(*fonts, w, smallest);
+          made.bytes = Ahead::Bytes(made.atSize) + Ahead::Bytes(made.fitted);
+          if (held->fetch_add(made.bytes) + made.bytes > budget) {  // no room: the frame makes it
+            held->fetch_sub(made.bytes);
+            Ahead::Free(made);
+            made = Ahead::Made{};
+            made.dropped = true;
+          }
+          if (!ahead->claim.Finish()) {  // let go of while it was made
+            held->fetch_sub(made.bytes);
+            Ahead::Free(made);
+            return Ahead::Made{};
+          }
+          return made;
+        });
     ahead->made = job->get_future();
     worker_->Run([job] { (*job)(); });
     ahead_.emplace(std::move(key), std::move(ahead));
@@ -303,6 +322,8 @@ void SdlTextCache::TakeAhead(const std::string& text, int pixelSize, bool bold, 
   ahead_.erase(it);
   if (ahead->claim.TakeBackUnstarted()) return;  // not started: made on the spot, as without the ask
   Ahead::Made made = ahead->made.get();         // made, or the rest of its making
+  if (made.dropped) return;
+  aheadBytes_->fetch_sub(made.bytes);
   Insert(Key(text, pixelSize, bold, wrapWidth, align), made.atSize);
   if (made.fittedSize > 0) {
     Insert(Key(text, made.fittedSize, bold, wrapWidth, align), made.fitted);
@@ -314,6 +335,7 @@ void SdlTextCache::LetGoOfAhead() {
   for (auto& [key, ahead] : ahead_) {
     if (ahead->claim.LetGo()) continue;  // the worker skips it or frees what it makes
     Ahead::Made made = ahead->made.get();
+    aheadBytes_->fetch_sub(made.bytes);
     Ahead::Free(made);
   }
   ahead_.clear();

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <list>
 #include <map>
 #include <memory>
@@ -106,8 +107,10 @@ class SdlTextCache {
   // before and not drawn yet. A frame that draws one before the worker has started on it
   // makes it itself; one being made is waited for.
   void Prewarm(const std::vector<Wanted>& texts);
-  // Texts asked for ahead and not drawn yet (waiting, being made or made).
+  // Texts asked for ahead and not drawn yet (waiting, being made or made), and the bytes
+  // those made hold (at most 4 MB: past it the worker drops what it made).
   std::size_t TextsAhead() const { return ahead_.size(); }
+  std::size_t AheadBytesInUse() const { return *aheadBytes_; }
   // Waits for the worker (tests).
   void FinishBackgroundWork();
   std::size_t Size() const { return lru_.size(); }
@@ -136,6 +139,10 @@ class SdlTextCache {
   std::unordered_map<std::string, std::list<Item>::iterator> index_;
   std::unordered_map<std::string, int> fittedSize_;  // by string, size, wrap and box height
   std::unordered_map<std::string, std::shared_ptr<Ahead>> ahead_;  // by FittedKey
+  // What texts made ahead and not drawn yet hold, shared with the worker, which drops what
+  // would pass the budget (the frame that draws such a text makes it, as without the ask).
+  std::size_t aheadBudget_ = 4u << 20;
+  std::shared_ptr<std::atomic<std::size_t>> aheadBytes_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::unique_ptr<SdlFonts> workerFonts_;   // used only by the worker
   std::unique_ptr<PictureWorkers> worker_;  // goes first, before the fonts it uses
 };
