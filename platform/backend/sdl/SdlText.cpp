@@ -137,10 +137,23 @@ TTF_Font* SdlFonts::GetFallback(int pixelSize, bool bold) {
 TTF_Font* SdlFonts::Open(const std::string& path, int pixelSize, bool bold, bool fallback) {
   auto key = std::make_tuple(pixelSize, bold, fallback);
   auto it = open_.find(key);
-  if (it != open_.end()) return it->second;
+  if (it != open_.end()) {
+    // With a limit, the font used last is closed last: a text's font stays open while its
+    // fallback font is opened.
+    if (keepAtMost_ > 0) openOrder_.splice(openOrder_.end(), openOrder_, std::find(openOrder_.begin(), openOrder_.end(), key));
+    return it->second;
+  }
   TTF_Font* font = nullptr;
   {
     std::lock_guard<std::mutex> lock(FontOpening());
+    if (keepAtMost_ > 0) {
+      while (openOrder_.size() >= keepAtMost_) {
+        if (TTF_Font* oldest = open_[openOrder_.front()]) TTF_CloseFont(oldest);
+        open_.erase(openOrder_.front());
+        openOrder_.pop_front();
+      }
+      openOrder_.push_back(key);
+    }
     font = TTF_OpenFont(path.c_str(), pixelSize);
   }
   if (!font) Log::Warning("Font " + path + " could not be opened: " + TTF_GetError());
@@ -168,7 +181,8 @@ MadeText MakeText(SdlFonts& fonts, const std::string& text, int pixelSize, bool 
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
   made.lineHeight = TTF_FontLineSkip(font);
-  TTF_Font* fallback = fonts.GetFallback(pixelSize, bold);
+  // The fallback font, large, is opened at a size only for a text that needs it.
+  TTF_Font* fallback = LacksAnyCharacter(font, text) ? fonts.GetFallback(pixelSize, bold) : nullptr;
   made.surface = NeedsFallbackFont(font, fallback, text)
                      ? RenderWithFallbackFont(font, fallback, text, std::max(0, wrapWidth), align, &made.lineHeight)
                      : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
@@ -278,9 +292,17 @@ void SdlTextCache::Prewarm(const std::vector<Wanted>& texts) {
   if (!fonts_.Available()) return;
   if (!worker_) {
     workerFonts_ = std::make_unique<SdlFonts>(SdlFonts::SameFilesAs{fonts_});
+    workerFonts_->KeepAtMost(4);  // the texts go to it size by size
     worker_ = std::make_unique<PictureWorkers>(1);
   }
-  for (const Wanted& asked : texts) {
+  // Size by size, so that the worker needs few fonts open at a time.
+  std::vector<const Wanted*> bySize;
+  for (const Wanted& asked : texts) bySize.push_back(&asked);
+  std::stable_sort(bySize.begin(), bySize.end(), [](const Wanted* a, const Wanted* b) {
+    return std::make_pair(a->pixelSize, a->bold) < std::make_pair(b->pixelSize, b->bold);
+  });
+  for (const Wanted* each : bySize) {
+    const Wanted& asked = *each;
     if (asked.text.empty() || asked.pixelSize < 1 || ahead_.size() >= capacity_) continue;
     const int smallest = std::max(1, asked.pixelSize * 3 / 5);
     Wanted w = asked;

@@ -40,6 +40,9 @@ class SdlFonts {
   const std::string& RegularPath() const { return regularPath_; }
   const std::string& BoldPath() const { return boldPath_; }
   const std::string& FallbackPath() const { return fallbackPath_; }
+  // Keeps at most this many fonts open, closing the one used longest ago (0: no limit).
+  // Each size is a font of its own, with its tables in memory.
+  void KeepAtMost(std::size_t fonts) { keepAtMost_ = fonts; }
   // The font at a pixel size, opened on first use; null when no font is available.
   TTF_Font* Get(int pixelSize, bool bold);
   // The fallback font at a pixel size (bold drawn by the font library); null without one.
@@ -49,6 +52,8 @@ class SdlFonts {
   TTF_Font* Open(const std::string& path, int pixelSize, bool bold, bool fallback);
   std::string regularPath_, boldPath_, fallbackPath_;
   std::map<std::tuple<int, bool, bool>, TTF_Font*> open_;  // by size, bold, fallback
+  std::list<std::tuple<int, bool, bool>> openOrder_;        // used longest ago first, with a limit
+  std::size_t keepAtMost_ = 0;
   bool ttfReady_ = false;
 };
 

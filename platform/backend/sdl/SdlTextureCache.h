@@ -41,7 +41,7 @@ class SdlTextureCache {
   };
 
   explicit SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = 48u << 20,
-                           std::size_t aheadBudgetBytes = 20u << 20);
+                           std::size_t aheadBudgetBytes = 16u << 20);
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
