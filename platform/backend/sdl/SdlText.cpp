@@ -200,7 +200,7 @@ struct SdlTextCache::Ahead {
     std::size_t bytes = 0;  // of the surfaces, held in the ahead budget until taken
     bool dropped = false;   // over the budget: the frame makes it
   };
-  AheadClaim claim;
+  std::shared_ptr<AheadClaim> claim = std::make_shared<AheadClaim>();  // shared with the job
   std::future<Made> made;
 
   static void Free(Made& m) {
@@ -312,8 +312,8 @@ void SdlTextCache::Prewarm(const std::vector<Wanted>& texts) {
     if (ahead_.count(key)) continue;
     auto ahead = std::make_shared<Ahead>();
     auto job = std::make_shared<std::packaged_task<Ahead::Made()>>(
-        [ahead, w, smallest, fonts = workerFonts_.get(), held = aheadBytes_, budget = aheadBudget_] {
-          if (!ahead->claim.Start()) return Ahead::Made{};
+        [claim = ahead->claim, w, smallest, fonts = workerFonts_.get(), held = aheadBytes_, budget = aheadBudget_] {
+          if (!claim->Start()) return Ahead::Made{};
           Ahead::Made made = Ahead::Make(*fonts, w, smallest);
           made.bytes = Ahead::Bytes(made.atSize) + Ahead::Bytes(made.fitted);
           if (held->fetch_add(made.bytes) + made.bytes > budget) {  // no room: the frame makes it
@@ -322,7 +322,7 @@ void SdlTextCache::Prewarm(const std::vector<Wanted>& texts) {
             made = Ahead::Made{};
             made.dropped = true;
           }
-          if (!ahead->claim.Finish()) {  // let go of while it was made
+          if (!claim->Finish()) {  // let go of while it was made
             held->fetch_sub(made.bytes);
             Ahead::Free(made);
             return Ahead::Made{};
@@ -342,7 +342,7 @@ void SdlTextCache::TakeAhead(const std::string& text, int pixelSize, bool bold, 
   if (it == ahead_.end()) return;
   std::shared_ptr<Ahead> ahead = std::move(it->second);
   ahead_.erase(it);
-  if (ahead->claim.TakeBackUnstarted()) return;  // not started: made on the spot, as without the ask
+  if (ahead->claim->TakeBackUnstarted()) return;  // not started: made on the spot, as without the ask
   Ahead::Made made = ahead->made.get();         // made, or the rest of its making
   if (made.dropped) return;
   aheadBytes_->fetch_sub(made.bytes);
@@ -355,7 +355,7 @@ void SdlTextCache::TakeAhead(const std::string& text, int pixelSize, bool bold, 
 
 void SdlTextCache::LetGoOfAhead() {
   for (auto& [key, ahead] : ahead_) {
-    if (ahead->claim.LetGo()) continue;  // the worker skips it or frees what it makes
+    if (ahead->claim->LetGo()) continue;  // the worker skips it or frees what it makes
     Ahead::Made made = ahead->made.get();
     aheadBytes_->fetch_sub(made.bytes);
     Ahead::Free(made);
