@@ -41,6 +41,8 @@ class Painter {
   // Starts making pictures that coming frames will draw, without waiting for them. One that
   // only paints when asked to (offscreen) may ignore it.
   virtual void Prewarm(const std::vector<PictureAhead>& /*pictures*/) {}
+  // The same for the scene the screen fades to: its pictures go before any asked for earlier.
+  virtual void PrewarmNextScene(const std::vector<PictureAhead>& pictures) { Prewarm(pictures); }
   // The same for text labels: laid out and drawn before the frame that shows them.
   virtual void PrewarmTexts(const std::vector<TextAhead>& /*texts*/) {}
   // Whether Prewarm does anything (asks worked out only for it can be skipped otherwise).

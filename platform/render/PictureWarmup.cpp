@@ -53,7 +53,10 @@ void PictureWarmup::SetSceneList(int buildIndex, SceneList list) { scenes_[build
 
 void PictureWarmup::AskForScene(int buildIndex) {
   auto it = scenes_.find(buildIndex);
-  if (it != scenes_.end() && it->second) Ask(it->second());
+  if (it == scenes_.end() || !it->second) return;
+  const int scene = Engine::HasCurrent() ? Engine::Current().ActiveSceneBuildIndex() : -1;
+  if (Wanted() && paintedScene_ == scene) painter_->PrewarmNextScene(it->second());
+  else Ask(it->second());
 }
 
 void PictureWarmup::SetPainter(Painter* painter) {

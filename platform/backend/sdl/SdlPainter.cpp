@@ -158,7 +158,11 @@ void SdlPainter::PaintFrame(const DrawList& list) {
   }
 }
 
-void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) {
+void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) { PrewarmPictures(pictures, false); }
+
+void SdlPainter::PrewarmNextScene(const std::vector<PictureAhead>& pictures) { PrewarmPictures(pictures, true); }
+
+void SdlPainter::PrewarmPictures(const std::vector<PictureAhead>& pictures, bool nextScene) {
   if (!makesAhead_) return;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -171,7 +175,7 @@ void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) {
     float w = p.shareOfPicture.x * picture.width, h = p.shareOfPicture.y * picture.height;
     if (p.sprite && w > 0 && h > 0) wanted.push_back(SdlTextureCache::Request{p.sprite.get(), w, h});
   }
-  textures_.Prewarm(wanted);
+  textures_.Prewarm(wanted, nextScene);
 }
 
 void SdlPainter::PrewarmTexts(const std::vector<TextAhead>& texts) {

@@ -40,6 +40,7 @@ class SdlPainter : public Painter {
   // default, an offscreen painter that draws a screenshot now and then) they are ignored.
   void SetMakesPicturesAhead(bool on) { makesAhead_ = on; }
   void Prewarm(const std::vector<PictureAhead>& pictures) override;
+  void PrewarmNextScene(const std::vector<PictureAhead>& pictures) override;
   void PrewarmTexts(const std::vector<TextAhead>& texts) override;
   bool TakesPicturesAhead() const override { return makesAhead_; }
 
@@ -84,6 +85,7 @@ class SdlPainter : public Painter {
     long long composedAt = 0;  // the painter's frame it was composed in
   };
   void PaintFrame(const DrawList& list);
+  void PrewarmPictures(const std::vector<PictureAhead>& pictures, bool nextScene);
   void PaintBackground(const DrawList& list);
   void PaintItem(const PaintOp& op);
   // Copies the still picture into the output when it holds the first items of this frame

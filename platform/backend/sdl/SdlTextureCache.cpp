@@ -355,8 +355,9 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
   for (std::size_t i = 0; i < started.size(); ++i) TakeFinal(*started[i], started[i]->pending.get(), *paths[i]);
 }
 
-void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
+void SdlTextureCache::Prewarm(const std::vector<Request>& wanted, bool nextScene) {
   ++asks_;
+  if (nextScene) nextSceneAsk_ = asks_;
   struct Asked {
     Entry* entry;
     int width, height;
@@ -421,7 +422,8 @@ void SdlTextureCache::StartWaitingAhead() {
     const std::size_t bytes = static_cast<std::size_t>(next.pendingWidth) * static_cast<std::size_t>(next.waitingHeight) * 4;
     // One picture larger than the whole budget is still made, alone.
     if (aheadBytes_ > 0 && aheadBytes_ + bytes > aheadBudget_) {
-      if (DropUnshownAskedBefore(next.askedIn, bytes)) continue;
+      constexpr std::size_t kLarge = static_cast<std::size_t>(kBackgroundPixels) * 4;
+      if (DropUnshownAskedBefore(next.askedIn, bytes <= kLarge || next.askedIn == nextSceneAsk_)) continue;
       return;
     }
     waitingAhead_.pop_front();
@@ -432,13 +434,14 @@ void SdlTextureCache::StartWaitingAhead() {
   }
 }
 
-bool SdlTextureCache::DropUnshownAskedBefore(long long ask, std::size_t forBytes) {
+bool SdlTextureCache::DropUnshownAskedBefore(long long ask, bool anySize) {
   // The largest first (shown after all, it has a quick stand-in), then the oldest ask's. A
-  // large picture, which has a stand-in itself, takes the place of large ones only.
+  // large picture, which has a stand-in itself, takes the place of large ones only, unless it
+  // is the next scene's.
   constexpr std::size_t kLarge = static_cast<std::size_t>(kBackgroundPixels) * 4;
   Entry* oldest = nullptr;
   for (Entry* e : entries_)
-    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask && (forBytes <= kLarge || e->billed > kLarge) &&
+    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask && (anySize || e->billed > kLarge) &&
         (!oldest || e->billed > oldest->billed || (e->billed == oldest->billed && e->askedIn < oldest->askedIn)))
       oldest = e;
   if (!oldest) return false;

@@ -69,7 +69,9 @@ class SdlTextureCache {
   // picture asked for ahead is shown final, never as a quick stand-in: the frame that first
   // draws it takes it when it is ready, or waits for the rest of its making. Smaller ones are
   // made first: a large picture not made ahead still shows a quick stand-in at once.
-  void Prewarm(const std::vector<Request>& wanted);
+  // `nextScene`: the art of the scene the screen fades to, which takes the place of any
+  // picture no frame drew; otherwise a large picture takes the place of large ones only.
+  void Prewarm(const std::vector<Request>& wanted, bool nextScene = false);
   // Main-thread time spent making pictures (decoding, waiting for workers, uploading) since
   // the last call, which restarts the count.
   double TakeRasterSeconds();
@@ -103,7 +105,7 @@ class SdlTextureCache {
   // Hands the pictures waiting for their turn to the workers while the ahead budget has room,
   // making room from pictures of earlier asks that no frame has drawn.
   void StartWaitingAhead();
-  bool DropUnshownAskedBefore(long long ask, std::size_t forBytes);
+  bool DropUnshownAskedBefore(long long ask, bool anySize);
   // A picture asked for ahead is drawn now, or no longer wanted: it leaves the line of those
   // waiting for their turn and the ahead budget.
   void NeededNow(Entry& entry);
@@ -122,6 +124,7 @@ class SdlTextureCache {
   std::size_t aheadBytes_ = 0;
   long long asks_ = 0;                // Prewarm calls so far
   std::deque<Entry*> waitingAhead_;   // asked for ahead, not handed to a worker yet
+  long long nextSceneAsk_ = -1;       // the last ask for the next scene's art
   std::shared_ptr<char> life_;  // entries check it before calling back into the cache
   std::unique_ptr<PictureWorkers> aheadWorkers_;  // made on the first ask ahead
 };
