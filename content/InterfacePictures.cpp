@@ -27,11 +27,12 @@ std::vector<engine::PictureAhead> InterfacePictures(engine::Engine& engine) {
       if (const auto* possible = image->gameObject().GetComponent<PicturesItMayShow>())
         for (const engine::SpriteRef& sprite : possible->sprites) add(sprite);
       if (const Selectable* button = image->gameObject().GetComponent<Selectable>()) {
-        add(button->spriteState.highlightedSprite);
-        add(button->spriteState.pressedSprite);
-        add(button->spriteState.disabledSprite);
+        const engine::ui::SpriteState& states = button->spriteState;
+        add(states.highlightedSprite);
+        add(states.pressedSprite);
+        add(states.disabledSprite);
         if (button->spritesByFace)
-          for (const auto& [face, sprites] : *button->spritesByFace) {
+          for (const auto& [face, sprites] : *button->spritesByFace.get()) {
             add(sprites.highlightedSprite);
             add(sprites.pressedSprite);
           }

@@ -56,7 +56,7 @@ engine::Prefab BookCard(const CollectionBookContent& art, const InterfaceArt& ui
     // A card takes the focus (as a button that does nothing when pressed), so a player on the
     // keyboard or a controller can visit each one.
     auto& focusable = card.AddComponent<ui::Button>();
-    focusable.targetGraphic = back;
+    focusable.SetTargetGraphic(&back);
     WidgetKit::AddFocusFrame(card, focusArt);
     auto& view = card.AddComponent<CollectionBookCard>();
     view.foundSprite = found;

@@ -65,11 +65,13 @@ Button& TrayButton(GameObject& panel, const char* name, engine::SpriteRef icon, 
   engine::ui::Image& plate = WidgetKit::Picture(panel, name, nullptr, {{0.5f, 1}, {0, -top}, {152, 100}, {0.5f, 1}});
   plate.color = Palette::kTrayPlate;
   Button& button = plate.gameObject().AddComponent<Button>();
-  button.colors.normalColor = {1, 1, 1, 0};
-  button.colors.highlightedColor = {1, 1, 1, 0.45f};
-  button.colors.pressedColor = {1, 1, 1, 0.8f};
-  button.colors.selectedColor = {1, 1, 1, 0.3f};
-  button.colors.disabledColor = {1, 1, 1, 1};  // the window on show: its button stands out
+  button.colors = engine::ui::ColorBlock{
+      .normalColor = {1, 1, 1, 0},
+      .highlightedColor = {1, 1, 1, 0.45f},
+      .pressedColor = {1, 1, 1, 0.8f},
+      .selectedColor = {1, 1, 1, 0.3f},
+      .disabledColor = {1, 1, 1, 1},  // the window on show: its button stands out
+  };
   WidgetKit::Picture(plate.gameObject(), "Icon", std::move(icon), {{0.5f, 1}, {0, -6}, {62, 62}, {0.5f, 1}})
       .raycastTarget = false;
   engine::ui::Text& label =

@@ -1,6 +1,7 @@
 #include "content/menu/SettingsPage.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "content/GameInput.h"
@@ -90,10 +91,22 @@ GameObject& BuildSoundPage(GameObject& area, MenuAsset::SettingsMenu& menu, cons
 // Writes the sliders' values into their labels once the page has read the store.
 class VolumeLabels : public engine::Behaviour<VolumeLabels> {
  public:
-  std::vector<std::pair<Ref<Slider>, Ref<Text>>> pairs;
+  struct Label {
+    Ref<Slider> slider;
+    Ref<Text> text;
+    float shown = std::numeric_limits<float>::quiet_NaN();  // the value the text was written for
+  };
+  std::vector<Label> pairs;
+  // Follows the sliders however their values are set (the settings loaded without a notice
+  // among them); a value the text already shows is not written out again.
   void Update() override {
-    for (auto& [slider, text] : pairs)
-      if (slider && text) text->text = VolumeScale::VolumeText(slider->value());
+    for (Label& label : pairs) {
+      if (!label.slider || !label.text) continue;
+      const float value = label.slider->value();
+      if (value == label.shown) continue;
+      label.shown = value;
+      label.text->text = VolumeScale::VolumeText(value);
+    }
   }
 };
 

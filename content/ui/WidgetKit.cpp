@@ -72,8 +72,10 @@ class SinkLabelWhenPressed : public engine::Behaviour<SinkLabelWhenPressed> {
 // a face the art script drew no states for.
 void GiveFaceStates(ui::Button& button, const ButtonArt& art) {
   button.transition = ui::Transition::SpriteSwap;
-  button.spriteState.pressedSprite = art.pressed;
-  button.spriteState.disabledSprite = art.disabled;
+  ui::SpriteState states = button.spriteState;
+  states.pressedSprite = art.pressed;
+  states.disabledSprite = art.disabled;
+  button.spriteState = states;
   button.spritesByFace = art.faces;
 }
 
@@ -164,8 +166,10 @@ ui::Button& IconButton(GameObject& parent, const std::string& name, engine::Spri
   ui::Image& image = Picture(parent, name, std::move(icon), place);
   image.preserveAspect = true;
   auto& button = image.gameObject().AddComponent<ui::Button>();
-  button.colors.highlightedColor = {1, 0.97f, 0.9f, 1};
-  button.colors.pressedColor = {0.85f, 0.8f, 0.75f, 1};
+  ui::ColorBlock tints = button.colors;
+  tints.highlightedColor = {1, 0.97f, 0.9f, 1};
+  tints.pressedColor = {0.85f, 0.8f, 0.75f, 1};
+  button.colors = tints;
   AddFocusFrame(button.gameObject(), art);
   return button;
 }
@@ -189,8 +193,10 @@ ui::Slider& SliderBar(GameObject& parent, const MenuArt& art, const std::string&
     // A round knob as tall as the strip, standing over the track's ends.
     slider.handleRect->sizeDelta = {48, 0};
   }
-  slider.colors.highlightedColor = {1, 0.93f, 0.82f, 1};
-  slider.colors.pressedColor = {0.9f, 0.82f, 0.72f, 1};
+  ui::ColorBlock tints = slider.colors;
+  tints.highlightedColor = {1, 0.93f, 0.82f, 1};
+  tints.pressedColor = {0.9f, 0.82f, 0.72f, 1};
+  slider.colors = tints;
   AddFocusFrame(slider.gameObject(), art);
   return slider;
 }

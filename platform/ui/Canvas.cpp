@@ -56,11 +56,27 @@ void Canvas::RefreshPlan() const {
   Plan(gameObject(), -1);
 }
 
+void Canvas::FieldChanged() {
+  NoteEverythingChanged();
+  if (ui_) ui_->NoteCanvasesChanged();
+}
+
+void Canvas::NoteEverythingChanged() {
+  ++rootCanvas()->everythingRevision_;
+  NoteRectChanged(true, true);
+}
+
 void Canvas::NoteRectChanged(bool movesLayout, bool movesHits) {
   Canvas* root = rootCanvas();
   ++root->geometryRevision_;
-  if (movesHits) ++root->hitRevision_;
-  if (movesLayout && !root->layingOut_) root->layoutDue_ = true;
+  if (movesHits) {
+    ++root->hitRevision_;
+    if (root->ui_) root->ui_->NoteHitsMoved();
+  }
+  if (movesLayout && !root->layingOut_) {
+    root->layoutDue_ = true;
+    if (root->ui_) root->ui_->NoteLayoutDue();
+  }
 }
 
 bool Canvas::LayOutIfDue() {
@@ -155,6 +171,11 @@ void Canvas::Draw(DrawList& list) const {
   }
 }
 
-void Canvas::OnEnable() { UISystem::Of(gameObject().engine()); }
+void Canvas::OnEnable() {
+  ui_ = &UISystem::Of(gameObject().engine());
+  // What changed before it knew the interface's frame: an enabled canvas changes the
+  // hierarchy, so the frame looks at every canvas anyway.
+  if (layoutDue_) ui_->NoteLayoutDue();
+}
 
 }  // namespace engine::ui

@@ -11,6 +11,7 @@ namespace engine::ui {
 
 class Graphic;
 class RectTransform;
+class UISystem;
 
 // A graphic as a canvas draws it: its rectangle and, inside a RectMask, its clip rectangle.
 struct PlacedGraphic {
@@ -28,14 +29,17 @@ struct PlacedGraphic {
 // dropdown list uses one to draw on top), and its rectangle follows its RectTransform.
 class Canvas : public Behaviour<Canvas>, public Drawable {
  public:
-  // Its canvas pixels; a change makes every rectangle below it stale.
+  // Its canvas pixels, and its place among the canvases (higher draws over lower, and
+  // catches the pointer first). A change to either makes every canvas lay out and
+  // hit-test again.
   TrackedField<Canvas, Vector2> referenceResolution{this, {1920, 1080}};
-  int sortingOrder = 0;
+  TrackedField<Canvas, int> sortingOrder{this, 0};
 
   Canvas() = default;
-  Canvas(const Canvas& o) : Behaviour(o), Drawable(o), referenceResolution(this, o.referenceResolution), sortingOrder(o.sortingOrder) {}
-  // Called by referenceResolution when a write changed it.
-  void FieldChanged() { NoteEverythingChanged(); }
+  Canvas(const Canvas& o)
+      : Behaviour(o), Drawable(o), referenceResolution(this, o.referenceResolution), sortingOrder(this, o.sortingOrder) {}
+  // Called by referenceResolution and sortingOrder when a write changed one.
+  void FieldChanged();
 
   static Rect DefaultRect() { return {0, 0, 1920, 1080}; }
 
@@ -61,16 +65,18 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
 
   // What the rectangles below a root canvas keep up to date as their fields change (a
   // nested canvas hands these to its root):
-  //   the geometry revision grows with every change, so a cached rectangle is stale once
-  //   it differs;
+  //   the geometry revision grows with every change;
+  //   the everything revision grows with a change that moves every rectangle below (the
+  //   reference size; each rectangle keeps track of its own chain of parents otherwise);
   //   the hit revision grows with a change that can move what a pointer hits;
   //   the lay-out is due after a change that can move what a layout component places.
   std::uint64_t geometryRevision() const { return geometryRevision_; }
+  std::uint64_t everythingRevision() const { return everythingRevision_; }
   std::uint64_t hitRevision() const { return hitRevision_; }
   bool layoutDue() const { return layoutDue_; }
   void NoteRectChanged(bool movesLayout, bool movesHits);
   // Something outside the rectangles changed (the hierarchy, the reference size).
-  void NoteEverythingChanged() { NoteRectChanged(true, true); }
+  void NoteEverythingChanged();
   // Lays out this root canvas's tree if it is due. The lay-out's own moves do not make it
   // due again.
   bool LayOutIfDue();
@@ -102,9 +108,11 @@ class Canvas : public Behaviour<Canvas>, public Drawable {
   mutable std::vector<PlannedGraphic> planned_;
   mutable std::vector<PlannedMask> masks_;
   std::uint64_t geometryRevision_ = 0;
+  std::uint64_t everythingRevision_ = 0;
   std::uint64_t hitRevision_ = 0;
   bool layoutDue_ = true;
   bool layingOut_ = false;
+  UISystem* ui_ = nullptr;  // the engine's, told of the changes above; found once enabled
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/FocusOutline.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -22,13 +23,6 @@ float DistanceSquared(Vector2 a, Vector2 b) {
   return d.x * d.x + d.y * d.y;
 }
 
-std::vector<Canvas*> CanvasesInDrawingOrder() {
-  std::vector<Canvas*> canvases = Engine::Current().FindObjectsOfType<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return canvases;
-}
-
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -38,7 +32,7 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnEnable() { ui(); }
 
-UISystem& EventSystem::ui() {
+UISystem& EventSystem::ui() const {
   if (!ui_) ui_ = &UISystem::Of(gameObject().engine());
   return *ui_;
 }
@@ -67,11 +61,21 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
   selected_ = Ref<GameObject>(go);
   ExecuteEvents::Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
   selecting_ = false;
+  FollowFocusFrames();
+}
+
+void EventSystem::FollowFocusFrames() {
+  GameObject* framed = pointerInUse_ ? nullptr : selected_.get();
+  GameObject* before = framedFocus_.get();
+  if (framed == before) return;
+  framedFocus_ = Ref<GameObject>(framed);
+  FocusOutline::ApplyAround(before);
+  FocusOutline::ApplyAround(framed);
 }
 
 GameObject* EventSystem::RaycastAt(Vector2 screen) const {
   // The topmost canvas with a hit under the point has the topmost hit.
-  std::vector<Canvas*> canvases = CanvasesInDrawingOrder();
+  const std::vector<Canvas*>& canvases = ui().CanvasesInDrawingOrder();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     if (const Graphic* hit = (*it)->RaycastTargetAt((*it)->ScreenToCanvasPoint(screen))) return &hit->gameObject();
   return nullptr;
@@ -166,6 +170,7 @@ void EventSystem::UpdateHover(PointerEventData& p, GameObject* hovered) {
 void EventSystem::Press(PointerEventData& p, GameObject* hit) {
   keyboardInUse_ = false;
   pointerInUse_ = true;
+  FollowFocusFrames();
   p.pressPosition = p.position;
   p.delta = {};
   p.eligibleForClick = true;
@@ -229,7 +234,7 @@ void EventSystem::ProcessMouse() {
   MoveToPosition(p, in.Mouse(), fresh);
   p.scrollDelta = in.Scroll();
   GameObject* hit = MouseHit(p.position);
-  p.hovered = Ref<GameObject>(hit);
+  if (p.hovered.get() != hit) p.hovered = Ref<GameObject>(hit);
   NoteOver(PointerEventData::kMouse, hit != nullptr);
   // While fingers are down the touches drive the interface: a touch screen also reports
   // each tap as a mouse click at the same place, which must not click twice.
@@ -245,6 +250,9 @@ void EventSystem::ProcessMouse() {
 
 void EventSystem::ProcessTouches() {
   const Input& in = gameObject().engine().input();
+  // No finger down now and none known from before (the mouse is the only pointer kept).
+  const bool onlyTheMouse = pointers_.empty() || (pointers_.size() == 1 && pointers_.begin()->first == PointerEventData::kMouse);
+  if (in.Touches().empty() && onlyTheMouse) return;
   std::unordered_set<int> present;
   for (const Touch& t : in.Touches()) {
     if (Gated()) break;  // a touch before this one began a scene change
@@ -389,13 +397,18 @@ void EventSystem::Navigate(NavigationCommand command, bool focusWasShown) {
 
 void EventSystem::ProcessKeys() {
   const Input& in = gameObject().engine().input();
+  const bool pressed = !in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty();
+  if (!pressed && settleFrames_ <= 0) {  // most frames: only a window opening or closing can move the focus
+    FollowFocusScope();
+    return;
+  }
   // Whether the player saw a focus frame before this frame's first key.
   bool focusWasShown = FocusShown();
-  const bool pressed = !in.KeyPressesThisFrame().empty() || !in.PadPressesThisFrame().empty();
   if (pressed) {
     keyboardInUse_ = true;
     pointerInUse_ = false;
     settleFrames_ = 0;
+    FollowFocusFrames();
   } else {
     SettleFocus();
   }

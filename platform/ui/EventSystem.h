@@ -110,6 +110,10 @@ class EventSystem : public Behaviour<EventSystem> {
   // window settles (see FollowFocusScope).
   void SettleFocus();
   static constexpr int kSettleFrames = 60;
+  // Shows the focus frames (FocusOutline) where the focus shows now and hides them where it
+  // showed before, after anything that can move it: the focus, or the player turning from
+  // the keys to a pointer and back.
+  void FollowFocusFrames();
   void Navigate(NavigationCommand command, bool focusWasShown);
 
   std::map<int, PointerEventData> pointers_;
@@ -117,13 +121,14 @@ class EventSystem : public Behaviour<EventSystem> {
   // between frames so that a frame does not allocate.
   std::vector<std::pair<int, bool>> overThisFrame_;
   void NoteOver(int pointerId, bool over);
-  UISystem& ui();
-  UISystem* ui_ = nullptr;  // the engine's, found once
+  UISystem& ui() const;
+  mutable UISystem* ui_ = nullptr;  // the engine's, found once
   Ref<GameObject> selected_;
   bool selecting_ = false;
   bool keyboardInUse_ = false;     // a key went down since the last pointer press
   bool pointerInUse_ = false;      // a pointer press came after the last key
   Ref<GameObject> focusWindow_;    // the topmost window when the focus last followed it
+  Ref<GameObject> framedFocus_;    // where the focus frames last showed the focus, or none
   int settleFrames_ = 0;           // frames left in which the focus follows a settling window
   std::int64_t processedFrame_ = -1;
   struct LastHit {

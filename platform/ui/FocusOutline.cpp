@@ -59,7 +59,11 @@ void FocusOutline::Awake() {
   Apply();
 }
 
-void FocusOutline::Update() { Apply(); }
+void FocusOutline::ApplyAround(GameObject* focusable) {
+  if (!focusable) return;
+  for (GameObject* child : focusable->transform().children())
+    if (auto* outline = child->GetComponent<FocusOutline>()) outline->Apply();
+}
 
 void FocusOutline::Apply() {
   bool shown = Shown();

@@ -9,7 +9,8 @@ namespace engine::ui {
 // player on the keyboard sees where Enter acts; after a pointer press (until the next key)
 // it stays hidden, as a click needs no such frame. Put it on a child of the focusable object.
 // With a frame picture it shows that picture stretched around the parent; without one it
-// makes four plain edges.
+// makes four plain edges. The event system shows and hides it as the focus moves (see
+// ApplyAround); an outline costs an idle frame nothing.
 class FocusOutline : public Behaviour<FocusOutline> {
  public:
   SpriteRef frame;
@@ -21,8 +22,10 @@ class FocusOutline : public Behaviour<FocusOutline> {
   static FocusOutline& AddTo(GameObject& focusable, SpriteRef frame);
 
   bool Shown() const;
+  // Shows or hides the outlines on the children of `focusable` (none: nothing) as the
+  // focus now stands.
+  static void ApplyAround(GameObject* focusable);
   void Awake() override;
-  void Update() override;
 
  private:
   void Apply();

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -12,6 +13,14 @@ void Graphic::FieldChanged() {
   // the hierarchy changes.
   gameObject().engine().NoteHierarchyChanged();
   if (RectTransform* rt = rectTransform()) rt->NoteHitsChanged();
+}
+
+void Graphic::LookChanged() {
+  if (Selectable* s = stateOf_.get()) s->MarkLookDue();
+}
+
+void Graphic::ShowsStateOf(Selectable& selectable) {
+  if (stateOf_.get() != &selectable) stateOf_ = Ref<Selectable>(&selectable);
 }
 
 }  // namespace engine::ui

@@ -13,6 +13,9 @@ PanelStack* PanelStack::current() {
 }
 
 void PanelStack::Prune() {
+  const std::uint64_t revision = gameObject().engine().hierarchyRevision();
+  if (prunedAt_ == revision) return;
+  prunedAt_ = revision;
   // A destroyed window is gone from the Destroy call on, though its memory lives to the end
   // of the frame: its close routine must not run.
   std::erase_if(stack_, [](const Entry& e) { return !e.panel || e.panel->IsDestroyed() || !e.panel->activeSelf(); });

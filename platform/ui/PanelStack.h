@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -43,8 +44,11 @@ class PanelStack : public Behaviour<PanelStack> {
     Ref<GameObject> panel;
     std::function<void()> onClose;
   };
-  void Prune();  // drops windows that were destroyed or hidden from elsewhere
+  // Drops windows that were destroyed or hidden from elsewhere. Either changes the
+  // engine's hierarchy, so while it stays as it was at the last prune there is nothing to drop.
+  void Prune();
   std::vector<Entry> stack_;
+  std::uint64_t prunedAt_ = ~std::uint64_t{0};  // the hierarchy revision of the last prune
 };
 
 }  // namespace engine::ui

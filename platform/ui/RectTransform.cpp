@@ -57,7 +57,23 @@ void RectTransform::RefreshLinks() const {
   isRootCanvas_ = own && own->isRootCanvas();
 }
 
+void RectTransform::MarkStale() const {
+  if (stale_) return;
+  stale_ = true;
+  MarkStaleBelow(gameObject());
+}
+
+void RectTransform::MarkStaleBelow(const GameObject& go) {
+  for (const GameObject* child : go.transform().children()) {
+    if (const auto* rt = child->GetComponent<RectTransform>())
+      rt->MarkStale();
+    else
+      MarkStaleBelow(*child);  // a rectangle's parent is the nearest one above it
+  }
+}
+
 void RectTransform::FieldChanged() {
+  MarkStale();
   RefreshLinks();
   if (!root_) return;
   // Worked out here rather than with the links: only a rectangle that moves needs it, and
@@ -126,10 +142,11 @@ Rect RectTransform::canvasRect() const {
   RefreshLinks();
   if (isRootCanvas_) return canvas_->rect();
   if (!root_) return ComputeCanvasRect();  // not under a canvas yet: nothing tells it of changes
-  std::uint64_t geometry = root_->geometryRevision();
-  if (cachedGeometry_ == geometry && cachedHierarchy_ == linksRevision_) return cachedRect_;
+  const std::uint64_t everything = root_->everythingRevision();
+  if (!stale_ && cachedEverything_ == everything && cachedHierarchy_ == linksRevision_) return cachedRect_;
   cachedRect_ = ComputeCanvasRect();
-  cachedGeometry_ = geometry;
+  stale_ = false;
+  cachedEverything_ = everything;
   cachedHierarchy_ = linksRevision_;
   return cachedRect_;
 }

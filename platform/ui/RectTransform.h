@@ -23,8 +23,10 @@ enum class Edge { Left, Right, Top, Bottom };
 // The fields are written like plain fields; each write that changes a value tells the root
 // canvas above, which then knows to lay out again (only when the change can move what a
 // layout component places), to hit-test again (only when it can move what a pointer can
-// hit) and that the rectangles it holds are stale. Each rectangle is kept until then; the
-// parent and canvases found up the tree are kept until the engine's hierarchy changes.
+// hit). The rectangle written and every rectangle below it are marked stale at once; each
+// rectangle is kept until it is marked, the hierarchy changes or the root canvas's size
+// does, so a rectangle moving every frame leaves the others' kept. The parent and
+// canvases found up the tree are kept until the engine's hierarchy changes.
 class RectTransform : public Behaviour<RectTransform> {
  public:
   using Field = TrackedField<RectTransform, Vector2>;
@@ -71,6 +73,10 @@ class RectTransform : public Behaviour<RectTransform> {
   // Finds the parent rect, the canvases and what a change here can affect again when the
   // hierarchy changed since last time.
   void RefreshLinks() const;
+  // Marks this rectangle and those below it stale. A stale rectangle's are stale already
+  // (working one out works out its parent first), so the walk stops there.
+  void MarkStale() const;
+  static void MarkStaleBelow(const GameObject& go);
   Rect ComputeCanvasRect() const;
   RectTransform* FindParent() const;
   Canvas* FindCanvas() const;
@@ -88,10 +94,11 @@ class RectTransform : public Behaviour<RectTransform> {
   mutable std::uint64_t reachRevision_ = ~std::uint64_t{0};
   mutable bool movesLayout_ = true;
   mutable bool movesHits_ = true;
-  // The rectangle as last worked out, and the root canvas's geometry revision and the
-  // hierarchy revision it was worked out at.
+  // The rectangle as last worked out, whether a change marked it stale since, and the root
+  // canvas's everything revision and the hierarchy revision it was worked out at.
   mutable Rect cachedRect_{};
-  mutable std::uint64_t cachedGeometry_ = ~std::uint64_t{0};
+  mutable bool stale_ = true;
+  mutable std::uint64_t cachedEverything_ = ~std::uint64_t{0};
   mutable std::uint64_t cachedHierarchy_ = ~std::uint64_t{0};
 };
 

@@ -12,6 +12,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine::ui {
 
@@ -62,13 +63,25 @@ const ScrollRect* ListHolding(const GameObject& go) {
 
 Selectable::Selectable(const Selectable& o)
     : Component(o),
-      interactable(o.interactable),
-      transition(o.transition),
-      colors(o.colors),
-      spriteState(o.spriteState),
-      spritesByFace(o.spritesByFace),
-      targetGraphic(o.targetGraphic),
-      navigation(o.navigation) {}
+      interactable(this, o.interactable),
+      transition(this, o.transition),
+      colors(this, o.colors),
+      spriteState(this, o.spriteState),
+      spritesByFace(this, o.spritesByFace),
+      navigation(o.navigation),
+      targetGraphic_(o.targetGraphic_) {}
+
+void Selectable::MarkLookDue() {
+  if (lookDue_) return;
+  lookDue_ = true;
+  UISystem::Of(gameObject().engine()).NoteLookDue(*this);
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+  if (targetGraphic_.get() == graphic) return;
+  targetGraphic_ = Ref<Graphic>(graphic);
+  MarkLookDue();
+}
 
 bool Selectable::IsInteractable() const { return interactable && isActiveAndEnabled(); }
 
@@ -178,57 +191,58 @@ std::vector<Selectable*> Selectable::NavigableInReadingOrder() {
 }
 
 Graphic* Selectable::ResolveTargetGraphic() {
-  if (!targetGraphic) {
+  if (!targetGraphic_) {
     const std::uint64_t revision = gameObject().engine().hierarchyRevision();
     if (noGraphicAt_ == revision) return nullptr;
     if (auto* g = gameObject().GetComponent<Graphic>())
-      targetGraphic = Ref<Graphic>(g);
+      targetGraphic_ = Ref<Graphic>(g);
     else
       noGraphicAt_ = revision;
   }
-  return targetGraphic.get();
+  return targetGraphic_.get();
 }
 
 void Selectable::RefreshVisuals() {
   Graphic* g = ResolveTargetGraphic();
   if (!g) return;
-  SelectionState state = currentSelectionState();
-  // Each transition owns one channel; the other stays neutral.
-  g->tint = Color::White();
-  if (auto* image = detail::As<Image>(g)) image->overrideSprite = nullptr;
+  g->ShowsStateOf(*this);
+  auto* image = detail::As<Image>(g);
+  const SelectionState state = currentSelectionState();
+  const ColorBlock& tints = colors;
+  const SpriteState& sprites = spriteState;
+  // Each transition owns one channel; the other stays neutral. These writes are the
+  // selectable's own, so they do not tell it to apply its state again.
+  Color tint = Color::White();
+  SpriteRef swap;
   if (transition == Transition::ColorTint) {
     switch (state) {
-      case SelectionState::Normal: g->tint = colors.normalColor; break;
-      case SelectionState::Highlighted: g->tint = colors.highlightedColor; break;
-      case SelectionState::Pressed: g->tint = colors.pressedColor; break;
-      case SelectionState::Selected: g->tint = colors.selectedColor; break;
-      case SelectionState::Disabled: g->tint = colors.disabledColor; break;
+      case SelectionState::Normal: tint = tints.normalColor; break;
+      case SelectionState::Highlighted: tint = tints.highlightedColor; break;
+      case SelectionState::Pressed: tint = tints.pressedColor; break;
+      case SelectionState::Selected: tint = tints.selectedColor; break;
+      case SelectionState::Disabled: tint = tints.disabledColor; break;
     }
-  } else if (transition == Transition::SpriteSwap) {
-    auto* image = detail::As<Image>(g);
-    if (!image) return;
+  } else if (transition == Transition::SpriteSwap && image) {
     if (!face_) face_ = image->sprite;
-    SpriteRef swap;
     const FaceSprites* ofFace = nullptr;
-    if (spritesByFace && image->sprite) {
+    if (spritesByFace.get() && image->sprite) {
       auto it = spritesByFace->find(image->sprite->path());
       if (it != spritesByFace->end()) ofFace = &it->second;
     }
     switch (state) {
       case SelectionState::Normal: break;
-      case SelectionState::Highlighted:
-        swap = ofFace ? ofFace->highlightedSprite : spriteState.highlightedSprite;
-        break;
-      case SelectionState::Pressed: swap = ofFace ? ofFace->pressedSprite : spriteState.pressedSprite; break;
-      case SelectionState::Selected: swap = spriteState.selectedSprite; break;
+      case SelectionState::Highlighted: swap = ofFace ? ofFace->highlightedSprite : sprites.highlightedSprite; break;
+      case SelectionState::Pressed: swap = ofFace ? ofFace->pressedSprite : sprites.pressedSprite; break;
+      case SelectionState::Selected: swap = sprites.selectedSprite; break;
       case SelectionState::Disabled:
         // The disabled sprite is the face greyed out. A picture of the button's own, set on
         // its image since (an accepted offer's mark), stays in view.
-        if (image->sprite == face_) swap = spriteState.disabledSprite;
+        if (image->sprite == face_) swap = sprites.disabledSprite;
         break;
     }
-    image->overrideSprite = swap;
   }
+  g->tint.SetWithoutNotice(tint);
+  if (image) image->overrideSprite.SetWithoutNotice(swap);
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
@@ -283,7 +297,7 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::VisitRefs(RefVisitor& v) {
-  v(targetGraphic);
+  v(targetGraphic_);
   v(navigation.selectOnUp);
   v(navigation.selectOnDown);
   v(navigation.selectOnLeft);

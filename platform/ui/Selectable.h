@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/TrackedField.h"
 
 namespace engine::ui {
 
@@ -23,6 +24,7 @@ struct ColorBlock {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color selectedColor{0.96f, 0.96f, 0.96f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  bool operator==(const ColorBlock&) const = default;
 };
 
 // Sprites shown in each state by the SpriteSwap transition; the normal state shows the
@@ -44,6 +46,7 @@ struct SpriteState {
   SpriteRef pressedSprite;
   SpriteRef selectedSprite;
   SpriteRef disabledSprite;
+  bool operator==(const SpriteState&) const = default;
 };
 
 class Selectable;
@@ -62,8 +65,13 @@ struct Navigation {
 // slider, dropdown). It tracks hover, press and focus and shows the resulting state on its
 // target graphic (by default the Graphic on its own object); a selectable that is not
 // interactable shows the disabled state and ignores presses and submits. The pointer over a
-// focused selectable shows the hover look: the focus has a frame of its own to show it. The state is
-// applied whenever it changes and once a frame before drawing.
+// focused selectable shows the hover look: the focus has a frame of its own to show it.
+//
+// The state is applied at once when the pointer or the focus changes it, and before the
+// frame is drawn after anything else it is shown from changed: a write to one of the
+// fields below or to the target graphic's tint or sprites (each tells the selectable),
+// and any change to the hierarchy (objects shown or hidden, components enabled). A
+// selectable nobody touched costs the frame nothing.
 class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
@@ -73,13 +81,22 @@ class Selectable : public Component,
                    public IDeselectHandler,
                    public IMoveHandler {
  public:
-  bool interactable = true;
-  Transition transition = Transition::ColorTint;
-  ColorBlock colors;
-  SpriteState spriteState;
-  std::shared_ptr<const FaceSpriteTable> spritesByFace;
-  Ref<Graphic> targetGraphic;
+  // Has the state applied again before the frame is drawn; what the fields below and the
+  // target graphic's look fields call when a write changes them.
+  void MarkLookDue();
+  template <class T>
+  using LookField = TrackedField<Selectable, T, &Selectable::MarkLookDue>;
+
+  LookField<bool> interactable{this, true};
+  LookField<Transition> transition{this, Transition::ColorTint};
+  LookField<ColorBlock> colors{this, {}};
+  LookField<SpriteState> spriteState{this, {}};
+  LookField<std::shared_ptr<const FaceSpriteTable>> spritesByFace{this, nullptr};
   Navigation navigation;
+
+  // The graphic the state is shown on; none means the Graphic on its own object.
+  Graphic* targetGraphic() const { return targetGraphic_.get(); }
+  void SetTargetGraphic(Graphic* graphic);
 
   // Interactable and on an active object.
   bool IsInteractable() const;
@@ -116,6 +133,11 @@ class Selectable : public Component,
   void OnDisable() override;
   void VisitRefs(RefVisitor& v) override;
 
+  // Whether its state waits to be applied before the frame is drawn (see UISystem), and
+  // what the interface's frame calls as it applies it.
+  bool lookDue() const { return lookDue_; }
+  void MarkLookApplied() { lookDue_ = false; }
+
  protected:
   Selectable() = default;
   Selectable(const Selectable& o);
@@ -124,6 +146,8 @@ class Selectable : public Component,
   Graphic* ResolveTargetGraphic();
 
  private:
+  Ref<Graphic> targetGraphic_;
+  bool lookDue_ = false;
   bool isPointerInside_ = false;
   bool isPointerDown_ = false;
   bool hasSelection_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/UISystem.h"
 
-#include <bit>
+#include <algorithm>
+
 
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -27,6 +28,8 @@ void UISystem::UpdateLayout() {
 
 void UISystem::UpdateLayoutIfChanged() {
   InterfaceRevision();
+  if (!layoutDue_) return;
+  layoutDue_ = false;
   bool laidOut = false;
   for (Component* c : engine_.RegisteredOfType<Canvas>()) {
     auto* canvas = static_cast<Canvas*>(c);
@@ -43,7 +46,7 @@ std::uint64_t UISystem::InterfaceRevision() {
 }
 
 bool UISystem::Look() {
-  bool outside = false;
+  bool outside = canvasesChanged_;
   auto note = [&outside](auto& seen, auto now) {
     if (seen != now) {
       seen = now;
@@ -53,49 +56,57 @@ bool UISystem::Look() {
   note(seen_.hierarchy, engine_.hierarchyRevision());
   note(seen_.screenWidth, Screen::width());
   note(seen_.screenHeight, Screen::height());
-  const std::vector<Component*>& canvases = engine_.RegisteredOfType<Canvas>();
-  bool hits = false;
-  std::size_t at = 0;
-  auto noteValue = [&](std::uint64_t now, bool& changed) {
-    if (at == seen_.canvasValues.size()) seen_.canvasValues.push_back(~now);  // a first look counts as a change
-    if (seen_.canvasValues[at] != now) {
-      seen_.canvasValues[at] = now;
-      changed = true;
-    }
-    ++at;
-  };
-  auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
-  for (Component* c : canvases) {
-    auto* canvas = static_cast<Canvas*>(c);
-    noteValue(static_cast<std::uint64_t>(static_cast<std::int64_t>(canvas->sortingOrder)), outside);
-    Vector2 size = canvas->referenceResolution;
-    noteValue(bits(size.x) << 32 | bits(size.y), outside);
-    noteValue(canvas->hitRevision(), hits);
-  }
-  if (seen_.canvasValues.size() != at) {
-    seen_.canvasValues.resize(at);
-    outside = true;
-  }
-  if (outside) {
-    for (Component* c : canvases) static_cast<Canvas*>(c)->NoteEverythingChanged();
-    for (std::size_t i = 0; i < canvases.size(); ++i)  // what they were just told is taken note of
-      seen_.canvasValues[3 * i + 2] = static_cast<Canvas*>(canvases[i])->hitRevision();
-  }
-  return outside || hits;
+  canvasesChanged_ = false;
+  if (outside)
+    for (Component* c : engine_.RegisteredOfType<Canvas>()) static_cast<Canvas*>(c)->NoteEverythingChanged();
+  // What the canvases were just told is taken note of with the rest.
+  const bool hits = outside || hitsMoved_;
+  hitsMoved_ = false;
+  return hits;
 }
 
+const std::vector<Canvas*>& UISystem::CanvasesInDrawingOrder() {
+  CanvasOrder& kept = drawingOrder_;
+  if (kept.hierarchy != engine_.hierarchyRevision() || kept.order != canvasOrderRevision_) {
+    kept.hierarchy = engine_.hierarchyRevision();
+    kept.order = canvasOrderRevision_;
+    kept.canvases = engine_.FindObjectsOfType<Canvas>();
+    std::stable_sort(kept.canvases.begin(), kept.canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  }
+  return kept.canvases;
+}
+
+void UISystem::NoteLookDue(Selectable& selectable) { lookDue_.emplace_back(&selectable); }
+
 void UISystem::RefreshWidgets() {
-  // The widgets on shown objects change only with the hierarchy; most frames reuse the list.
+  // A widget marked while this pass runs (a toggle showing its check mark may touch another
+  // widget's look) waits in lookDue_ for the next pass.
+  applying_.swap(lookDue_);
+  lookDue_.clear();
+  // The widgets on shown objects change only with the hierarchy, and so do their looks
+  // unless a field tells them otherwise: a hierarchy change (an object shown, a component
+  // enabled or added) applies every shown widget's state once.
   if (widgetsRevision_ != engine_.hierarchyRevision()) {
     widgetsRevision_ = engine_.hierarchyRevision();
     widgets_.clear();
     for (Component* c : engine_.RegisteredOfType<Selectable>())
       if (!c->IsDestroyed() && c->gameObject().activeInHierarchy())
         if (auto* s = detail::As<Selectable>(c)) widgets_.push_back(s);
+    for (const Ref<Selectable>& s : applying_)
+      if (s) s->MarkLookApplied();
+    // A refresh that changes the hierarchy (a toggle's check mark shown) leaves the rest of
+    // the list to run as it was: its objects are still allocated until the frame ends.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i]->RefreshVisuals();
+  } else {
+    // A hidden widget is applied when it is shown again, which changes the hierarchy.
+    for (const Ref<Selectable>& s : applying_)
+      if (Selectable* widget = s.get()) {
+        widget->MarkLookApplied();
+        if (widget->gameObject().activeInHierarchy()) widget->RefreshVisuals();
+      }
   }
-  // A refresh that changes the hierarchy (a toggle's check mark shown) leaves the rest of
-  // the list to run as it was: its objects are still allocated until the frame ends.
-  for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i]->RefreshVisuals();
+  applying_.clear();
 }
 
 void UISystem::BeforeUpdate(Engine&) {

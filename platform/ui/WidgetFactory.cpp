@@ -80,7 +80,7 @@ Toggle& WidgetFactory::CreateToggle(GameObject& parent, const std::string& name,
   Text& text = CreateText(go, "Label", label, 32);
   text.gameObject().GetComponent<RectTransform>()->StretchToParent(72, 0, 0, 0);
   text.alignment = TextAlign::Left;
-  toggle.targetGraphic = Ref<Graphic>(&box);
+  toggle.SetTargetGraphic(&box);
   toggle.graphic = Ref<Graphic>(&check);
   toggle.SetIsOnWithoutNotify(false);
   return toggle;
@@ -102,7 +102,7 @@ Slider& WidgetFactory::CreateSlider(GameObject& parent, const std::string& name,
   handle.gameObject().GetComponent<RectTransform>()->sizeDelta = {28, 0};
   slider.fillRect = Ref<RectTransform>(fill.gameObject().GetComponent<RectTransform>());
   slider.handleRect = Ref<RectTransform>(handle.gameObject().GetComponent<RectTransform>());
-  slider.targetGraphic = Ref<Graphic>(&handle);
+  slider.SetTargetGraphic(&handle);
   slider.minValue = minValue;
   slider.maxValue = maxValue;
   slider.SetValueWithoutNotify(value);

@@ -288,7 +288,7 @@ class NewBondPictureTest : public CareFeedbackTest {
     auto* popUp = engine.FindFirstObjectOfType<CatPopUpHandler>();
     EXPECT_NE(popUp, nullptr);
     EXPECT_EQ(popUp ? popUp->currentCat.get() : nullptr, &cat);
-    return popUp ? popUp->catRelationshipImage->sprite : nullptr;
+    return popUp ? popUp->catRelationshipImage->sprite.get() : nullptr;
   }
   engine::SpriteRef BrokenHeart() { return Catalogue().GetRelationshipImages().front(); }
 };

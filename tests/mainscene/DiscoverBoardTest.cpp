@@ -165,7 +165,7 @@ TEST_F(DiscoverBoardTest, NoDealShowsTheSamePortraitOnTwoCards) {
     std::vector<const engine::Sprite*> portraits;
     std::vector<CatType> kinds;
     for (CatDiscoveryContainer* offer : Offers()) {
-      portraits.push_back(offer->catPortraitImg->sprite.get());
+      portraits.push_back(offer->catPortraitImg->sprite.get().get());
       kinds.push_back(offer->catType);
     }
     for (std::size_t a = 0; a < portraits.size(); ++a)

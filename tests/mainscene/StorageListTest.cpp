@@ -107,7 +107,7 @@ TEST_F(StorageListTest, ACardFollowsItsCatWhileShownAndCatchesUpWhenShownAgain) 
   AddCats(gm, 1);
   Open(sceneobject::kStorageList);
   const auto& hearts = Content()->catalogue.catData->catRelationshipImages;
-  auto heart = [&] { return Descendant(Card(1), "Relationship")->GetComponent<engine::ui::Image>()->sprite; };
+  auto heart = [&] { return Descendant(Card(1), "Relationship")->GetComponent<engine::ui::Image>()->sprite.get(); };
   EXPECT_EQ(heart(), Content()->catalogue.catData->catNewBondImage) << "a new cat's bond has not fallen";
   const CatDexData& dex = *Content()->boards.catDex;
   auto dexText = [&] { return TextOf(Card(1), "DexText"); };

@@ -201,7 +201,7 @@ TEST_F(RehomeConfirmTest, TheGoodbyeShowsBothAndTheAnswerThenGoesByItself) {
   ASSERT_NE(goodbye, nullptr);
   EXPECT_EQ(TextOf(*goodbye, "Title"), "Pepper is going home with " + owner);
   EXPECT_EQ(TextOf(*goodbye, "Line"), TextOf(OwnerCard(2), "Speech")) << "the owner's own answer";
-  auto sprite = [&](const char* name) { return Descendant(*goodbye, name)->GetComponent<engine::ui::Image>()->sprite; };
+  auto sprite = [&](const char* name) { return Descendant(*goodbye, name)->GetComponent<engine::ui::Image>()->sprite.get(); };
   EXPECT_EQ(sprite("CatPortrait"), Content()->catalogue.catData->GetCatPortrait(CatType::normCat2));
   EXPECT_EQ(sprite("OwnerPortrait"), ownerPortrait);
   EXPECT_FALSE(Descendant(*goodbye, "SpecialBadge")->activeSelf());

@@ -123,6 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"GrownUnderIt", [](StillPointer& s) { s.target->anchoredPosition = {200, 0}; },
                [](StillPointer& s) { s.target->sizeDelta = {800, 200}; }, true},
         Change{"StoppedCatchingIt", nullptr, [](StillPointer& s) { s.image->raycastTarget = false; }, false},
+        // A cover on a canvas of its own, drawn over the target's canvas and then under it.
+        Change{"ACoveringCanvasPutUnderIt",
+               [](StillPointer& s) {
+                 GameObject& over = s.engine.CreateGameObject("Over");
+                 over.AddComponent<RectTransform>();
+                 over.AddComponent<Canvas>().sortingOrder = 1;
+                 GameObject& cover = s.engine.CreateGameObject("Cover", &over);
+                 cover.AddComponent<RectTransform>().StretchToParent();
+                 cover.AddComponent<ui::Image>();
+               },
+               [](StillPointer& s) { s.engine.Find("Over")->GetComponent<Canvas>()->sortingOrder = -1; }, true},
         Change{"ImageSwitchedOn", [](StillPointer& s) { s.image->SetEnabled(false); },
                [](StillPointer& s) { s.image->SetEnabled(true); }, true},
         Change{"CoveredByANewerSibling", nullptr,

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusOutline.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -147,11 +148,11 @@ TEST_F(Gallery, ANonInteractableButtonShowsDisabledAndDoesNotClick) {
   g.disabledButton->Press();
   EXPECT_EQ(clicks, 0);
   auto* image = g.disabledButton->gameObject().GetComponent<ui::Image>();
-  EXPECT_TRUE(image->tint.ApproximatelyEquals(g.disabledButton->colors.disabledColor));
+  EXPECT_TRUE(image->tint->ApproximatelyEquals(g.disabledButton->colors->disabledColor));
 
   g.disabledButton->interactable = true;
   backend.RunFrames(engine, 1);
-  EXPECT_FALSE(image->tint.ApproximatelyEquals(g.disabledButton->colors.disabledColor));
+  EXPECT_FALSE(image->tint->ApproximatelyEquals(g.disabledButton->colors->disabledColor));
   Click(*g.disabledButton);
   EXPECT_EQ(clicks, 1);
 
@@ -212,11 +213,11 @@ TEST_F(Gallery, AButtonShowsItsStateInColoursOrSprites) {
       move(s.pointer, s.held);
       EXPECT_EQ(g.button->currentSelectionState(), s.state);
       if (transition == Transition::ColorTint) {
-        EXPECT_TRUE(image->tint.ApproximatelyEquals(s.tint));
+        EXPECT_TRUE(image->tint->ApproximatelyEquals(s.tint));
         EXPECT_EQ(drawnSprite(), own);
       } else {
         EXPECT_EQ(drawnSprite(), s.sprite);
-        EXPECT_TRUE(image->tint.ApproximatelyEquals(Color::White()));
+        EXPECT_TRUE(image->tint->ApproximatelyEquals(Color::White()));
       }
     }
   }
@@ -226,50 +227,113 @@ TEST_F(Gallery, AButtonShowsItsStateInColoursOrSprites) {
 // changes, made by game code between frames while the pointer rests on the button, must
 // show on the next frame.
 TEST_F(Gallery, AButtonsLookFollowsFieldsChangedBetweenFrames) {
+  // Each field a button's look is worked out from tells the button when a write changes it;
+  // a field that did not would leave the look of the frame before.
   auto* image = g.button->gameObject().GetComponent<ui::Image>();
+  auto& other = engine.CreateGameObject("OtherFace", &g.button->gameObject()).AddComponent<ui::Image>();
   const SpriteRef own = Sprite::Solid(4, 4);
   const SpriteState sprites{Sprite::Solid(5, 5), Sprite::Solid(6, 6), Sprite::Solid(7, 7), Sprite::Solid(8, 8)};
   const SpriteRef otherHover = Sprite::Solid(9, 9);
+  const SpriteRef mark = Sprite::Solid(10, 10);
+  // Solid pictures have no file, so a table under the empty name holds every solid face.
+  const auto faceStates = std::make_shared<const FaceSpriteTable>(
+      FaceSpriteTable{{"", FaceSprites{otherHover, Sprite::Solid(11, 11)}}});
   const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
   struct Case {
     const char* name;
     Transition transition;
-    std::function<void(Button&, ui::Image&)> change;
-    Color tint;          // what the image is tinted afterwards
-    SpriteRef override;  // and the picture swapped in
+    std::function<void(Button&)> prepare;  // before the frames that settle the look, if any
+    std::function<ui::Graphic&(Button&, ui::Image&)> change;  // returns the graphic to look at
+    Color tint;                                               // what it is tinted afterwards
+    SpriteRef override;                                       // and the picture swapped in
   };
   const Case cases[] = {
-      {"hover colour changed", Transition::ColorTint, [&](Button& b, ui::Image&) { b.colors.highlightedColor = red; },
+      {"hover colour changed", Transition::ColorTint, nullptr,
+       [&](Button& b, ui::Image& i) -> ui::Graphic& {
+         b.colors = ColorBlock{.highlightedColor = red};
+         return i;
+       },
        red, nullptr},
-      {"tint overwritten elsewhere", Transition::ColorTint, [&](Button&, ui::Image& i) { i.tint = blue; },
+      {"tint overwritten elsewhere", Transition::ColorTint, nullptr,
+       [&](Button&, ui::Image& i) -> ui::Graphic& {
+         i.tint = blue;
+         return i;
+       },
        ColorBlock{}.highlightedColor, nullptr},
-      {"made non-interactable", Transition::ColorTint, [&](Button& b, ui::Image&) { b.interactable = false; },
+      {"made non-interactable", Transition::ColorTint, nullptr,
+       [&](Button& b, ui::Image& i) -> ui::Graphic& {
+         b.interactable = false;
+         return i;
+       },
        ColorBlock{}.disabledColor, nullptr},
-      {"switched to sprites", Transition::ColorTint,
-       [&](Button& b, ui::Image&) { b.transition = Transition::SpriteSwap; }, Color::White(),
-       sprites.highlightedSprite},
-      {"hover sprite replaced", Transition::SpriteSwap,
-       [&](Button& b, ui::Image&) { b.spriteState.highlightedSprite = otherHover; }, Color::White(), otherHover},
-      {"swapped picture cleared elsewhere", Transition::SpriteSwap,
-       [&](Button&, ui::Image& i) { i.overrideSprite = nullptr; }, Color::White(), sprites.highlightedSprite},
-      {"switched to colours", Transition::SpriteSwap,
-       [&](Button& b, ui::Image&) { b.transition = Transition::ColorTint; }, ColorBlock{}.highlightedColor, nullptr},
+      {"switched to sprites", Transition::ColorTint, nullptr,
+       [&](Button& b, ui::Image& i) -> ui::Graphic& {
+         b.transition = Transition::SpriteSwap;
+         return i;
+       },
+       Color::White(), sprites.highlightedSprite},
+      {"hover sprite replaced", Transition::SpriteSwap, nullptr,
+       [&](Button& b, ui::Image& i) -> ui::Graphic& {
+         SpriteState changed = b.spriteState;
+         changed.highlightedSprite = otherHover;
+         b.spriteState = changed;
+         return i;
+       },
+       Color::White(), otherHover},
+      {"hover pictures given for the face", Transition::SpriteSwap, nullptr,
+       [&](Button& b, ui::Image& i) -> ui::Graphic& {
+         b.spritesByFace = faceStates;
+         return i;
+       },
+       Color::White(), otherHover},
+      {"swapped picture cleared elsewhere", Transition::SpriteSwap, nullptr,
+       [&](Button&, ui::Image& i) -> ui::Graphic& {
+         i.overrideSprite = nullptr;
+         return i;
+       },
+       Color::White(), sprites.highlightedSprite},
+      {"own picture given while disabled", Transition::SpriteSwap, [](Button& b) { b.interactable = false; },
+       [&](Button&, ui::Image& i) -> ui::Graphic& {
+         i.sprite = mark;
+         return i;
+       },
+       Color::White(), nullptr},
+      {"state shown on another graphic", Transition::ColorTint, nullptr,
+       [&](Button& b, ui::Image&) -> ui::Graphic& {
+         b.SetTargetGraphic(&other);
+         return other;
+       },
+       ColorBlock{}.highlightedColor, nullptr},
+      {"switched to colours", Transition::SpriteSwap, nullptr,
+       [&](Button& b, ui::Image& i) -> ui::Graphic& {
+         b.transition = Transition::ColorTint;
+         return i;
+       },
+       ColorBlock{}.highlightedColor, nullptr},
   };
   const Vector2 on = ScreenAt(*g.button);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    g.button->SetTargetGraphic(image);
     image->sprite = own;
+    other.tint = Color::White();
     g.button->colors = ColorBlock{};
     g.button->spriteState = sprites;
+    g.button->spritesByFace = nullptr;
     g.button->transition = c.transition;
     g.button->interactable = true;
+    if (c.prepare) c.prepare(*g.button);
     backend.At(0, [on](Engine& e) { e.input().SetMousePosition(on); });
     backend.RunFrames(engine, 2);
-    ASSERT_EQ(g.button->currentSelectionState(), SelectionState::Highlighted);
-    c.change(*g.button, *image);
+    if (!c.prepare) {
+      ASSERT_EQ(g.button->currentSelectionState(), SelectionState::Highlighted);
+    }
+    ui::Graphic& shown = c.change(*g.button, *image);
     backend.RunFrames(engine, 1);
-    EXPECT_TRUE(image->tint.ApproximatelyEquals(c.tint));
-    EXPECT_EQ(image->overrideSprite, c.override);
+    EXPECT_TRUE(shown.tint->ApproximatelyEquals(c.tint));
+    if (auto* picture = dynamic_cast<ui::Image*>(&shown)) {
+      EXPECT_EQ(picture->overrideSprite, c.override);
+    }
   }
 }
 
@@ -574,6 +638,39 @@ TEST_F(Gallery, KeysMoveTheFocusBetweenInteractableSelectables) {
   Key("right");
   EXPECT_EQ(g.slider->value(), 41) << "left and right change a focused slider";
   EXPECT_EQ(Focused(), "Slider");
+}
+
+TEST_F(Gallery, AFocusFrameShowsWhereTheFocusIsWhileThePlayerIsOnTheKeys) {
+  FocusOutline::AddTo(g.button->gameObject(), nullptr);
+  FocusOutline::AddTo(g.toggle->gameObject(), nullptr);
+  backend.RunFrames(engine, 1);
+  // Whether every edge of the frame around a widget shows.
+  auto framed = [](const Component& widget) {
+    const auto* outline = widget.gameObject().GetComponentInChildren<FocusOutline>(true);
+    bool all = true;
+    for (const GameObject* edge : outline->gameObject().transform().children()) all = all && edge->activeSelf();
+    return all;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    bool buttonFramed, toggleFramed;
+  };
+  const Step steps[] = {
+      {"nothing focused yet", [] {}, false, false},
+      {"the game focuses the button", [&] { g.button->Select(); }, true, false},
+      {"a click on the toggle", [&] { Click(*g.toggle); }, false, false},
+      {"the first key after it", [&] { Key("right"); }, false, true},
+      {"the game moves the focus back", [&] { g.button->Select(); }, true, false},
+      {"a click on nothing", [&] { Click({2, 2}); }, false, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.act();
+    backend.RunFrames(engine, 1);
+    EXPECT_EQ(framed(*g.button), s.buttonFramed);
+    EXPECT_EQ(framed(*g.toggle), s.toggleFramed);
+  }
 }
 
 TEST_F(Gallery, CanvasDrawsParentsBeforeChildrenAndTheOpenListOnTop) {
