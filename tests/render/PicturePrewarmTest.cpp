@@ -287,6 +287,33 @@ TEST_F(AheadBudget, APictureNoFrameDrewHoldsWhatTheSizeLastAskedForNeeds) {
   EXPECT_GE(cache.AheadBytesInUse(), 3 * perPicture) << "made at the smaller of the two sizes";
 }
 
+// A large picture (with a quick stand-in of its own) does not push out small ones no frame
+// drew, unless it is the art of the scene the screen fades to: that goes first.
+struct LargeAsk {
+  const char* name;
+  bool nextScene;
+  std::size_t stillWaiting;
+};
+
+void PrintTo(const LargeAsk& a, std::ostream* os) { *os << a.name; }
+
+class AheadBudgetForALargePicture : public AheadBudget, public ::testing::WithParamInterface<LargeAsk> {};
+
+TEST_P(AheadBudgetForALargePicture, WaitsBehindSmallOnesUnlessItIsTheNextScenes) {
+  SdlTextureCache cache(target.renderer(), 48u << 20, 3 * perPicture);
+  cache.Prewarm(Asks({buttons[0], buttons[1], buttons[2]}));
+  Settle(cache);
+  ASSERT_EQ(cache.TextureCount(), 3u);
+  auto backdrop = Sprite::Load(kArt + "/background/feeding.svg");
+  cache.Prewarm({{backdrop.get(), 1280, 720}}, GetParam().nextScene);
+  Settle(cache);
+  EXPECT_EQ(cache.PicturesAheadInMaking(), GetParam().stillWaiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Asks, AheadBudgetForALargePicture,
+                         ::testing::Values(LargeAsk{"ForAWindowLater", false, 1u}, LargeAsk{"ForTheNextScene", true, 3u}),
+                         [](const ::testing::TestParamInfo<LargeAsk>& info) { return info.param.name; });
+
 // A bare engine is in scene -1.
 TEST(PictureWarmup, AsksMadeBeforeASceneIsFirstPaintedReachThePainterAfterThatFrame) {
   Engine engine;
