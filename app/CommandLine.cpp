@@ -10,8 +10,7 @@ CommandLine::CommandLine() {
   app.set_version_flag("--version", VersionLine(), "Print the game's version and exit");
   app.add_flag("--headless", run.headless, "Run without a window, on a simulated 60 Hz clock (needs --seconds)");
   app.add_option("--seconds", run.seconds, "Run this many seconds of game time, then quit as a player closing the app would")
-      ->check(FiniteNumber)
-      ->check(CLI::NonNegativeNumber);
+      ->check(FiniteNonNegativeNumber);
   app.add_option("--scene", run.scene, "Start in this scene by build index (0 main menu, 1 main scene, 4 prototypes)")
       ->check(CLI::Range(0, 4));
   app.add_option("--data-dir", run.dataDir, "Folder for the save file and the settings (default: the per-user data folder)")

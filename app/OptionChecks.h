@@ -7,16 +7,18 @@
 #include <cstdint>
 #include <string>
 
-// A number that is finite: "nan", "inf" and values too large for a double are refused, as a
-// run limit of either would never end. Put it before range checks, which let nan through.
-inline const CLI::Validator FiniteNumber(
+// A length of time: a finite number from 0 up. "nan", "inf" and values too large for a double
+// are refused, as a run limit of either would never end, and the refusal names the value in a
+// short line (the library's own range check would spell out the largest double).
+inline const CLI::Validator FiniteNonNegativeNumber(
     [](std::string& text) -> std::string {
       double value = 0;
       if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value))
         return "needs a finite number, not \"" + text + "\"";
+      if (value < 0) return "needs a number from 0 up, not \"" + text + "\"";
       return {};
     },
-    "FINITE");
+    "SECONDS");
 
 // Text that is not empty: an empty folder name is refused rather than read as "the default".
 inline const CLI::Validator NonEmptyText([](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; },

@@ -26,7 +26,9 @@ void SaveWriter::Wait() {
 }
 
 std::vector<std::string> SaveWriter::TakeFailures() {
+  if (!hasFailures_.load(std::memory_order_acquire)) return {};
   std::lock_guard lock(mutex_);
+  hasFailures_.store(false, std::memory_order_relaxed);
   return std::exchange(failures_, {});
 }
 
@@ -52,7 +54,10 @@ void SaveWriter::Run(std::stop_token stop) {
     }
     lock.lock();
     running_ = false;
-    if (failure) failures_.push_back(std::move(*failure));
+    if (failure) {
+      failures_.push_back(std::move(*failure));
+      hasFailures_.store(true, std::memory_order_release);
+    }
     if (!waiting_) done_.notify_all();
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,8 @@ class SaveWriter {
   void Hand(Job job);
   // Returns once every write handed over so far has finished.
   void Wait();
-  // The failures of the writes finished since the last call, oldest first.
+  // The failures of the writes finished since the last call, oldest first. Asked every
+  // frame, so with none to take it reads one flag and takes no lock.
   std::vector<std::string> TakeFailures();
   // Writes handed over that have not finished yet.
   bool Busy() const;
@@ -41,5 +43,6 @@ class SaveWriter {
   std::optional<Job> waiting_;
   bool running_ = false;  // the worker is inside a job
   std::vector<std::string> failures_;
+  std::atomic<bool> hasFailures_ = false;  // failures_ is not empty; written under mutex_
   std::jthread thread_;  // last: it starts once the members it reads exist
 };

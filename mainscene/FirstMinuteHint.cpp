@@ -88,7 +88,7 @@ void FirstMinuteHint::Update() {
   if (target) Place(*target);
 }
 
-std::optional<FirstMinuteHint::Spot> FirstMinuteHint::Target() const {
+std::optional<FirstMinuteHint::Spot> FirstMinuteHint::Target() {
   GameManager* gm = GameManager::Instance();
   if (!gm || gm->IsTransitioning() || gm->IsBlackingOut() || gm->IsMinigameActive()) return std::nullopt;
   switch (step_) {
@@ -110,18 +110,18 @@ std::optional<FirstMinuteHint::Spot> FirstMinuteHint::Target() const {
 }
 
 // The first roaming cat, which is the starter cat in a new game.
-std::optional<FirstMinuteHint::Spot> FirstMinuteHint::CatTarget() const {
+std::optional<FirstMinuteHint::Spot> FirstMinuteHint::CatTarget() {
   GameManager* gm = GameManager::Instance();
-  engine::Camera* camera = engine::Camera::main();
-  engine::ui::Canvas* canvas = paw ? paw->rootCanvas() : nullptr;
-  if (!gm || !camera || !canvas) return std::nullopt;
-  auto onCanvas = [&](engine::Vector3 world) {
-    return canvas->ScreenToCanvasPoint(camera->WorldToScreenPoint(world).xy());
-  };
+  if (!gm || !paw || !room_.Read(paw->rootCanvas())) return std::nullopt;
   for (auto& go : gm->activeCats) {
     if (!go || !go->activeInHierarchy()) continue;
     const engine::Vector3 feet = go->transform().position();
-    return Spot{onCanvas(feet + catCentre), onCanvas(feet + catHead), catRingSize};
+    if (room_.Moved() || spotCat_.get() != go.get() || !(feet == spotFeet_)) {
+      spotCat_ = go;
+      spotFeet_ = feet;
+      catSpot_ = Spot{room_.ToCanvas(feet + catCentre), room_.ToCanvas(feet + catHead), catRingSize};
+    }
+    return Spot{catSpot_.centre, catSpot_.pressAt, catRingSize};
   }
   return std::nullopt;
 }
@@ -161,4 +161,5 @@ void FirstMinuteHint::VisitRefs(engine::RefVisitor& v) {
   v(trayTab);
   v(sliderMenu);
   v(ringImage_);
+  v(spotCat_);
 }

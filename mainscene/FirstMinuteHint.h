@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "mainscene/RoomOnCanvas.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
@@ -62,8 +63,8 @@ class FirstMinuteHint : public engine::Behaviour<FirstMinuteHint> {
     float ringSize = 0;
   };
   // Where the hint should be now; none when it should hide.
-  std::optional<Spot> Target() const;
-  std::optional<Spot> CatTarget() const;
+  std::optional<Spot> Target();
+  std::optional<Spot> CatTarget();
   // A button: the ring round it, the paw on its top edge, clear of its label.
   std::optional<Spot> ButtonTarget(const engine::ui::RectTransform& button) const;
   void Place(const Spot& spot);
@@ -72,4 +73,10 @@ class FirstMinuteHint : public engine::Behaviour<FirstMinuteHint> {
 
   Step step_ = Step::Done;
   engine::Ref<engine::ui::Image> ringImage_;  // the ring's, found when first placed
+  // The cat's spot as last worked out, kept while that cat stands where it stood and the
+  // camera shows the room as it did.
+  RoomOnCanvas room_;
+  engine::Ref<engine::GameObject> spotCat_;
+  engine::Vector3 spotFeet_;
+  Spot catSpot_;
 };

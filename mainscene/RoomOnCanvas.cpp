@@ -22,7 +22,9 @@ bool RoomOnCanvas::Read(const engine::ui::Canvas* canvas) {
   moved_ = !camera_ || now != view_;
   camera_ = camera;
   canvas_ = canvas;
-  view_ = now;
+  // Copied only when it changed: copying the view just put together costs more, at every
+  // read, than comparing it does.
+  if (moved_) view_ = now;
   return true;
 }
 

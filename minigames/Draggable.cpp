@@ -70,8 +70,8 @@ void Draggable::Contact(engine::Collider2D& other) {
   }
   FeedingMinigameManager* manager = FeedingMinigameManager::Instance();
   Food* food = gameObject().GetComponent<Food>();
-  if (!manager || !food) {
-    movementDestination = returnPosition;  // nothing here can take it: home it goes
+  if (!manager || !food || !manager->IsTakingFood()) {
+    movementDestination = returnPosition;  // nothing here takes it now: home it goes
     return;
   }
   const FoodType type = food->GetFoodType();

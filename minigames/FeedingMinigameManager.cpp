@@ -56,6 +56,7 @@ void FeedingMinigameManager::CorrectFoodDelivered(FoodType draggedFoodType) {
     audio->PlaySuccessSound();
   }
   isCatHappy = true;
+  hasEaten_ = true;
   if (FoodDeposit* deposit = foodDeposit.get()) deposit->SetExpressionSprite(true, draggedFoodType);
   if (wantedFoodItemIndex >= 0 && wantedFoodItemIndex < static_cast<int>(foodObjects.size())) {
     auto it = foodObjects.begin() + wantedFoodItemIndex;

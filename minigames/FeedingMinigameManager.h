@@ -39,6 +39,10 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager>,
   static FeedingMinigameManager* Instance() { return _instance.get(); }
 
   bool CheckValidFood(FoodType foodType) const { return foodType == wantedFoodType; }
+  // Whether a food reaching the cat now is answered. A cat that sulks, eats, has eaten or is
+  // being left is busy: a second food that arrives then (one carried by key while the mouse
+  // dropped another) goes home unanswered.
+  bool IsTakingFood() const { return !isCatMad && !isCatHappy && !hasEaten_ && !isLeaving && !isBlackingOut; }
   void CorrectFoodDelivered(FoodType draggedFoodType);
   void IncorrectFoodDelivered(FoodType draggedFoodType);
   void DisableDragControls();
@@ -56,6 +60,7 @@ class FeedingMinigameManager : public engine::Behaviour<FeedingMinigameManager>,
   engine::Task EnableGreenCheck();
 
   static inline engine::Ref<FeedingMinigameManager> _instance;
+  bool hasEaten_ = false;  // the wanted food was taken; the game is ending
   // From the right food to the room the game takes no input (it goes with the scene).
   engine::InputGate::Hold endingQuiet_;
 };

@@ -6,6 +6,7 @@
 #include "minigames/DragController.h"
 #include "minigames/Draggable.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/input/InputAction.h"
 
 namespace {
@@ -32,7 +33,12 @@ void FoodPicker::Update() {
     if (ring) ring->SetActive(false);
     return;
   }
-  bool back = Pressed(previous) || Pressed(up), forward = Pressed(next) || Pressed(down), go = Pressed(confirm);
+  // Tab walks the foods as it walks a window's controls, Shift+Tab the other way.
+  const bool tab = engine::Input::GetKeyDown("tab");
+  const bool shift = engine::Input::GetKey("left shift") || engine::Input::GetKey("right shift");
+  bool back = Pressed(previous) || Pressed(up) || (tab && shift);
+  bool forward = Pressed(next) || Pressed(down) || (tab && !shift);
+  bool go = Pressed(confirm);
   if (!back && !forward && !go) {
     if (shown_) ShowRing();
     return;

@@ -7,8 +7,8 @@
 
 class Draggable;
 
-// The feeding game by keyboard or controller: left and right (up and down too) pick a food
-// on the counter, shown by a ring under it; confirm carries the picked food to the cat as a
+// The feeding game by keyboard or controller: left and right (up and down, Tab and Shift+Tab
+// too) pick a food on the counter, shown by a ring under it; confirm carries the picked food to the cat as a
 // hand would and lets go of it there, so the cat takes or refuses it exactly as a dropped
 // food. Like a focus frame, the ring shows from the first key on, and that first key only
 // shows it. It acts only while the pointer's drag input does (not while the cat eats or

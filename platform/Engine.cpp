@@ -126,6 +126,7 @@ void Engine::Destroy(GameObject& go) {
   // before the frame ends is still freed. One freed with its parent first is then skipped.
   std::function<void(GameObject&)> mark = [&](GameObject& g) {
     g.destroyed_ = true;
+    for (auto& c : g.components_) TickingChanged(*c);
     pendingDestroy_.emplace_back(g);
     for (GameObject* child : g.transform().children())
       if (!child->destroyed_) mark(*child);
@@ -246,12 +247,16 @@ void Engine::DoSceneLoad(int buildIndex) {
 
 // ---------------- the frame ----------------
 
-bool Engine::Ticks(const Component& c) { return c.started_ && c.enabled_ && !c.resting_ && !c.destroyed_; }
+bool Engine::Ticks(const Component& c) {
+  return c.started_ && c.enabled_ && !c.resting_ && !c.destroyed_ && !c.owner_->destroyed_ &&
+         c.owner_->activeInHierarchy_;
+}
 
 bool Engine::BySequence(const Component* c, std::uint64_t seq) { return c->sequence_ < seq; }
 bool Engine::BeforeSequence(std::uint64_t seq, const Component* c) { return seq < c->sequence_; }
 
 void Engine::TickingChanged(Component& c) {
+  c.ticking_ = Ticks(c);
   TickingChanged(updateList_, c);
   TickingChanged(fixedUpdateList_, c);
 }
@@ -259,13 +264,13 @@ void Engine::TickingChanged(Component& c) {
 void Engine::TickingChanged(TickList& list, Component& c) {
   if (!(c.*list.hasHook)) return;
   bool& listed = c.*list.listed;
-  if (!Ticks(c)) {
+  if (!c.ticking_) {
     if (listed) ++list.stale;
     return;
   }
   if (listed) return;
-  auto at = std::upper_bound(list.members.begin(), list.members.end(), c.sequence_, BeforeSequence);
-  list.members.insert(at, &c);
+  auto at = std::upper_bound(list.members.begin(), list.members.end(), c.sequence_, BeforeEntry);
+  list.members.insert(at, TickEntry{c.sequence_, &c});
   listed = true;
   ++list.version;
 }
@@ -273,15 +278,15 @@ void Engine::TickingChanged(TickList& list, Component& c) {
 void Engine::Unlist(TickList& list, Component& c) {
   bool& listed = c.*list.listed;
   if (!listed) return;
-  auto at = std::lower_bound(list.members.begin(), list.members.end(), c.sequence_, BySequence);
-  if (at != list.members.end() && *at == &c) list.members.erase(at);
+  auto at = std::lower_bound(list.members.begin(), list.members.end(), c.sequence_, EntryBefore);
+  if (at != list.members.end() && at->component == &c) list.members.erase(at);
   listed = false;
 }
 
 void Engine::Compact(TickList& list) {
-  std::erase_if(list.members, [&](Component* c) {
-    if (Ticks(*c)) return false;
-    c->*list.listed = false;
+  std::erase_if(list.members, [&](const TickEntry& e) {
+    if (e.component->ticking_) return false;
+    e.component->*list.listed = false;
     return true;
   });
   list.stale = 0;
@@ -296,16 +301,15 @@ void Engine::ForEachLiveComponent(TickList& list, F&& f) {
   const std::uint64_t end = nextSequence_;
   std::size_t i = 0;
   while (i < list.members.size()) {
-    Component* c = list.members[i];
-    const std::uint64_t seq = c->sequence_;
+    const auto [seq, c] = list.members[i];
     if (seq >= end) break;
     // Nothing is freed during a pass, so every entry is still allocated.
-    if (Ticks(*c) && !c->owner_->destroyed_ && c->owner_->activeInHierarchy()) {
+    if (c->ticking_) {
       const std::uint64_t version = list.version;
       f(*c);
       if (version != list.version) {  // an insertion moved the entries: find our place again
         i = static_cast<std::size_t>(
-            std::upper_bound(list.members.begin(), list.members.end(), seq, BeforeSequence) - list.members.begin());
+            std::upper_bound(list.members.begin(), list.members.end(), seq, BeforeEntry) - list.members.begin());
         continue;
       }
     }

@@ -200,26 +200,35 @@ class Engine {
   bool NotifyGone(Component& c);
   void DoSceneLoad(int buildIndex);
   // The components a frame tick may call, in registration order: started, enabled, not
-  // resting, not destroyed, of a class that overrides the tick. Stored cats hold many
-  // disabled and resting components, so the ticks walk these rather than every component.
-  // An entry that stopped ticking stays until the list is compacted between passes; a pass
-  // checks each entry's flags anyway.
+  // resting, not destroyed, on an active object that is not destroyed, of a class that
+  // overrides the tick. Stored cats hold many disabled and resting components, so the ticks
+  // walk these rather than every component. An entry that stopped ticking stays until the
+  // list is compacted between passes; a pass checks each entry's `ticking_` anyway. Each
+  // entry holds its component's sequence, so the walk reads a component only when it ticks.
+  struct TickEntry {
+    std::uint64_t sequence;
+    Component* component;
+  };
   struct TickList {
     bool Component::*hasHook;
     bool Component::*listed;
-    std::vector<Component*> members;
+    std::vector<TickEntry> members;
     std::size_t stale = 0;      // entries that may no longer tick
     std::uint64_t version = 0;  // bumped on every insertion
   };
   template <class F>
   void ForEachLiveComponent(TickList& list, F&& f);
   static bool Ticks(const Component& c);
+  // Works out `c.ticking_` again and lists or unlists it: called by everything that changes
+  // what Ticks reads, the owner's active and destroyed flags included.
   void TickingChanged(Component& c);
   static void TickingChanged(TickList& list, Component& c);
   static void Unlist(TickList& list, Component& c);
   static void Compact(TickList& list);
   static bool BySequence(const Component* c, std::uint64_t seq);
   static bool BeforeSequence(std::uint64_t seq, const Component* c);
+  static bool EntryBefore(const TickEntry& e, std::uint64_t seq) { return e.sequence < seq; }
+  static bool BeforeEntry(std::uint64_t seq, const TickEntry& e) { return seq < e.sequence; }
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every component, in creation order

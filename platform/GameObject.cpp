@@ -45,15 +45,13 @@ void Component::StopAllCoroutines() { owner_->engine().StopTasks(*this); }
 
 // ---------------- Transform ----------------
 
-Vector3 Transform::position() const {
-  if (!parent_) return localPosition;
+Vector3 Transform::PositionUnderParent() const {
   Vector3 pp = parent_->transform().position();
   Vector3 ps = parent_->transform().lossyScale();
   return {pp.x + localPosition.x * ps.x, pp.y + localPosition.y * ps.y, pp.z + localPosition.z * ps.z};
 }
 
-Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale;
+Vector3 Transform::LossyScaleUnderParent() const {
   Vector3 ps = parent_->transform().lossyScale();
   return {ps.x * localScale.x, ps.y * localScale.y, ps.z * localScale.z};
 }
@@ -116,6 +114,7 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // the children's depend only on this one
   activeInHierarchy_ = now;
+  for (auto& c : components_) engine_->TickingChanged(*c);
   for (GameObject* child : transform_.children_) child->RefreshActiveInHierarchy();
 }
 

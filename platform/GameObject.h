@@ -90,6 +90,7 @@ class Component : public Object {
   bool hasUpdate_ = true;
   bool hasFixedUpdate_ = true;
   std::uint64_t sequence_ = 0;  // registration order in the engine
+  bool ticking_ = false;        // what Engine::Ticks last answered for it
   bool inUpdateList_ = false;   // held in the engine's lists of ticking components
   bool inFixedUpdateList_ = false;
 };
@@ -145,16 +146,19 @@ class Transform {
   Vector3 localPosition;
   Vector3 localScale{1, 1, 1};
 
-  Vector3 position() const;
+  // A root object's are its local ones, answered without a call: most objects are roots.
+  Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition; }
   void SetPosition(Vector3 world);
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return parent_ ? LossyScaleUnderParent() : localScale; }
 
  private:
   friend class GameObject;
   friend class Engine;
+  Vector3 PositionUnderParent() const;
+  Vector3 LossyScaleUnderParent() const;
   GameObject* self_ = nullptr;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -277,7 +277,9 @@ def away_card():
                       % (band, w - 37, w - 3, w - 3, w - 3, band), fill=sky, stroke=RIM, stroke_width=4))
     items.append(path("M3,%d L%d,%d" % (band, w - 3, band), **stroke_only(RIM, 4)))
     items.append(path(crescent((w - 92, 60), 32, (w - 76, 50), 28), fill="#FFF1B8"))
-    for x, y, s in ((70, 34, 7), (150, 76, 5), (230, 30, 6), (330, 82, 5), (420, 40, 7), (w - 170, 92, 5)):
+    # The sparkles keep to the band's ends: the title and the time away are written across
+    # its middle (the bold title from about x 77 to 482), the moon at its right.
+    for x, y, s in ((24, 32, 5), (52, 58, 5), (502, 22, 5), (500, 102, 5), (w - 28, 30, 5), (w - 36, 100, 6)):
         items.append(art.fx_sparkle(x, y, s, colour="#FFF1B8"))
     # "z z z" drawn as strokes, drifting up from the lower left
     for i, (x, y, s) in enumerate(((40, 104, 9), (60, 88, 11), (84, 70, 13))):

@@ -60,8 +60,10 @@ engine::AnimatorControllerRef TrayController() {
   return controller;
 }
 
-// A tray button: a badge and its caption; the plate behind them marks the current choice.
-Button& TrayButton(GameObject& panel, const char* name, engine::SpriteRef icon, const char* caption, float top) {
+// A tray button: a badge and its caption; the plate behind them marks the current choice,
+// and the focus frame every window's controls use shows where the keyboard is.
+Button& TrayButton(GameObject& panel, const InterfaceArt& art, const char* name, engine::SpriteRef icon,
+                   const char* caption, float top) {
   engine::ui::Image& plate = WidgetKit::Picture(panel, name, nullptr, {{0.5f, 1}, {0, -top}, {152, 100}, {0.5f, 1}});
   plate.color = Palette::kTrayPlate;
   Button& button = plate.gameObject().AddComponent<Button>();
@@ -77,6 +79,7 @@ Button& TrayButton(GameObject& panel, const char* name, engine::SpriteRef icon, 
   engine::ui::Text& label =
       WidgetKit::Label(plate.gameObject(), "Label", caption, 21, {{0.5f, 0}, {0, 4}, {150, 30}, {0.5f, 0}});
   label.bold = true;
+  WidgetKit::AddFocusFrame(plate.gameObject(), art);
   return button;
 }
 
@@ -100,11 +103,11 @@ void BuildSliderMenuWindow(engine::Engine&, const GameContent& content, MainScen
   menu.panelAnimator = animator;
   menu.rehomeManager = windows.rehomeManager;
   menu.idHandler = windows.idHandler;
-  menu.homeButton = TrayButton(panel, "HomeButton", art.iconHome, "Home", 22);
-  menu.discoverButton = TrayButton(panel, "DiscoverButton", art.iconDiscover, "Discover", 130);
-  menu.storageButton = TrayButton(panel, "StorageButton", art.iconStorage, "Storage", 238);
-  menu.idButton = TrayButton(panel, "IDButton", art.iconIdCard, "My ID", 346);
-  menu.settingsButton = TrayButton(panel, "SettingsButton", art.iconSettings, "Settings", 454);
+  menu.homeButton = TrayButton(panel, art, "HomeButton", art.iconHome, "Home", 22);
+  menu.discoverButton = TrayButton(panel, art, "DiscoverButton", art.iconDiscover, "Discover", 130);
+  menu.storageButton = TrayButton(panel, art, "StorageButton", art.iconStorage, "Storage", 238);
+  menu.idButton = TrayButton(panel, art, "IDButton", art.iconIdCard, "My ID", 346);
+  menu.settingsButton = TrayButton(panel, art, "SettingsButton", art.iconSettings, "Settings", 454);
   for (GameObject* window : {windows.discover, windows.storage, windows.idPage, windows.settings, windows.rehomeBoard,
                              windows.history, windows.collectionBook})
     if (window) menu.displayWindows.emplace_back(window);

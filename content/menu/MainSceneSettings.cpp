@@ -27,11 +27,14 @@ void BindSideTrayKey(engine::Engine& e, MainSceneWindows& windows) {
   trigger.action = engine::input::InputActionReference(input->actions, GameInput::kOpenSideTray);
   engine::Ref<SliderMenu> tray(windows.sliderMenu);
   engine::Ref<engine::ui::PanelStack> panels(windows.panels);
-  trigger.when = [tray, panels] {
+  // The key acts where a tap on the tray's tab does: over the room, over the tray itself and
+  // over a cat's pop-up, which leaves the tab in reach; not over a window that dims the room.
+  engine::Ref<engine::GameObject> popUp(windows.popUp);
+  trigger.when = [tray, panels, popUp] {
     if (!tray) return false;
     if (!panels) return true;
     engine::GameObject* top = panels->Topmost();
-    return !top || top == &tray->gameObject();
+    return !top || top == &tray->gameObject() || (popUp && top == popUp.get());
   };
   trigger.performed = [tray] {
     if (tray) tray->ToggleSideDisplay();

@@ -126,18 +126,44 @@ struct PhysicsWorld::Impl {
     for (const std::unique_ptr<Body>& b : bodies) b->rigidbody = ActiveRigidbody(*b->object);
   }
 
-  // Steps the world, unless the step could change nothing. With only static bodies there are
+  // Steps the world, or does only what the step would. With only static bodies there are
   // no contacts (a contact needs a dynamic body) and nothing to move; what such a step still
-  // does is take in what changed in the broad phase since the last one. So when nothing did,
-  // and the step is as long as the last, skipping it leaves the world exactly as stepping
-  // would, at none of the step's cost (Box2D times every phase of a step).
+  // does is take in the fixtures moved in the broad phase since the last one. So when the
+  // step is as long as the last (it would scale the next step's warm start), taking in the
+  // moves is all a step would do, at a fraction of its cost: Box2D times every phase of a
+  // step.
   void Step(float dt) {
     bool onlyStatic = std::all_of(bodies.begin(), bodies.end(),
                                   [](const std::unique_ptr<Body>& b) { return b->body->GetType() == b2_staticBody; });
-    if (onlyStatic && !changedSinceStep && dt == lastStepLength) return;
+    if (onlyStatic && dt == lastStepLength) {
+      TakeInMoves();
+      return;
+    }
     world.Step(dt, kVelocityIterations, kPositionIterations);
     changedSinceStep = false;
     lastStepLength = dt;
+  }
+
+  // Pairs the fixtures moved in the broad phase since the last step, as a step begins by
+  // doing; in a world of static bodies it drops every pair, as no two of them touch.
+  void TakeInMoves() {
+    // The world is ours and not const; Box2D hands its contact manager out read-only.
+    if (changedSinceStep) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+    changedSinceStep = false;
+  }
+
+  // Whether the world holds still through a step: every body static and to stay static (no
+  // rigidbody of another kind waits to be synced), and no trigger contact open or waiting to
+  // be reported. Nothing then touches or moves, so a step has nothing to do but take in the
+  // moves; where the colliders now stand reaches the world at the next query (each syncs
+  // first) or at the first step with something in motion. A room whose static cats walk
+  // steps this way, without reading every body's object each step.
+  bool HoldsStill() {
+    FindRigidbodies();
+    if (!touching.empty() || !endedByRemoval.empty()) return false;
+    return std::all_of(bodies.begin(), bodies.end(), [](const std::unique_ptr<Body>& b) {
+      return b->body->GetType() == b2_staticBody && (!b->rigidbody || b->rigidbody->bodyType == RigidbodyType2D::Static);
+    });
   }
 
   bool LayersCollide(int a, int b) const {
@@ -490,6 +516,10 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerM
 }
 
 void PhysicsWorld::FixedStep(Engine&, float dt) {
+  if (impl_->HoldsStill() && dt == impl_->lastStepLength) {
+    impl_->TakeInMoves();
+    return;
+  }
   impl_->Sync();
   impl_->Step(dt);
   impl_->WriteBack();

@@ -1,14 +1,14 @@
 #include "platform/render/AnimatorController.h"
 
-#include <cmath>
-
 namespace engine {
 
 std::size_t AnimationClip::FrameAt(float seconds) const {
   if (frames.empty()) return 0;
   std::size_t n = frames.size();
   if (fps <= 0 || seconds <= 0) return 0;
-  auto index = static_cast<std::size_t>(std::floor(seconds * fps));
+  // Both are above zero here, so the cast rounds down as floor would, at a fraction of a
+  // call's cost: every animator asks this every frame.
+  auto index = static_cast<std::size_t>(seconds * fps);
   return loop ? index % n : (index < n ? index : n - 1);
 }
 

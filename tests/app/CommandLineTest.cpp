@@ -76,6 +76,25 @@ TEST(CommandLineTest, BadArgumentsGetOneLineAndExitCodeTwo) {
   }
 }
 
+TEST(CommandLineTest, AnOutOfRangeNumberIsRefusedInAShortLineThatNamesTheValue) {
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--headless --seconds -1", "\"-1\""},
+      {"--headless --seconds -0.5", "\"-0.5\""},
+      {"--scene 9", "9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    CommandResult r = RunCatfoster(c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(CountLines(r.out), 1) << r.out;
+    EXPECT_LT(r.out.size(), 120u) << "a line a player can read:\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+}
+
 TEST(CommandLineTest, HeadlessRunSimulatesAndSavesOnTheWayOut) {
   TempDir dir;
   CommandResult r = RunCatfoster("--headless --scene 1 --seconds 90 --seed 7 --data-dir " + dir.path());

@@ -2,6 +2,7 @@
 // long the player was gone and what each roaming cat lost, when the time away changed a stat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "core/SceneObjectNames.h"
 #include "mainscene/AwayCard.h"
 #include "platform/Clock.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/MinigameFixture.h"
 
@@ -119,6 +122,38 @@ TEST_F(AwayCardTest, ThreeHoursLaterTheCardSaysWhatEachRoamingCatLost) {
   // 10800 s: 300 falls of fullness and 360 of fun; Mochi's 80 and 90 leave 490 for its bond.
   // Bun was stored and lost nothing, so it has no line.
   EXPECT_EQ(Line("Cats"), "Mochi: -80 fullness, -60 bond, -90 fun\nPip: -100 fullness, -100 bond, -100 fun");
+}
+
+// The night band's sparkles keep clear of the words written on it: none of their gold rim
+// lies among the letters of the title or of the time away, at the card's longest times.
+TEST_F(AwayCardTest, TheBandsSparklesKeepClearOfItsWords) {
+  backend.EnableDrawing(true);
+  LoadSaveLater({{"Mochi", 60, 80, 90, true}}, 23 * kHour + 59 * kMinute);
+  Frames(60);  // the card has faded in
+  engine::Image picture = backend.LastFrame();
+  engine::GameObject* card = Shown(sceneobject::kAwayCard);
+  ASSERT_NE(card, nullptr);
+  const auto letter = [](engine::Color c) { return c.r > 0.93f && c.g > 0.9f && c.b > 0.8f; };
+  const auto gold = [](engine::Color c) { return c.r > 0.8f && c.g > 0.5f && c.g < 0.75f && c.b < 0.3f; };
+  for (auto* text : card->GetComponentsInChildren<engine::ui::Text>()) {
+    const std::string name = text->gameObject().name;
+    if (name != "Title" && name != "TimeAway") continue;
+    SCOPED_TRACE(name + ": " + text->text);
+    auto* rect = text->gameObject().GetComponent<engine::ui::RectTransform>();
+    const engine::Rect r = rect->canvasRect();
+    const engine::Vector2 low = rect->rootCanvas()->CanvasToScreenPoint({r.x, r.y});
+    const engine::Vector2 high = rect->rootCanvas()->CanvasToScreenPoint({r.x + r.width, r.y + r.height});
+    // The letters' extent, then any gold among them (a few pixels around them included).
+    int left = picture.width, right = -1;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+      for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+        if (letter(picture.AtScreen(x, y))) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_LT(left, right) << "no letters drawn";
+    int goldPixels = 0;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+      for (int x = left - 6; x <= right + 6; ++x) goldPixels += gold(picture.AtScreen(x, y)) ? 1 : 0;
+    EXPECT_EQ(goldPixels, 0) << "a sparkle lies among the letters";
+  }
 }
 
 TEST_F(AwayCardTest, TwentyMinutesLaterTheBondIsLeftOut) {

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/CatAI.h"
 #include "core/SaveSystem.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/FirstMinuteHint.h"
+#include "platform/Camera.h"
 #include "platform/Settings.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/MinigameFixture.h"
@@ -92,6 +94,39 @@ TEST_F(FirstMinuteTest, ThePawFollowsTheCatAsItWalks) {
   Frames(1);
   ExpectPawOnCat(loaf);
 }
+
+// The paw keeps its place over a cat that stands still while nothing else changes; a change
+// of what the camera shows moves the cat on the screen, and the paw goes with it.
+struct ViewChange {
+  const char* name;
+  void (*change)(engine::Camera&);
+};
+
+class FirstMinuteViewTest : public FirstMinuteTest, public ::testing::WithParamInterface<ViewChange> {};
+
+TEST_P(FirstMinuteViewTest, ThePawStaysOnAStillCatWhenTheViewChanges) {
+  Cat& loaf = NewGamePastTheTutorial();
+  loaf.gameObject().GetComponent<CatAI>()->SetEnabled(false);
+  PlaceCat(loaf, {-4, -1.5f, 0});  // well off the middle, which a zoom leaves in place
+  Frames(10);
+  ExpectPawOnCat(loaf);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  GetParam().change(*camera);
+  Frames(1);
+  ExpectPawOnCat(loaf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FirstMinuteViewTest,
+    ::testing::Values(ViewChange{"TheCameraPans",
+                                 [](engine::Camera& c) {
+                                   engine::Transform& t = c.gameObject().transform();
+                                   t.localPosition = t.localPosition + engine::Vector3{2.5f, 1, 0};
+                                 }},
+                      ViewChange{"TheCameraZoomsIn", [](engine::Camera& c) { c.orthographicSize *= 0.75f; }},
+                      ViewChange{"TheCameraZoomsOut", [](engine::Camera& c) { c.orthographicSize *= 3; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirstMinuteTest, TheTutorialOpensOnlyOnceInAGame) {
   Cat& loaf = NewGamePastTheTutorial();

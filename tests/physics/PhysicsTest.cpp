@@ -255,6 +255,56 @@ TEST_F(Physics, TriggerEnterAndExitReachBothObjectsOnceAfterTheStep) {
   EXPECT_EQ(targetLog.calls, (std::vector<std::string>{"enter:item", "exit:item"}));
 }
 
+// A contact needs a moving body: once the only one stops being one, the contact ends with
+// one exit on each side, and the world, static now, makes no new one.
+TEST_F(Physics, ATriggerContactEndsWhenItsMovingBodyStopsMoving) {
+  struct Case {
+    const char* name;
+    std::function<void(Engine&, Rigidbody2D&)> stop;
+  };
+  const Case cases[] = {
+      {"made static", [](Engine&, Rigidbody2D& body) { body.bodyType = RigidbodyType2D::Static; }},
+      {"disabled", [](Engine&, Rigidbody2D& body) { body.SetEnabled(false); }},
+      {"destroyed", [](Engine& e, Rigidbody2D& body) { e.Destroy(body); }},
+      // A query brings the world up to date at once, so it is all static before the step.
+      {"made static, then a query before the step",
+       [](Engine&, Rigidbody2D& body) {
+         body.bodyType = RigidbodyType2D::Static;
+         Physics2D::OverlapPoint({0, 0}, Physics2D::AllLayers);
+       }},
+      {"made static, a query, then its collider disabled before the step",
+       [](Engine&, Rigidbody2D& body) {
+         body.bodyType = RigidbodyType2D::Static;
+         Physics2D::OverlapPoint({0, 0}, Physics2D::AllLayers);
+         body.gameObject().GetComponent<BoxCollider2D>()->SetEnabled(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    HeadlessBackend b;
+    GameObject& target = e.CreateGameObject("target");
+    target.AddComponent<BoxCollider2D>();
+    auto& targetLog = target.AddComponent<TriggerLog>();
+    GameObject& item = e.CreateGameObject("item");
+    item.transform().localPosition = {0.3f, 0, 0};
+    item.AddComponent<BoxCollider2D>().isTrigger = true;
+    auto& body = item.AddComponent<Rigidbody2D>();
+    body.bodyType = RigidbodyType2D::Kinematic;
+    auto& itemLog = item.AddComponent<TriggerLog>();
+    b.RunFrames(e, 3);
+    ASSERT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target"}));
+    c.stop(e, body);
+    b.RunFrames(e, 3);
+    item.transform().localPosition = {5, 0, 0};
+    b.RunFrames(e, 3);
+    item.transform().localPosition = {0.3f, 0, 0};
+    b.RunFrames(e, 3);
+    EXPECT_EQ(itemLog.calls, (std::vector<std::string>{"enter:target", "exit:target"}));
+    EXPECT_EQ(targetLog.calls, (std::vector<std::string>{"enter:item", "exit:item"}));
+  }
+}
+
 TEST_F(Physics, IgnoredLayerPairsMakeNoContactUntilTheLayerChanges) {
   Physics2D::IgnoreLayerCollision(0, kDragging, true);
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(kDragging, 0)) << "the matrix is symmetric";
@@ -379,7 +429,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ball.AddComponent<Rigidbody2D>().gravityScale = 1;
                       return ball;
                     },
-                    {-5, 4.5f}, 0.05f}),
+                    {-5, 4.5f}, 0.05f},
+        // As a static cat walks the room: moved a little on every frame of a still world.
+        StartMoving{"ABallLandsOnAFloorThatKeptMovingWhileStill",
+                    [](Physics& p) -> GameObject& {
+                      GameObject& floor = *p.engine.Find("floor");
+                      for (int i = 1; i <= 30; ++i) {
+                        floor.transform().localPosition = {0.1f * i, 3.5f - 0.05f * i, 0};
+                        p.backend.RunFrames(p.engine, 1);
+                      }
+                      GameObject& ball = p.Circle("ball", {-5, 6, 0}, 0.5f);  // the floor's top: 2.5
+                      ball.AddComponent<Rigidbody2D>().gravityScale = 1;
+                      return ball;
+                    },
+                    {-5, 3.0f}, 0.05f}),
     [](const ::testing::TestParamInfo<StartMoving>& info) { return info.param.name; });
 
 TEST_F(Physics, APressCallsOnMouseDownOnTheColliderUnderThePointerUnlessOverTheInterface) {

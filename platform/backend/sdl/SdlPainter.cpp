@@ -25,14 +25,23 @@ void Modulate(SDL_Texture* t, Color c) {
   SDL_SetTextureAlphaMod(t, Channel(c.a));
 }
 
-// A still picture of fewer items is not worth a texture: copying it costs what painting does.
-constexpr std::size_t kMinStillItems = 2;
-// Composing costs about one frame's painting. A still picture that breaks within this many
-// frames saved less than it cost (sprites stepping through their animations now and then,
-// each in turn), so the painter then paints every item for kHoldOffFrames before it tries
-// again.
-constexpr long long kShortLivedFrames = 4;
-constexpr long long kHoldOffFrames = 30;
+// Pairing stops past this many changed items: the damage would then cover most of the
+// picture anyway, and the search grows with the square of it.
+constexpr std::size_t kMaxUnpairedItems = 256;
+// Past this share of the picture damaged, all of it is painted again (the same pixels, with
+// one walk over the items instead of one per rectangle).
+constexpr long long kMostOfThePicturePercent = 60;
+// Near the top of the frame (within this many items from the last), an item that changes
+// over this share of the picture or more is painted over the kept picture, with the items
+// after it, until they have kept still for kStillBeforeKeptFrames.
+constexpr std::size_t kMaxItemsPaintedOver = 64;
+constexpr long long kLargeChangePercent = 25;
+constexpr long long kStillBeforeKeptFrames = 180;
+// A stretched copy of a picture not used for this many frames is dropped.
+constexpr long long kStretchedKeptFrames = 120;
+// Output pixels added around an item's bounds: SDL rounds quads' float edges to pixels and
+// rotates pictures into a rectangle of its own.
+constexpr int kBoundsMargin = 2;
 
 bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool Same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
@@ -87,7 +96,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, Uint32 outputFormat)
 }
 
 SdlPainter::~SdlPainter() {
-  if (still_.target) SDL_DestroyTexture(still_.target);
+  if (kept_.target) SDL_DestroyTexture(kept_.target);
+  for (Stretch& s : stretched_) SDL_DestroyTexture(s.texture);
 }
 
 SDL_FPoint SdlPainter::ToScreen(const Placed& p, float lx, float ly) const {
@@ -108,7 +118,6 @@ void SdlPainter::Paint(const DrawList& list) {
 
 void SdlPainter::PaintFrame(const DrawList& list) {
   textures_.BeginFrame();
-  ++frames_;
   SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
   if (outW_ <= 0 || outH_ <= 0) return;
   aspect_ = list.view.aspect;
@@ -141,21 +150,23 @@ void SdlPainter::PaintFrame(const DrawList& list) {
   textures_.Prefetch(prefetch_);
 
   Frame frame{outW_, outH_, list.clearColor, list.view, list.canvasReferenceSize};
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  stillFrom_ = stillLayerOn_ ? PaintStillLayer(list, frame) : 0;
-  if (stillFrom_ == 0) PaintBackground(list);
-  SDL_RenderSetClipRect(renderer_, &clip_);
-  for (std::size_t i = stillFrom_; i < order_.size(); ++i) PaintItem(order_[i]);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (repaintsOnlyChanges_ && PaintKept(list, frame)) return;
+  itemsPainted_ = order_.size();
+  pixelsPainted_ = static_cast<long long>(outW_) * outH_;
+  PaintEverything(list, order_.size());
+}
 
-  if (stillLayerOn_) {  // assigned in place, so that the items' strings keep their buffers
-    previous_.resize(order_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-      previous_[i].item = *order_[i].item;
-      previous_[i].world = order_[i].world;
-    }
-    previousFrame_ = frame;
-  }
+void SdlPainter::PaintEverything(const DrawList& list, std::size_t count) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  PaintBackground(list);
+  PaintItems(0, count);
+}
+
+void SdlPainter::PaintItems(std::size_t from, std::size_t to) {
+  area_ = clip_;
+  SDL_RenderSetClipRect(renderer_, &area_);
+  for (std::size_t i = from; i < to; ++i) PaintItem(order_[i]);
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) { PrewarmPictures(pictures, false); }
@@ -229,22 +240,26 @@ void SdlPainter::PaintItem(const PaintOp& op) {
   // Items of a scrolling list show only inside their clip rectangle.
   bool clipped = item.kind == DrawItem::Kind::Text ? item.text.clipped : item.quad.clipped;
   if (clipped) {
-    const Rect& r = item.kind == DrawItem::Kind::Text ? item.text.clip : item.quad.clip;
-    float left = picture_.x + r.x * canvasScale_.x, right = picture_.x + (r.x + r.width) * canvasScale_.x;
-    float top = static_cast<float>(outH_) - (picture_.y + (r.y + r.height) * canvasScale_.y);
-    float bottom = static_cast<float>(outH_) - (picture_.y + r.y * canvasScale_.y);
-    SDL_Rect wanted{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
-    wanted.w = static_cast<int>(std::ceil(right)) - wanted.x;
-    wanted.h = static_cast<int>(std::ceil(bottom)) - wanted.y;
+    SDL_Rect wanted = CanvasClip(item.kind == DrawItem::Kind::Text ? item.text.clip : item.quad.clip);
     SDL_Rect inside;
-    if (!SDL_IntersectRect(&wanted, &clip_, &inside)) return;
+    if (!SDL_IntersectRect(&wanted, &area_, &inside)) return;
     SDL_RenderSetClipRect(renderer_, &inside);
   }
   if (item.kind == DrawItem::Kind::Text)
     DrawLabel(item.text);
   else
     DrawQuad(item.quad, PlaceCanvas(item.quad));
-  if (clipped) SDL_RenderSetClipRect(renderer_, &clip_);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &area_);
+}
+
+SDL_Rect SdlPainter::CanvasClip(const Rect& r) const {
+  float left = picture_.x + r.x * canvasScale_.x, right = picture_.x + (r.x + r.width) * canvasScale_.x;
+  float top = static_cast<float>(outH_) - (picture_.y + (r.y + r.height) * canvasScale_.y);
+  float bottom = static_cast<float>(outH_) - (picture_.y + r.y * canvasScale_.y);
+  SDL_Rect wanted{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+  wanted.w = static_cast<int>(std::ceil(right)) - wanted.x;
+  wanted.h = static_cast<int>(std::ceil(bottom)) - wanted.y;
+  return wanted;
 }
 
 SDL_Texture* SdlPainter::PictureFor(const PaintOp& op) {
@@ -257,67 +272,227 @@ SDL_Texture* SdlPainter::PictureFor(const PaintOp& op) {
   return textures_.Get(*q.sprite, p.w, p.h).texture;
 }
 
-std::size_t SdlPainter::PaintStillLayer(const DrawList& list, const Frame& frame) {
-  // How many items from the back paint as they did in the frame before.
-  std::size_t same = 0;
-  if (frame == previousFrame_)
-    while (same < order_.size() && same < previous_.size() && order_[same].world == previous_[same].world &&
-           SamePaint(*order_[same].item, previous_[same].item))
-      ++same;
-  // Whether the composed picture still shows this frame's first items. Asking each quad's
-  // picture also keeps the pictures it holds in use, and takes a sharper one as it arrives.
-  bool holds = still_.target && still_.frame == frame && still_.items.size() <= order_.size();
-  for (std::size_t i = 0; holds && i < still_.items.size(); ++i)
-    holds = order_[i].world == still_.items[i].world && SamePaint(*order_[i].item, still_.items[i].item) &&
-            PictureFor(order_[i]) == still_.pictures[i];
-  if (!holds && !still_.items.empty()) {
-    if (frames_ - still_.composedAt < kShortLivedFrames) holdOffUntil_ = frames_ + kHoldOffFrames;
-    still_.items.clear();
+void SdlPainter::TakeThisFramesItems() {
+  // Asking each quad's picture also keeps the pictures on screen in use, and takes a sharper
+  // one as it arrives.
+  next_.resize(order_.size());  // assigned in place, so that the items' strings keep their buffers
+  for (std::size_t j = 0; j < order_.size(); ++j) {
+    next_[j].item = *order_[j].item;
+    next_[j].world = order_[j].world;
   }
-  if (same >= kMinStillItems && same > still_.items.size() && frames_ >= holdOffUntil_)
-    ComposeStillLayer(list, frame, same);
-  if (still_.items.empty()) return 0;
-  SDL_SetTextureBlendMode(still_.target, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, still_.target, nullptr, nullptr);
-  return still_.items.size();
+  // Asked for at a larger size by a later item, a picture is made again: each quad's picture
+  // is the one it has once every item asked, which is the one it is painted with.
+  for (std::size_t j = 0; j < order_.size(); ++j) PictureFor(order_[j]);
+  for (std::size_t j = 0; j < order_.size(); ++j) {
+    next_[j].picture = PictureFor(order_[j]);
+    next_[j].pictureSize = {0, 0};
+    if (next_[j].picture) SDL_QueryTexture(next_[j].picture, nullptr, nullptr, &next_[j].pictureSize.x, &next_[j].pictureSize.y);
+  }
 }
 
-void SdlPainter::ComposeStillLayer(const DrawList& list, const Frame& frame, std::size_t count) {
-  const auto start = std::chrono::steady_clock::now();
-  ComposeInto(list, count);
-  still_.frame = frame;
-  still_.composedAt = frames_;
-  costs_.compose += SecondsSince(start);
+bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
+  if (!MakeKeptTarget()) return false;
+  TakeThisFramesItems();
+  damage_.Clear();
+  keptCount_ = order_.size();
+  bool everything = !kept_.valid || !(kept_.frame == frame) || !FindDamage();
+  if (everything) keptCount_ = order_.size();
+  const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
+  if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) everything = true;
+  if (everything)
+    for (std::size_t j = 0; j < order_.size(); ++j) {
+      next_[j].bounds = Bounds(order_[j]);
+      next_[j].stretching = StretchingOf(order_[j], next_[j].picture);
+    }
+
+  // A stretched picture cut by a damaged rectangle is painted from a copy stretched whole,
+  // or, where painting it whole cuts it as it stretches it, the rectangle grows to hold it.
+  if (!everything) TakeInPicturesCutAsTheyStretch();
+  if (!everything && !MakeStretchedPictures()) everything = true;
+
+  itemsPainted_ = 0;
+  pixelsPainted_ = 0;
+  if (everything || !damage_.Empty()) {
+    const auto start = std::chrono::steady_clock::now();
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, kept_.target) != 0) {  // paints every item from now on
+      repaintsOnlyChanges_ = false;
+      kept_.valid = false;
+      return false;
+    }
+    if (everything) {
+      PaintEverything(list, keptCount_);
+      itemsPainted_ = keptCount_;
+      pixelsPainted_ = static_cast<long long>(outW_) * outH_;
+    } else {
+      PaintDamage(list);
+    }
+    SDL_SetRenderTarget(renderer_, output);
+    costs_.compose += SecondsSince(start);
+  }
+  DropStretchedPicturesNotUsedLately();
+  kept_.valid = true;
+  kept_.frame = frame;
+  kept_.count = keptCount_;
+  kept_.items.swap(next_);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureBlendMode(kept_.target, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, kept_.target, nullptr, nullptr);
+  PaintItems(keptCount_, order_.size());
+  itemsPainted_ += order_.size() - keptCount_;
+  return true;
 }
 
-void SdlPainter::ComposeInto(const DrawList& list, std::size_t count) {
-  still_.items.clear();
-  still_.pictures.clear();
-  if (!still_.target || still_.width != outW_ || still_.height != outH_) {
-    if (still_.target) SDL_DestroyTexture(still_.target);
-    still_.target = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
-    still_.width = outW_;
-    still_.height = outH_;
-    if (!still_.target) {  // a renderer that cannot paint into a texture paints every item
-      stillLayerOn_ = false;
-      return;
+bool SdlPainter::MakeKeptTarget() {
+  if (kept_.target && kept_.width == outW_ && kept_.height == outH_) return true;
+  if (kept_.target) SDL_DestroyTexture(kept_.target);
+  kept_.valid = false;
+  kept_.target = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+  kept_.width = outW_;
+  kept_.height = outH_;
+  if (!kept_.target) repaintsOnlyChanges_ = false;  // a renderer that cannot paint into a texture paints every item
+  return kept_.target != nullptr;
+}
+
+bool SdlPainter::FindDamage() {
+  const std::vector<PaintedItem>& before = kept_.items;
+  auto same = [&](std::size_t i, std::size_t j) {
+    return before[i].world == next_[j].world && before[i].picture == next_[j].picture &&
+           before[i].pictureSize.x == next_[j].pictureSize.x && before[i].pictureSize.y == next_[j].pictureSize.y &&
+           SamePaint(before[i].item, next_[j].item);
+  };
+  if (!matcher_.Match(before.size(), next_.size(), kMaxUnpairedItems, same)) return false;
+  const std::vector<std::size_t>& pairOf = matcher_.PairOfAfter();
+  for (std::size_t j = 0; j < next_.size(); ++j) {
+    if (pairOf[j] != ListMatcher::kNone) {  // the same paint in the same frame: the same pixels
+      next_[j].bounds = before[pairOf[j]].bounds;
+      next_[j].stretching = before[pairOf[j]].stretching;
+    } else {
+      next_[j].bounds = Bounds(order_[j]);
+      next_[j].stretching = StretchingOf(order_[j], next_[j].picture);
     }
   }
-  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, still_.target) != 0) {
-    stillLayerOn_ = false;
-    return;
+  keptCount_ = KeptCount();
+  // The kept picture is mended wherever an item it showed is gone or no longer kept, and
+  // wherever an item it is to show is new or was painted over it until now.
+  for (std::size_t i = 0; i < kept_.count; ++i)
+    if (!matcher_.BeforePaired()[i]) damage_.Add(before[i].bounds);
+  for (std::size_t j = 0; j < next_.size(); ++j) {
+    const bool keptNow = j < keptCount_;
+    if (pairOf[j] == ListMatcher::kNone ? keptNow : keptNow != (pairOf[j] < kept_.count)) damage_.Add(next_[j].bounds);
+  }
+  return true;
+}
+
+std::size_t SdlPainter::KeptCount() {
+  // Items near the top that change over much of the picture (a fade, a dimmer behind a
+  // window as it appears) are painted over the kept picture rather than mended into it, as
+  // are those after them, until they have kept still for a while.
+  const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
+  const std::vector<std::size_t>& pairOf = matcher_.PairOfAfter();
+  const std::size_t n = next_.size(), first = n > kMaxItemsPaintedOver ? n - kMaxItemsPaintedOver : 0;
+  for (std::size_t j = first; j < n; ++j) {
+    const SDL_Rect& b = next_[j].bounds;
+    if (pairOf[j] == ListMatcher::kNone && static_cast<long long>(b.w) * b.h * 100 >= pictureArea * kLargeChangePercent) {
+      lastLargeChange_ = keptFrames_;
+      return j;
+    }
+  }
+  if (keptFrames_ - lastLargeChange_ > kStillBeforeKeptFrames) return n;
+  for (std::size_t j = first; j < n; ++j)
+    if (pairOf[j] != ListMatcher::kNone && pairOf[j] >= kept_.count) return j;
+  return n;
+}
+
+void SdlPainter::TakeInPicturesCutAsTheyStretch() {
+  auto holds = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+  };
+  // Joining grown rectangles can make one reach another such picture: until none grows.
+  for (bool grew = true; grew;) {
+    grew = false;
+    grown_.assign(damage_.Rects().begin(), damage_.Rects().end());
+    for (SDL_Rect& rect : grown_)
+      for (bool again = true; again;) {
+        again = false;
+        for (std::size_t j = 0; j < keptCount_; ++j)
+          if (const PaintedItem& item = next_[j]; item.stretching == Stretching::CutAsItsClipCutsIt && SDL_HasIntersection(&item.bounds, &rect) &&
+              !holds(rect, item.bounds)) {
+            SDL_UnionRect(&rect, &item.bounds, &rect);
+            again = grew = true;
+          }
+      }
+    if (grew) {
+      damage_.Clear();
+      for (const SDL_Rect& rect : grown_) damage_.Add(rect);
+    }
+  }
+}
+
+void SdlPainter::PaintDamage(const DrawList& list) {
+  const bool backdrop = BackdropCovers(list, clip_);
+  const SDL_Color bg = ToSdl(list.clearColor);
+  for (const SDL_Rect& rect : damage_.Rects()) {
+    if (!SDL_IntersectRect(&rect, &clip_, &area_)) continue;
+    SDL_RenderSetClipRect(renderer_, &area_);
+    if (!backdrop) {
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(renderer_, &area_);
+    }
+    for (std::size_t j = 0; j < keptCount_; ++j)
+      if (SDL_HasIntersection(&next_[j].bounds, &area_)) {
+        fromStretchedCopy_ = next_[j].stretching == Stretching::Whole;
+        PaintItem(order_[j]);
+        fromStretchedCopy_ = false;
+        ++itemsPainted_;
+      }
+    pixelsPainted_ += static_cast<long long>(area_.w) * area_.h;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  PaintBackground(list);
-  SDL_RenderSetClipRect(renderer_, &clip_);
-  for (std::size_t i = 0; i < count; ++i) {
-    PaintItem(order_[i]);
-    still_.items.push_back(PaintedItem{*order_[i].item, order_[i].world});
-    still_.pictures.push_back(PictureFor(order_[i]));
+}
+
+SDL_Rect SdlPainter::Bounds(const PaintOp& op) {
+  const DrawItem& item = *op.item;
+  SDL_FRect box{};
+  if (item.kind == DrawItem::Kind::Text) {
+    PlacedLabel label;
+    if (op.world || !PlaceLabel(item.text, &label)) return SDL_Rect{};
+    box = label.dest;
+    box.h = std::min(box.h, static_cast<float>(label.source.h));
+  } else {
+    const engine::DrawQuad& q = item.quad;
+    if (Culled(op)) return SDL_Rect{};
+    Placed p = op.world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
+    const bool ring = q.ringRadius > 0 && q.ringWidth > 0 && q.ringArcDegrees > 0;
+    if (p.w <= 0 || p.h <= 0 || (q.color.a <= 0 && !ring)) return SDL_Rect{};
+    // Half the extent of what it paints (a ring can reach past the quad), turned with it.
+    float reach = ring ? std::max(1.0f, q.ringRadius + q.ringWidth / 2) : 1.0f;
+    float hw = p.w / 2 * reach, hh = p.h / 2 * reach;
+    float ex = hw, ey = hh;
+    if (p.angle != 0) {
+      float c = std::fabs(std::cos(p.angle * kPi / 180.0f)), s = std::fabs(std::sin(p.angle * kPi / 180.0f));
+      ex = hw * c + hh * s;
+      ey = hw * s + hh * c;
+    }
+    box = SDL_FRect{p.cx - ex, p.cy - ey, 2 * ex, 2 * ey};
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, output);
+  // Anything not finite might be painted anywhere.
+  if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.w) || !std::isfinite(box.h)) return clip_;
+  auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+  SDL_Rect r{pixel(std::floor(box.x)) - kBoundsMargin, pixel(std::floor(box.y)) - kBoundsMargin, 0, 0};
+  r.w = pixel(std::ceil(box.x + box.w)) + kBoundsMargin - r.x;
+  r.h = pixel(std::ceil(box.y + box.h)) + kBoundsMargin - r.y;
+  bool clipped = item.kind == DrawItem::Kind::Text ? item.text.clipped : item.quad.clipped;
+  if (!op.world && clipped) {
+    SDL_Rect clip = CanvasClip(item.kind == DrawItem::Kind::Text ? item.text.clip : item.quad.clip);
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&r, &clip, &inside)) return SDL_Rect{};
+    r = inside;
+  }
+  SDL_Rect shown;
+  return SDL_IntersectRect(&r, &clip_, &shown) ? shown : SDL_Rect{};
 }
 
 SdlPainter::Placed SdlPainter::PlaceWorld(const engine::DrawQuad& q, const DrawView& v) const {
@@ -384,9 +559,7 @@ void SdlPainter::DrawQuad(const engine::DrawQuad& q, const Placed& p) {
   if (q.ringRadius > 0 && q.ringWidth > 0 && q.ringArcDegrees > 0) DrawRing(q, p);
 }
 
-// A plain, mirrored, rotated or horizontally/vertically filled quad; solid when
-// `texture` is null.
-void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture) {
+bool SdlPainter::ShownPartOf(const engine::DrawQuad& q, const Placed& p, ShownPart* out) const {
   // The visible part in quad-local fractions: u from the left, v from the bottom.
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
   float amount = Clamp01(q.fillAmount);
@@ -395,9 +568,30 @@ void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_
   } else if (q.fillMethod == FillMethod::Vertical) {
     if (q.fillOrigin == 1) v0 = 1 - amount; else v1 = amount;
   }
-  if (u1 <= u0 || v1 <= v0) return;
+  if (u1 <= u0 || v1 <= v0) return false;
+  *out = ShownPart{SDL_FRect{p.cx - p.w / 2 + u0 * p.w, p.cy - p.h / 2 + (1 - v1) * p.h, (u1 - u0) * p.w, (v1 - v0) * p.h},
+                   u0, u1, v0, v1};
+  return true;
+}
 
-  SDL_FRect dest{p.cx - p.w / 2 + u0 * p.w, p.cy - p.h / 2 + (1 - v1) * p.h, (u1 - u0) * p.w, (v1 - v0) * p.h};
+SDL_Rect SdlPainter::PicturePixels(const engine::DrawQuad& q, const ShownPart& part, SDL_Texture* texture) {
+  int tw = 1, th = 1;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (part.Whole()) return SDL_Rect{0, 0, tw, th};
+  // Mirrored, the left of the quad shows the right of the picture.
+  float su0 = q.flipX ? 1 - part.u1 : part.u0, su1 = q.flipX ? 1 - part.u0 : part.u1;
+  SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround((1 - part.v1) * th)), 0, 0};
+  src.w = std::max(1, static_cast<int>(std::lround(su1 * tw)) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround((1 - part.v0) * th)) - src.y);
+  return src;
+}
+
+// A plain, mirrored, rotated or horizontally/vertically filled quad; solid when
+// `texture` is null.
+void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture) {
+  ShownPart part;
+  if (!ShownPartOf(q, p, &part)) return;
+  const SDL_FRect& dest = part.dest;
   if (!texture) {
     SDL_Color c = ToSdl(q.color);
     if (p.angle == 0) {
@@ -405,27 +599,126 @@ void SdlPainter::DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_
       SDL_RenderFillRectF(renderer_, &dest);
       return;
     }
-    float x0 = (u0 - 0.5f) * p.w, x1 = (u1 - 0.5f) * p.w, y0 = (v0 - 0.5f) * p.h, y1 = (v1 - 0.5f) * p.h;
+    float x0 = (part.u0 - 0.5f) * p.w, x1 = (part.u1 - 0.5f) * p.w, y0 = (part.v0 - 0.5f) * p.h, y1 = (part.v1 - 0.5f) * p.h;
     SDL_Vertex corners[4] = {{ToScreen(p, x0, y0), c, {0, 0}}, {ToScreen(p, x1, y0), c, {0, 0}},
                              {ToScreen(p, x1, y1), c, {0, 0}}, {ToScreen(p, x0, y1), c, {0, 0}}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
     return;
   }
+  Stretch key;
+  if (fromStretchedCopy_ && StretchOf(q, part, p.angle, texture, &key))
+    if (const Stretch* made = FindStretched(key)) {  // an unstretched copy, cut exactly
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(texture, &blend);
+      SDL_SetTextureBlendMode(made->texture, blend);
+      Modulate(made->texture, q.color);
+      SDL_FRect placed{dest.x, dest.y, static_cast<float>(made->w), static_cast<float>(made->h)};
+      SDL_RenderCopyF(renderer_, made->texture, nullptr, &placed);
+      return;
+    }
   SDL_FPoint pivot{p.cx - dest.x, p.cy - dest.y};
   SDL_RendererFlip flip = q.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  if (u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1) {
+  if (part.Whole()) {
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, p.angle, &pivot, flip);
     return;
   }
-  int tw = 1, th = 1;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  // Mirrored, the left of the quad shows the right of the picture.
-  float su0 = q.flipX ? 1 - u1 : u0, su1 = q.flipX ? 1 - u0 : u1;
-  SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround((1 - v1) * th)), 0, 0};
-  src.w = std::max(1, static_cast<int>(std::lround(su1 * tw)) - src.x);
-  src.h = std::max(1, static_cast<int>(std::lround((1 - v0) * th)) - src.y);
+  SDL_Rect src = PicturePixels(q, part, texture);
   SDL_RenderCopyExF(renderer_, texture, &src, &dest, p.angle, &pivot, flip);
+}
+
+bool SdlPainter::StretchOf(const engine::DrawQuad& q, const ShownPart& part, float angle, SDL_Texture* picture,
+                           Stretch* out) {
+  if (!picture || angle != 0 || q.flipX || q.fillMethod == FillMethod::Radial360) return false;
+  SDL_Rect src = PicturePixels(q, part, picture);
+  // SDL places a copy at whole pixels by dropping the fractions; its picture is stretched
+  // unless it covers as many pixels as it has.
+  int w = static_cast<int>(part.dest.w), h = static_cast<int>(part.dest.h);
+  if (src.w == w && src.h == h) return false;
+  out->sprite = q.sprite.get();
+  out->from = picture;
+  SDL_QueryTexture(picture, nullptr, nullptr, &out->fromSize.x, &out->fromSize.y);
+  out->src = src;
+  out->w = w;
+  out->h = h;
+  return w > 0 && h > 0;
+}
+
+SdlPainter::Stretching SdlPainter::StretchingOf(const PaintOp& op, SDL_Texture* picture) const {
+  const engine::DrawQuad& q = op.item->quad;
+  if (op.item->kind != DrawItem::Kind::Quad || !picture) return Stretching::None;
+  Placed p = op.world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
+  ShownPart part;
+  Stretch stretch;
+  if (!ShownPartOf(q, p, &part) || !StretchOf(q, part, p.angle, picture, &stretch)) return Stretching::None;
+  // Painted whole, SDL stretches a copy that reaches past the output into a picture of its
+  // own first (then cuts it exactly), but cuts one inside the output at its clip rectangle
+  // as it stretches it.
+  SDL_Rect placed{static_cast<int>(part.dest.x), static_cast<int>(part.dest.y), stretch.w, stretch.h};
+  SDL_Rect output{0, 0, outW_, outH_}, clip = clip_;
+  bool clipped = !op.world && q.clipped;
+  if (clipped) {
+    SDL_Rect own = CanvasClip(q.clip);
+    if (!SDL_IntersectRect(&own, &clip_, &clip)) return Stretching::None;  // never painted
+  }
+  auto holds = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+  };
+  return holds(output, placed) && !holds(clip, placed) ? Stretching::CutAsItsClipCutsIt : Stretching::Whole;
+}
+
+SdlPainter::Stretch* SdlPainter::FindStretched(const Stretch& key) {
+  for (Stretch& s : stretched_)
+    if (s.sprite == key.sprite && s.from == key.from && s.fromSize.x == key.fromSize.x &&
+        s.fromSize.y == key.fromSize.y && SDL_RectEquals(&s.src, &key.src) && s.w == key.w && s.h == key.h)
+      return &s;
+  return nullptr;
+}
+
+bool SdlPainter::MakeStretchedPictures() {
+  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+  bool made = true;
+  for (std::size_t j = 0; j < keptCount_ && made; ++j) {
+    if (next_[j].stretching != Stretching::Whole) continue;
+    bool cut = false;
+    for (const SDL_Rect& rect : damage_.Rects()) cut = cut || SDL_HasIntersection(&next_[j].bounds, &rect);
+    if (!cut) continue;
+    const engine::DrawQuad& q = order_[j].item->quad;
+    Placed p = order_[j].world ? PlaceWorld(q, *view_) : PlaceCanvas(q);
+    ShownPart part;
+    Stretch key;
+    if (!ShownPartOf(q, p, &part) || !StretchOf(q, part, p.angle, next_[j].picture, &key)) continue;
+    if (Stretch* known = FindStretched(key)) {
+      known->lastUse = keptFrames_;
+      continue;
+    }
+    // Stretched as SDL stretches a picture on its way into a copy: no blending, no tint.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(key.from, &format, nullptr, nullptr, nullptr);
+    key.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (!key.texture || SDL_SetRenderTarget(renderer_, key.texture) != 0) {
+      if (key.texture) SDL_DestroyTexture(key.texture);
+      made = false;
+      break;
+    }
+    SDL_SetTextureBlendMode(key.from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.from, 255);
+    SDL_RenderCopy(renderer_, key.from, &key.src, nullptr);
+    key.lastUse = keptFrames_;
+    stretched_.push_back(key);
+  }
+  SDL_SetRenderTarget(renderer_, output);
+  return made;
+}
+
+void SdlPainter::DropStretchedPicturesNotUsedLately() {
+  ++keptFrames_;
+  auto old = [&](const Stretch& s) { return keptFrames_ - s.lastUse > kStretchedKeptFrames; };
+  for (Stretch& s : stretched_)
+    if (old(s)) SDL_DestroyTexture(s.texture);
+  stretched_.erase(std::remove_if(stretched_.begin(), stretched_.end(), old), stretched_.end());
 }
 
 // A quad filled clockwise from its origin (0 top, 1 right, 2 bottom, 3 left) by
@@ -489,18 +782,18 @@ void SdlPainter::DrawRing(const engine::DrawQuad& q, const Placed& p) {
                      static_cast<int>(indices_.size()));
 }
 
-void SdlPainter::DrawLabel(const DrawText& t) {
-  if (t.text.empty() || t.color.a <= 0) return;
+bool SdlPainter::PlaceLabel(const DrawText& t, PlacedLabel* out) {
+  if (t.text.empty() || t.color.a <= 0) return false;
   const LabelPixels pixels = PixelsOfLabel(t.fontSize, {t.box.width, t.box.height}, canvasScale_);
   const int pixelSize = pixels.pixelSize, wrap = pixels.wrap, maxHeight = pixels.maxHeight;
   const float boxW = pixels.boxW, boxH = pixels.boxH;
-  if (pixelSize < 1) return;
+  if (pixelSize < 1) return false;
   // A text taller than its box is drawn smaller, and what still does not fit is cut after the
   // last whole line that does, so that a long name or text never spills over its neighbours.
   const auto start = std::chrono::steady_clock::now();
   const SdlTextCache::Texture* tex = texts_.GetFitted(t.text, std::min(pixelSize, 512), t.bold, wrap, t.align, maxHeight);
   costs_.text += SecondsSince(start);
-  if (!tex) return;
+  if (!tex) return false;
   float left = picture_.x + t.box.x * canvasScale_.x;
   float top = static_cast<float>(outH_) - (picture_.y + (t.box.y + t.box.height) * canvasScale_.y);
   int shownHeight = tex->height;
@@ -509,10 +802,17 @@ void SdlPainter::DrawLabel(const DrawText& t) {
   float w = static_cast<float>(tex->width), h = static_cast<float>(shownHeight);
   float x = t.align == TextAlign::Left ? left : t.align == TextAlign::Right ? left + boxW - w : left + (boxW - w) / 2;
   float y = t.verticalCenter ? top + (boxH - h) / 2 : top;
-  SDL_Rect source{0, 0, tex->width, shownHeight};
-  SDL_FRect dest{x, y, w, h};
-  Modulate(tex->texture, t.color);
-  SDL_RenderCopyF(renderer_, tex->texture, &source, &dest);
+  out->texture = tex;
+  out->source = SDL_Rect{0, 0, tex->width, shownHeight};
+  out->dest = SDL_FRect{x, y, w, h};
+  return true;
+}
+
+void SdlPainter::DrawLabel(const DrawText& t) {
+  PlacedLabel label;
+  if (!PlaceLabel(t, &label)) return;
+  Modulate(label.texture->texture, t.color);
+  SDL_RenderCopyF(renderer_, label.texture->texture, &label.source, &label.dest);
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/backend/sdl/DamageRegion.h"
+#include "platform/backend/sdl/ListMatcher.h"
 #include "platform/backend/sdl/SdlText.h"
 #include "platform/backend/sdl/SdlTextureCache.h"
 #include "platform/render/Painter.h"
@@ -14,15 +17,19 @@ namespace engine {
 // black letterbox bars around a picture of the camera's aspect, world quads through the
 // list's view, then canvas items scaled from the canvas reference size to the picture.
 //
-// The still part of a frame is painted once: the longest run of items from the back that
-// painted the same as in the frame before is composed into a texture the size of the
-// output, and later frames copy that texture and paint only the items after it, until one
-// of those items, the view, the output size or a picture they use changes (a picture that
-// keeps breaking soon after it is composed is left alone for a while). A scene's
-// backdrop and the interface that does not move thus cost one copy a frame.
+// Frames cost what changed: the painter keeps the whole picture in a texture the size of
+// the output and copies it out each frame. Before that it pairs this frame's items with the
+// ones it painted last (in order, each with the same paint and the same picture), and
+// paints again only where the unpaired ones were or are: in each damaged rectangle the
+// background, then, in order, every item that reaches into it. The whole picture is painted
+// again when the output size, the background colour, the view or the canvas size changed,
+// or when most of it is damaged anyway. An idle cat stepping through its animation thus
+// costs a repaint of its own rectangle. Items near the top that change over much of the
+// picture (a fade, a window's dimmer as it appears) are painted over the copy each frame,
+// with the items after them, and taken into the kept picture once they have kept still.
 class SdlPainter : public Painter {
  public:
-  // `outputFormat`: the pixel format of what the renderer draws into, which the still
+  // `outputFormat`: the pixel format of what the renderer draws into, which the kept
   // picture is made in so that copying it is a plain copy.
   explicit SdlPainter(SDL_Renderer* renderer, Uint32 outputFormat = SDL_PIXELFORMAT_ARGB8888);
   ~SdlPainter() override;
@@ -34,8 +41,14 @@ class SdlPainter : public Painter {
   SdlTextureCache& textures() { return textures_; }
   SdlTextCache& texts() { return texts_; }
 
-  // On by default; off, every item is painted every frame (for comparing the two).
-  void SetStillLayer(bool on) { stillLayerOn_ = on; }
+  // On by default; off, every item is painted every frame straight into the output (for
+  // comparing the two).
+  void SetRepaintsOnlyChanges(bool on) {
+    repaintsOnlyChanges_ = on;
+    kept_.valid = false;
+  }
+  // The next frame paints the whole picture again rather than mending the kept one.
+  void PaintEverythingNext() { kept_.valid = false; }
   // Pictures asked for ahead are made only when this is on (a window's painter); off (the
   // default, an offscreen painter that draws a screenshot now and then) they are ignored.
   void SetMakesPicturesAhead(bool on) { makesAhead_ = on; }
@@ -49,15 +62,18 @@ class SdlPainter : public Painter {
     double paint = 0;    // the whole of it
     double raster = 0;   // of it making pictures (decoding, waiting for workers, uploading)
     double text = 0;     // of it finding texts' pictures (laying out and drawing new ones)
-    double compose = 0;  // of it composing the still picture
+    double compose = 0;  // of it painting into the kept picture
   };
   const Costs& LastCosts() const { return costs_; }
-  // How many items the last frame took from the composed still picture (0: none).
-  std::size_t ItemsFromStillLayer() const { return stillFrom_; }
+  // What the last frame painted: how many items (counted once per damaged rectangle they
+  // reach into) and how many pixels of the output; a frame that painted everything counts
+  // every item and the whole output.
+  std::size_t ItemsPainted() const { return itemsPainted_; }
+  long long PixelsPainted() const { return pixelsPainted_; }
 
  private:
-  // What one frame is painted in: the output, the picture and the view. A composed still
-  // picture is good only for the same.
+  // What one frame is painted in: the output, the background and the view. A kept
+  // picture can be mended only into a frame of the same.
   struct Frame {
     int outW = 0, outH = 0;
     Color clearColor;
@@ -70,30 +86,57 @@ class SdlPainter : public Painter {
     const DrawItem* item;
     bool world;
   };
+  // How SDL's plain copy stretches a quad's picture, which it samples differently when it
+  // is cut by a clip rectangle than when whole (turned or mirrored copies and triangles are
+  // cut exactly): not at all; whole (mending, it is painted from a copy stretched whole); or
+  // cut by its clip rectangle as it is stretched (mending, it is painted whole or not at all).
+  enum class Stretching : std::uint8_t { None, Whole, CutAsItsClipCutsIt };
+  // An item as the kept picture shows it: what it painted, the texture a quad was painted
+  // with and its size (a sharper picture arriving, or one dropped and made again at another
+  // size, paints it again even where SDL gives the new texture the old one's address) and
+  // the output pixels it can have touched (empty: none).
   struct PaintedItem {
     DrawItem item;
     bool world = false;
+    SDL_Texture* picture = nullptr;
+    SDL_Point pictureSize{};
+    SDL_Rect bounds{};
+    Stretching stretching = Stretching::None;
   };
-  // A composed still picture: the items it holds, in painting order, and the texture each
-  // quad was painted with (a sharper picture arriving or a dropped one repaints it).
-  struct StillLayer {
+  // The picture kept from the last frame, and that frame's items in painting order: the
+  // first `count` of them are in the kept picture, the rest were painted over it.
+  struct KeptPicture {
     SDL_Texture* target = nullptr;
     int width = 0, height = 0;
+    bool valid = false;
     Frame frame;
     std::vector<PaintedItem> items;
-    std::vector<SDL_Texture*> pictures;
-    long long composedAt = 0;  // the painter's frame it was composed in
+    std::size_t count = 0;
   };
   void PaintFrame(const DrawList& list);
   void PrewarmPictures(const std::vector<PictureAhead>& pictures, bool nextScene);
   void PaintBackground(const DrawList& list);
+  // Paints the background and the first `count` items into the current target.
+  void PaintEverything(const DrawList& list, std::size_t count);
+  // Paints items [from, to) into the current target, within the picture.
+  void PaintItems(std::size_t from, std::size_t to);
   void PaintItem(const PaintOp& op);
-  // Copies the still picture into the output when it holds the first items of this frame
-  // (composing it first when the run of unchanged items grew); returns how many items it
-  // holds, 0 when it was not used.
-  std::size_t PaintStillLayer(const DrawList& list, const Frame& frame);
-  void ComposeStillLayer(const DrawList& list, const Frame& frame, std::size_t count);
-  void ComposeInto(const DrawList& list, std::size_t count);
+  // Mends the kept picture into this frame's and copies it into the output; false when the
+  // renderer cannot keep one (then nothing was painted).
+  bool PaintKept(const DrawList& list, const Frame& frame);
+  bool MakeKeptTarget();
+  // Fills next_ with this frame's items and the pictures they are painted with.
+  void TakeThisFramesItems();
+  // Pairs this frame's items with the kept picture's and adds the rectangles of the unpaired
+  // ones to the damage; false when too many changed to be worth pairing.
+  bool FindDamage();
+  // How many of this frame's items the kept picture holds (the rest are painted over it).
+  std::size_t KeptCount();
+  void PaintDamage(const DrawList& list);
+  // The output pixels an item can touch when painted, within the picture (empty: none).
+  SDL_Rect Bounds(const PaintOp& op);
+  // A canvas item's clip rectangle in output pixels.
+  SDL_Rect CanvasClip(const Rect& clip) const;
   // The texture a quad is painted with (none for a solid or clear one, or one out of view).
   SDL_Texture* PictureFor(const PaintOp& op);
   // A world item wholly outside the picture, which is not painted.
@@ -109,9 +152,48 @@ class SdlPainter : public Painter {
   // background fill under it would be painted over at once.
   bool BackdropCovers(const DrawList& list, const SDL_Rect& clip);
   void DrawQuad(const engine::DrawQuad& q, const Placed& p);
+  // The part of a quad that shows (all of it, or what a horizontal or vertical fill leaves),
+  // in output pixels and in quad-local fractions (u from the left, v from the bottom).
+  struct ShownPart {
+    SDL_FRect dest;
+    float u0, u1, v0, v1;
+    bool Whole() const { return u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1; }
+  };
+  bool ShownPartOf(const engine::DrawQuad& q, const Placed& p, ShownPart* out) const;
+  // The picture's pixels that the shown part shows.
+  static SDL_Rect PicturePixels(const engine::DrawQuad& q, const ShownPart& part, SDL_Texture* texture);
+  Stretching StretchingOf(const PaintOp& op, SDL_Texture* picture) const;
+  // A picture as SDL's plain copy stretches it to the whole pixels it covers, made into a
+  // texture of its own: copied unstretched, a clip rectangle then cuts it exactly.
+  struct Stretch {
+    const Sprite* sprite = nullptr;
+    SDL_Texture* from = nullptr;
+    SDL_Point fromSize{};
+    SDL_Rect src{};
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    long long lastUse = 0;
+  };
+  // Whether drawing this shown part of the picture is a stretched plain copy, and what
+  // stretch (false for turned, mirrored and radial quads, which SDL cuts exactly).
+  static bool StretchOf(const engine::DrawQuad& q, const ShownPart& part, float angle, SDL_Texture* picture, Stretch* out);
+  Stretch* FindStretched(const Stretch& key);
+  // Makes the stretched copies of the stretched pictures that damaged rectangles cut;
+  // false when the renderer cannot.
+  bool MakeStretchedPictures();
+  // Grows each damaged rectangle to hold every picture cut as it stretches that it reaches.
+  void TakeInPicturesCutAsTheyStretch();
+  void DropStretchedPicturesNotUsedLately();
   void DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRadial(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRing(const engine::DrawQuad& q, const Placed& p);
+  // Where a label's text picture goes: the part of the picture shown and where.
+  struct PlacedLabel {
+    const SdlTextCache::Texture* texture = nullptr;
+    SDL_Rect source{};
+    SDL_FRect dest{};
+  };
+  bool PlaceLabel(const DrawText& t, PlacedLabel* out);
   void DrawLabel(const DrawText& t);
   // Quad-local point (pixels from the centre, y up) to output pixels.
   SDL_FPoint ToScreen(const Placed& p, float lx, float ly) const;
@@ -131,19 +213,28 @@ class SdlPainter : public Painter {
   SDL_Rect clip_{};
   const DrawView* view_ = nullptr;
 
-  // This frame's items in painting order, and last frame's as painted.
+  // Where the items painted now may paint: the picture, or a damaged rectangle in it.
+  SDL_Rect area_{};
+
+  // This frame's items in painting order, and as the kept picture will show them.
   std::vector<PaintOp> order_;
   std::vector<SdlTextureCache::Request> prefetch_;
-  std::vector<PaintedItem> previous_;
-  Frame previousFrame_;
-  bool stillLayerOn_ = true;
+  std::vector<PaintedItem> next_;
+  bool repaintsOnlyChanges_ = true;
   bool makesAhead_ = false;
   Uint32 outputFormat_;
-  StillLayer still_;
-  std::size_t stillFrom_ = 0;
-  long long frames_ = 0;          // frames painted
+  KeptPicture kept_;
+  ListMatcher matcher_;
+  DamageRegion damage_;
+  std::vector<Stretch> stretched_;
+  std::vector<SDL_Rect> grown_;
+  long long keptFrames_ = 0;  // frames painted into the kept picture
+  std::size_t keptCount_ = 0;  // of this frame's items, how many the kept picture holds
+  long long lastLargeChange_ = -1000;  // the kept frame an item near the top last changed over much of it
+  bool fromStretchedCopy_ = false;  // the item painted now takes its stretched copy
+  std::size_t itemsPainted_ = 0;
+  long long pixelsPainted_ = 0;
   Costs costs_;
-  long long holdOffUntil_ = 0;    // no still picture is composed before this frame
 };
 
 }  // namespace engine
