@@ -5,10 +5,14 @@
 #include "platform/render/Painter.h"
 
 // Every picture the interface under the scene's canvases can show, at the size its rectangle
-// has now: the windows not open yet included, and the buttons' hover, pressed and disabled
-// faces. A scene asks for them ahead when it is built, so that a window opening later finds
+// has now: the windows not open yet included, the buttons' hover, pressed and disabled
+// faces, and the pictures an image is given only when its window opens (PicturesItMayShow). A scene asks for them ahead when it is built, so that a window opening later finds
 // its pictures made.
 std::vector<engine::PictureAhead> InterfacePictures(engine::Engine& engine);
 
-// Asks, once the scene is drawn in a window, for InterfacePictures of the scene just built.
+// Every text label under the scene's canvases, shown or not, with the text it holds now.
+std::vector<engine::TextAhead> InterfaceTexts(engine::Engine& engine);
+
+// Asks, once the scene is drawn in a window, for InterfacePictures and InterfaceTexts of the
+// scene just built.
 void AskForInterfacePicturesAhead(engine::Engine& engine);

@@ -4,6 +4,7 @@
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowFrame.h"
 #include "content/ui/Palette.h"
+#include "content/ui/PicturesItMayShow.h"
 #include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/CatDiscoveryContainer.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kCards = 4;
 constexpr float kCardWidth = 230, kCardHeight = 400, kCardGap = 20;
 
-GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
+GameObject& BuildCard(GameObject& parent, const BoardContent& art, const CatData* catData, int index) {
   GameObject& card = parent.engine().CreateGameObject("DiscoverCard" + std::to_string(index), &parent);
   float rowWidth = kCards * kCardWidth + (kCards - 1) * kCardGap;
   float x = -rowWidth / 2 + kCardWidth / 2 + static_cast<float>(index) * (kCardWidth + kCardGap);
@@ -30,6 +31,8 @@ GameObject& BuildCard(GameObject& parent, const BoardContent& art, int index) {
 
   auto& offer = card.AddComponent<CatDiscoveryContainer>();
   offer.catPortraitImg = WidgetKit::Illustration(card, "Portrait", nullptr, {{0.5f, 1}, {0, -100}, {156, 156}});
+  // Dealt when the board first opens, and again on its timer.
+  if (catData) offer.catPortraitImg->gameObject().AddComponent<PicturesItMayShow>().sprites = catData->catPortraits;
   GameObject& star =
       WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge, {{0.5f, 1}, {-62, -44}, {44, 44}}).gameObject();
   star.SetActive(false);
@@ -78,7 +81,7 @@ void BuildDiscoverWindow(engine::Engine&, const GameContent& content, MainSceneW
   board.templateTraits = content.catalogue.fixedTraits;
   board.timeTillCatReshuffle = 30;
   board.percentChanceOfUnique = 5;
-  for (int i = 0; i < kCards; ++i) board.containers.emplace_back(BuildCard(*w.panel, art, i));
+  for (int i = 0; i < kCards; ++i) board.containers.emplace_back(BuildCard(*w.panel, art, content.catalogue.catData.get(), i));
   ui::Text& timer = WidgetKit::Label(*w.panel, "Timer", "", 26, {{0.5f, 0}, {0, 44}, {700, 40}});
   timer.color = Palette::kSoftInk;
   board.timerText = timer;

@@ -4,6 +4,7 @@
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowFrame.h"
 #include "content/ui/Palette.h"
+#include "content/ui/PicturesItMayShow.h"
 #include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "platform/ui/Button.h"
@@ -64,6 +65,8 @@ RehomeGoodbye& BuildGoodbye(GameObject& canvas, const BoardContent& art) {
   goodbye.catPortrait = WidgetKit::Illustration(card, "CatPortrait", nullptr, at(250, 190, {kPortrait, kPortrait}));
   goodbye.ownerPortrait =
       WidgetKit::Illustration(card, "OwnerPortrait", nullptr, at(510, 190, {kPortrait, kPortrait}));
+  // Larger than on the owners' cards: made ahead at this size, so that the card shows at once.
+  goodbye.ownerPortrait->gameObject().AddComponent<PicturesItMayShow>().sprites = art.ownerPortraits;
   goodbye.specialBadge =
       WidgetKit::Illustration(card, "SpecialBadge", art.specialBadge, at(175, 115, {48, 48})).gameObject();
   ui::Text& title = WidgetKit::Label(card, "Title", "", 28, at(380, 44, {680, 44}));
@@ -97,6 +100,7 @@ void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainS
   side.AddComponent<ui::RectTransform>().PlaceAt({0, 0.5f}, {kMargin, -16}, {kSideWidth, kCardHeight}, {0, 0.5f});
   side.AddComponent<ui::Image>().sprite = art.tallCard;
   board.catImage = WidgetKit::Illustration(side, "CatImage", nullptr, {{0.5f, 1}, {0, -126}, {196, 196}});
+  if (board.catData) board.catImage->gameObject().AddComponent<PicturesItMayShow>().sprites = board.catData->catSittingImages;
   GameObject& star =
       WidgetKit::Illustration(side, "SpecialBadge", art.specialBadge, {{0, 1}, {42, -48}, {44, 44}}).gameObject();
   star.SetActive(false);

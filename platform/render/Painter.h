@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -19,6 +20,16 @@ struct PictureAhead {
   static PictureAhead OnCanvas(SpriteRef sprite, Vector2 size, Vector2 referenceSize);
 };
 
+// A text label a coming frame will draw, in canvas units on a canvas of `referenceSize`.
+struct TextAhead {
+  std::string text;
+  Vector2 boxSize;
+  float fontSize = 32;
+  bool bold = false;
+  TextAlign align = TextAlign::Center;
+  Vector2 referenceSize;
+};
+
 // Turns a gathered, sorted DrawList into pixels. Each backend has its own; the renderer
 // that gathers the list is shared.
 class Painter {
@@ -30,6 +41,10 @@ class Painter {
   // Starts making pictures that coming frames will draw, without waiting for them. One that
   // only paints when asked to (offscreen) may ignore it.
   virtual void Prewarm(const std::vector<PictureAhead>& /*pictures*/) {}
+  // The same for the scene the screen fades to: its pictures go before any asked for earlier.
+  virtual void PrewarmNextScene(const std::vector<PictureAhead>& pictures) { Prewarm(pictures); }
+  // The same for text labels: laid out and drawn before the frame that shows them.
+  virtual void PrewarmTexts(const std::vector<TextAhead>& /*texts*/) {}
   // Whether Prewarm does anything (asks worked out only for it can be skipped otherwise).
   virtual bool TakesPicturesAhead() const { return false; }
 };

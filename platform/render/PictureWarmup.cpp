@@ -30,11 +30,18 @@ void PictureWarmup::Ask(std::vector<PictureAhead> pictures) {
 
 void PictureWarmup::AskWhenDrawn(SceneList list) { waitingList_ = std::move(list); }
 
+void PictureWarmup::AskTextsWhenDrawn(TextList list) { waitingTexts_ = std::move(list); }
+
 void PictureWarmup::FramePainted(int buildIndex) {
   paintedScene_ = buildIndex;
   if (!waiting_.empty()) {
     if (Wanted()) painter_->Prewarm(waiting_);
     waiting_.clear();
+  }
+  if (waitingTexts_) {
+    TextList texts = std::move(waitingTexts_);
+    waitingTexts_ = nullptr;
+    if (Wanted()) painter_->PrewarmTexts(texts());
   }
   if (!waitingList_) return;
   SceneList list = std::move(waitingList_);
@@ -46,7 +53,10 @@ void PictureWarmup::SetSceneList(int buildIndex, SceneList list) { scenes_[build
 
 void PictureWarmup::AskForScene(int buildIndex) {
   auto it = scenes_.find(buildIndex);
-  if (it != scenes_.end() && it->second) Ask(it->second());
+  if (it == scenes_.end() || !it->second) return;
+  const int scene = Engine::HasCurrent() ? Engine::Current().ActiveSceneBuildIndex() : -1;
+  if (Wanted() && paintedScene_ == scene) painter_->PrewarmNextScene(it->second());
+  else Ask(it->second());
 }
 
 void PictureWarmup::SetPainter(Painter* painter) {

@@ -27,6 +27,9 @@ class PictureWarmup : public FrameSystem {
   // pictures ahead (what that frame shows it makes itself, and is then left out). A later
   // call replaces one still waiting; an engine drawn by no such painter never runs it.
   void AskWhenDrawn(SceneList list);
+  // The same for the text labels the coming frames will draw.
+  using TextList = std::function<std::vector<TextAhead>()>;
+  void AskTextsWhenDrawn(TextList list);
   // The renderer tells it a frame of scene `buildIndex` was painted.
   void FramePainted(int buildIndex);
   // What scene `buildIndex` shows in its first frames, worked out when asked for (so that it
@@ -51,6 +54,7 @@ class PictureWarmup : public FrameSystem {
   int paintedScene_ = kNoScene;  // the scene of the last frame painted
   std::vector<PictureAhead> waiting_;
   SceneList waitingList_;
+  TextList waitingTexts_;
   std::map<int, SceneList> scenes_;
 };
 

@@ -59,6 +59,39 @@ TEST_F(PicturesAheadTest, TheRoomAsksForItsClosedWindowsAndTheButtonsOtherFaces)
   }
 }
 
+// Pictures a window is given only as it opens (a portrait dealt on the discover board, the new
+// owner's face on the goodbye card, the cat offered on the rehome board), each at the largest
+// size a window shows it, on the room's 1280 x 720 canvas.
+struct GivenOnOpening {
+  const char* name;
+  std::vector<engine::SpriteRef> (*sprites)(const GameContent&);
+  float drawnWidth;
+};
+
+void PrintTo(const GivenOnOpening& g, std::ostream* os) { *os << g.name; }
+
+class GivenOnOpeningTest : public PicturesAheadTest, public ::testing::WithParamInterface<GivenOnOpening> {};
+
+TEST_P(GivenOnOpeningTest, AreAskedForWhenTheRoomIsBuiltAtTheSizeTheyAreShown) {
+  StartMainScene();
+  const std::vector<engine::SpriteRef> sprites = GetParam().sprites(*Content());
+  ASSERT_FALSE(sprites.empty());
+  for (const engine::SpriteRef& sprite : sprites) {
+    float largest = 0;
+    for (const AskRecorder::Asked& a : painter.asked)
+      if (a.picture.sprite == sprite) largest = std::max(largest, a.picture.shareOfPicture.x);
+    EXPECT_NEAR(largest * 1280, GetParam().drawnWidth, 1) << sprite->path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, GivenOnOpeningTest,
+    ::testing::Values(
+        GivenOnOpening{"DiscoverPortraits", [](const GameContent& c) { return c.catalogue.catData->catPortraits; }, 156},
+        GivenOnOpening{"GoodbyeOwners", [](const GameContent& c) { return c.boards.ownerPortraits; }, 196},
+        GivenOnOpening{"RehomeBoardCats", [](const GameContent& c) { return c.catalogue.catData->catSittingImages; }, 196}),
+    [](const ::testing::TestParamInfo<GivenOnOpening>& info) { return info.param.name; });
+
 struct Minigame {
   const char* name;
   int buildIndex;

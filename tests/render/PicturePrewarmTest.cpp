@@ -187,6 +187,133 @@ TEST(PicturePrewarm, APictureNeededBeforeItsTurnIsMadeAtOnce) {
   EXPECT_GE(cache.PicturesAheadInMaking(), queue.size() / 2) << "the frame waited for the pictures asked for before it";
 }
 
+// Pictures asked for ahead hold memory before any frame shows them; the cache keeps what they
+// hold under a budget of its own. Five copies of one button, each its own sprite, against a
+// budget of three.
+class AheadBudget : public ::testing::Test {
+ protected:
+  static constexpr float kWidth = 400, kHeight = 150;
+
+  void SetUp() override {
+    ASSERT_TRUE(target.Ok()) << SDL_GetError();
+    for (int i = 0; i < 5; ++i) buttons.push_back(Sprite::Load(kArt + "/ui/button.svg"));
+    for (int i = 0; i < 3; ++i) panels.push_back(Sprite::Load(kArt + "/ui/button_green.svg"));
+    SdlTextureCache probe(target.renderer());
+    probe.Prewarm({{buttons.front().get(), kWidth, kHeight}});
+    perPicture = probe.AheadBytesInUse();
+    ASSERT_GT(perPicture, 0u);
+    probe.FinishBackgroundWork();
+  }
+  static std::vector<SdlTextureCache::Request> Asks(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    std::vector<SdlTextureCache::Request> asks;
+    for (const auto& s : sprites) asks.push_back({s.get(), kWidth, kHeight});
+    return asks;
+  }
+  // Lets the workers finish what they were given and the frames take it.
+  static void Settle(SdlTextureCache& cache) {
+    for (int i = 0; i < 4; ++i) {
+      cache.FinishBackgroundWork();
+      cache.BeginFrame();
+    }
+  }
+
+  SoftwareTarget target{1400, 800};
+  std::vector<std::shared_ptr<Sprite>> buttons, panels;
+  std::size_t perPicture = 0;
+};
+
+TEST_F(AheadBudget, AsksPastTheBudgetWaitUntilAFrameDrawsWhatWasMade) {
+  SdlTextureCache cache(target.renderer(), 48u << 20, 3 * perPicture);
+  cache.Prewarm(Asks(buttons));
+  Settle(cache);
+  EXPECT_EQ(cache.TextureCount(), 3u) << "made past the budget";
+  EXPECT_LE(cache.AheadBytesInUse(), 3 * perPicture);
+  EXPECT_EQ(cache.PicturesAheadInMaking(), 2u);
+  // Drawn, a picture leaves the budget and the next one waiting is made.
+  SdlTextureCache::Picture first = cache.Get(*buttons[0], kWidth, kHeight);
+  ASSERT_NE(first.texture, nullptr);
+  Settle(cache);
+  EXPECT_EQ(cache.TextureCount(), 4u);
+  EXPECT_EQ(cache.PicturesAheadInMaking(), 1u);
+}
+
+// The next scene's art, asked for while the screen fades, is not held up by a window's art
+// that no frame drew: it takes its place, and what it let go of waits at the back of the line.
+// A picture a frame draws stays, and a picture let go of is made again once the newer ones are
+// drawn, the same as one made on the frame.
+TEST_F(AheadBudget, ANewerAskTakesThePlaceOfPicturesNoFrameDrew) {
+  SdlTextureCache cache(target.renderer(), 48u << 20, 3 * perPicture);
+  cache.Prewarm(Asks(buttons));
+  Settle(cache);
+  cache.BeginFrame();
+  SdlTextureCache::Picture drawn = cache.Get(*buttons[0], kWidth, kHeight);
+  ASSERT_NE(drawn.texture, nullptr);
+  cache.Prewarm(Asks(panels));
+  Settle(cache);
+  // Made: the drawn button and the three panels; waiting: the four buttons not drawn.
+  EXPECT_EQ(cache.TextureCount(), 4u) << "older pictures no frame drew were kept past the budget";
+  EXPECT_EQ(cache.PicturesAheadInMaking(), 4u) << "the newer ask waited behind pictures no frame drew";
+  EXPECT_EQ(cache.Get(*buttons[0], kWidth, kHeight).texture, drawn.texture) << "a picture a frame drew was let go of";
+  for (const auto& panel : panels) EXPECT_NE(cache.Get(*panel, kWidth, kHeight).texture, nullptr);
+  Settle(cache);
+  EXPECT_EQ(cache.TextureCount(), 7u) << "what was let go of was not made again once the newer pictures were drawn";
+  EXPECT_EQ(cache.PicturesAheadInMaking(), 1u);
+
+  SoftwareTarget other(1400, 800);
+  SdlTextureCache plain(other.renderer());
+  auto sameFile = Sprite::Load(kArt + "/ui/button.svg");
+  for (std::size_t i = 1; i < buttons.size(); ++i) {
+    SdlTextureCache::Picture again = cache.Get(*buttons[i], kWidth, kHeight);
+    SdlTextureCache::Picture made = plain.Get(*sameFile, kWidth, kHeight);
+    ASSERT_NE(again.texture, nullptr) << "button " << i;
+    EXPECT_EQ(target.PixelsOf(again.texture), other.PixelsOf(made.texture)) << "button " << i;
+  }
+}
+
+// A picture made ahead for a larger place (the cat at a minigame's size) and asked for again
+// at a smaller one before any frame drew it is made again at the smaller size: it holds what
+// that size needs. One asked for at two sizes at once is made at the larger.
+TEST_F(AheadBudget, APictureNoFrameDrewHoldsWhatTheSizeLastAskedForNeeds) {
+  SdlTextureCache cache(target.renderer(), 48u << 20, 64 * perPicture);
+  cache.Prewarm({{buttons[0].get(), 2 * kWidth, 2 * kHeight}});
+  Settle(cache);
+  EXPECT_GE(cache.AheadBytesInUse(), 3 * perPicture);
+  cache.Prewarm({{buttons[0].get(), kWidth, kHeight}});
+  Settle(cache);
+  EXPECT_EQ(cache.AheadBytesInUse(), perPicture);
+
+  cache.Prewarm({{buttons[1].get(), kWidth, kHeight}, {buttons[1].get(), 2 * kWidth, 2 * kHeight}});
+  Settle(cache);
+  EXPECT_GE(cache.AheadBytesInUse(), 3 * perPicture) << "made at the smaller of the two sizes";
+}
+
+// A large picture (with a quick stand-in of its own) does not push out small ones no frame
+// drew, unless it is the art of the scene the screen fades to: that goes first.
+struct LargeAsk {
+  const char* name;
+  bool nextScene;
+  std::size_t stillWaiting;
+};
+
+void PrintTo(const LargeAsk& a, std::ostream* os) { *os << a.name; }
+
+class AheadBudgetForALargePicture : public AheadBudget, public ::testing::WithParamInterface<LargeAsk> {};
+
+TEST_P(AheadBudgetForALargePicture, WaitsBehindSmallOnesUnlessItIsTheNextScenes) {
+  SdlTextureCache cache(target.renderer(), 48u << 20, 3 * perPicture);
+  cache.Prewarm(Asks({buttons[0], buttons[1], buttons[2]}));
+  Settle(cache);
+  ASSERT_EQ(cache.TextureCount(), 3u);
+  auto backdrop = Sprite::Load(kArt + "/background/feeding.svg");
+  cache.Prewarm({{backdrop.get(), 1280, 720}}, GetParam().nextScene);
+  Settle(cache);
+  EXPECT_EQ(cache.PicturesAheadInMaking(), GetParam().stillWaiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Asks, AheadBudgetForALargePicture,
+                         ::testing::Values(LargeAsk{"ForAWindowLater", false, 1u}, LargeAsk{"ForTheNextScene", true, 3u}),
+                         [](const ::testing::TestParamInfo<LargeAsk>& info) { return info.param.name; });
+
 // A bare engine is in scene -1.
 TEST(PictureWarmup, AsksMadeBeforeASceneIsFirstPaintedReachThePainterAfterThatFrame) {
   Engine engine;

@@ -130,6 +130,13 @@ std::vector<Line> Wrap(const std::vector<Piece>& pieces, int wrapWidth) {
 
 }  // namespace
 
+bool LacksAnyCharacter(TTF_Font* main, const std::string& text) {
+  if (!main) return false;
+  for (const CodePoint& cp : Decode(text))
+    if (cp.value >= 0x80 && !Has(main, cp.value)) return true;  // the interface font has all of ASCII
+  return false;
+}
+
 bool NeedsFallbackFont(TTF_Font* main, TTF_Font* fallback, const std::string& text) {
   if (!main || !fallback) return false;
   for (const CodePoint& cp : Decode(text)) {

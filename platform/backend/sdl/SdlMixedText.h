@@ -13,6 +13,9 @@ namespace engine {
 // a text is cut into runs of one font each, wrapped by words (and between any two fallback
 // characters, as in scripts written without spaces) and drawn run by run on shared baselines.
 
+// Whether `text` holds a character that `main` lacks (the fallback font is opened only then).
+bool LacksAnyCharacter(TTF_Font* main, const std::string& text);
+
 // Whether `text` holds a character that `main` lacks and `fallback` has.
 bool NeedsFallbackFont(TTF_Font* main, TTF_Font* fallback, const std::string& text);
 

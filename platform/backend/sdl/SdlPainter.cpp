@@ -66,6 +66,22 @@ bool SamePaint(const DrawItem& a, const DrawItem& b) {
   return a.kind == DrawItem::Kind::Quad ? SameQuad(a.quad, b.quad) : SameText(a.text, b.text);
 }
 
+// How a label is drawn on the output: its font size, wrap width and box height in pixels.
+struct LabelPixels {
+  int pixelSize, wrap, maxHeight;
+  float boxW, boxH;
+};
+
+LabelPixels PixelsOfLabel(float fontSize, Vector2 box, Vector2 canvasScale) {
+  LabelPixels p;
+  p.pixelSize = static_cast<int>(std::lround(fontSize * canvasScale.y));
+  p.boxW = box.x * canvasScale.x;
+  p.boxH = box.y * canvasScale.y;
+  p.wrap = std::max(1, static_cast<int>(std::lround(p.boxW)));
+  p.maxHeight = std::max(1, static_cast<int>(std::lround(p.boxH)));
+  return p;
+}
+
 }  // namespace
 
 bool SdlPainter::Frame::operator==(const Frame& o) const {
@@ -153,7 +169,11 @@ void SdlPainter::PaintItems(std::size_t from, std::size_t to) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) {
+void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) { PrewarmPictures(pictures, false); }
+
+void SdlPainter::PrewarmNextScene(const std::vector<PictureAhead>& pictures) { PrewarmPictures(pictures, true); }
+
+void SdlPainter::PrewarmPictures(const std::vector<PictureAhead>& pictures, bool nextScene) {
   if (!makesAhead_) return;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -166,7 +186,25 @@ void SdlPainter::Prewarm(const std::vector<PictureAhead>& pictures) {
     float w = p.shareOfPicture.x * picture.width, h = p.shareOfPicture.y * picture.height;
     if (p.sprite && w > 0 && h > 0) wanted.push_back(SdlTextureCache::Request{p.sprite.get(), w, h});
   }
-  textures_.Prewarm(wanted);
+  textures_.Prewarm(wanted, nextScene);
+}
+
+void SdlPainter::PrewarmTexts(const std::vector<TextAhead>& texts) {
+  if (!makesAhead_) return;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (outW <= 0 || outH <= 0) return;
+  Rect picture = Camera::PictureRect(outW, outH, aspect_);
+  std::vector<SdlTextCache::Wanted> wanted;
+  wanted.reserve(texts.size());
+  for (const TextAhead& t : texts) {
+    if (t.referenceSize.x <= 0 || t.referenceSize.y <= 0) continue;
+    const Vector2 scale{picture.width / t.referenceSize.x, picture.height / t.referenceSize.y};
+    const LabelPixels p = PixelsOfLabel(t.fontSize, t.boxSize, scale);
+    if (p.pixelSize < 1) continue;
+    wanted.push_back(SdlTextCache::Wanted{t.text, std::min(p.pixelSize, 512), t.bold, p.wrap, t.align, p.maxHeight});
+  }
+  texts_.Prewarm(wanted);
 }
 
 void SdlPainter::PaintBackground(const DrawList& list) {
@@ -746,13 +784,12 @@ void SdlPainter::DrawRing(const engine::DrawQuad& q, const Placed& p) {
 
 bool SdlPainter::PlaceLabel(const DrawText& t, PlacedLabel* out) {
   if (t.text.empty() || t.color.a <= 0) return false;
-  int pixelSize = static_cast<int>(std::lround(t.fontSize * canvasScale_.y));
+  const LabelPixels pixels = PixelsOfLabel(t.fontSize, {t.box.width, t.box.height}, canvasScale_);
+  const int pixelSize = pixels.pixelSize, wrap = pixels.wrap, maxHeight = pixels.maxHeight;
+  const float boxW = pixels.boxW, boxH = pixels.boxH;
   if (pixelSize < 1) return false;
-  float boxW = t.box.width * canvasScale_.x, boxH = t.box.height * canvasScale_.y;
-  int wrap = std::max(1, static_cast<int>(std::lround(boxW)));
   // A text taller than its box is drawn smaller, and what still does not fit is cut after the
   // last whole line that does, so that a long name or text never spills over its neighbours.
-  const int maxHeight = std::max(1, static_cast<int>(std::lround(boxH)));
   const auto start = std::chrono::steady_clock::now();
   const SdlTextCache::Texture* tex = texts_.GetFitted(t.text, std::min(pixelSize, 512), t.bold, wrap, t.align, maxHeight);
   costs_.text += SecondsSince(start);

@@ -53,6 +53,8 @@ class SdlPainter : public Painter {
   // default, an offscreen painter that draws a screenshot now and then) they are ignored.
   void SetMakesPicturesAhead(bool on) { makesAhead_ = on; }
   void Prewarm(const std::vector<PictureAhead>& pictures) override;
+  void PrewarmNextScene(const std::vector<PictureAhead>& pictures) override;
+  void PrewarmTexts(const std::vector<TextAhead>& texts) override;
   bool TakesPicturesAhead() const override { return makesAhead_; }
 
   // Where the last Paint's time went (all of it part of the frame's own work), in seconds.
@@ -112,6 +114,7 @@ class SdlPainter : public Painter {
     std::size_t count = 0;
   };
   void PaintFrame(const DrawList& list);
+  void PrewarmPictures(const std::vector<PictureAhead>& pictures, bool nextScene);
   void PaintBackground(const DrawList& list);
   // Paints the background and the first `count` items into the current target.
   void PaintEverything(const DrawList& list, std::size_t count);

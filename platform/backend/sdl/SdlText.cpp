@@ -5,14 +5,25 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
+#include <future>
+#include <mutex>
 #include <string_view>
 
 #include "platform/Log.h"
+#include "platform/backend/sdl/PictureWorkers.h"
 #include "platform/backend/sdl/SdlMixedText.h"
 
 namespace engine {
 
 namespace {
+
+// The font library shares one FreeType library between all fonts: fonts are opened and closed
+// one at a time, whichever thread does it.
+std::mutex& FontOpening() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 // Fontconfig's answer for a font family, asked through its library with the fonts it knows
 // now. A match counts only when it is the family asked for (fontconfig answers any request
@@ -97,9 +108,19 @@ SdlFonts::SdlFonts() {
   }
 }
 
+SdlFonts::SdlFonts(SameFilesAs other)
+    : regularPath_(other.fonts.regularPath_), boldPath_(other.fonts.boldPath_), fallbackPath_(other.fonts.fallbackPath_) {
+  if (regularPath_.empty()) return;
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) regularPath_.clear();
+}
+
 SdlFonts::~SdlFonts() {
-  for (auto& [key, font] : open_)
-    if (font) TTF_CloseFont(font);
+  {
+    std::lock_guard<std::mutex> lock(FontOpening());
+    for (auto& [key, font] : open_)
+      if (font) TTF_CloseFont(font);
+  }
   if (ttfReady_) TTF_Quit();
 }
 
@@ -116,8 +137,25 @@ TTF_Font* SdlFonts::GetFallback(int pixelSize, bool bold) {
 TTF_Font* SdlFonts::Open(const std::string& path, int pixelSize, bool bold, bool fallback) {
   auto key = std::make_tuple(pixelSize, bold, fallback);
   auto it = open_.find(key);
-  if (it != open_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (it != open_.end()) {
+    // With a limit, the font used last is closed last: a text's font stays open while its
+    // fallback font is opened.
+    if (keepAtMost_ > 0) openOrder_.splice(openOrder_.end(), openOrder_, std::find(openOrder_.begin(), openOrder_.end(), key));
+    return it->second;
+  }
+  TTF_Font* font = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(FontOpening());
+    if (keepAtMost_ > 0) {
+      while (openOrder_.size() >= keepAtMost_) {
+        if (TTF_Font* oldest = open_[openOrder_.front()]) TTF_CloseFont(oldest);
+        open_.erase(openOrder_.front());
+        openOrder_.pop_front();
+      }
+      openOrder_.push_back(key);
+    }
+    font = TTF_OpenFont(path.c_str(), pixelSize);
+  }
   if (!font) Log::Warning("Font " + path + " could not be opened: " + TTF_GetError());
   // The fallback font has no bold face: the font library thickens its strokes.
   if (font && bold && fallback) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
@@ -129,47 +167,116 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t 
     : renderer_(renderer), fonts_(fonts), capacity_(capacity < 1 ? 1 : capacity), budget_(budgetBytes) {}
 
 SdlTextCache::~SdlTextCache() {
+  LetGoOfAhead();
+  worker_.reset();  // finishes what was let go of, before its fonts close
   for (Item& item : lru_)
     if (item.value.texture) SDL_DestroyTexture(item.value.texture);
+}
+
+MadeText MakeText(SdlFonts& fonts, const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+  MadeText made;
+  TTF_Font* font = fonts.Get(pixelSize, bold);
+  if (!font) return made;
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER);
+  made.lineHeight = TTF_FontLineSkip(font);
+  // The fallback font, large, is opened at a size only for a text that needs it.
+  TTF_Font* fallback = LacksAnyCharacter(font, text) ? fonts.GetFallback(pixelSize, bold) : nullptr;
+  made.surface = NeedsFallbackFont(font, fallback, text)
+                     ? RenderWithFallbackFont(font, fallback, text, std::max(0, wrapWidth), align, &made.lineHeight)
+                     : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                      static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+  return made;
+}
+
+// A text asked for ahead: the worker draws it at its size and, when that is taller than its
+// box, at the size GetFitted would pick too.
+struct SdlTextCache::Ahead {
+  struct Made {
+    MadeText atSize;
+    int fittedSize = 0;  // 0: it fits at its size
+    MadeText fitted;
+    std::size_t bytes = 0;  // of the surfaces, held in the ahead budget until taken
+    bool dropped = false;   // over the budget: the frame makes it
+  };
+  std::shared_ptr<AheadClaim> claim = std::make_shared<AheadClaim>();  // shared with the job
+  std::future<Made> made;
+
+  static void Free(Made& m) {
+    if (m.atSize.surface) SDL_FreeSurface(m.atSize.surface);
+    if (m.fitted.surface) SDL_FreeSurface(m.fitted.surface);
+    m.atSize.surface = m.fitted.surface = nullptr;
+  }
+  static std::size_t Bytes(const MadeText& t) {
+    return t.surface ? static_cast<std::size_t>(t.surface->w) * static_cast<std::size_t>(t.surface->h) * 4 : 0;
+  }
+  // GetFitted's search, on surfaces: the first size down that fits, else the smallest.
+  static Made Make(SdlFonts& fonts, const Wanted& w, int smallest) {
+    Made m;
+    m.atSize = MakeText(fonts, w.text, w.pixelSize, w.bold, w.wrapWidth, w.align);
+    if (!m.atSize.surface || m.atSize.surface->h <= w.maxHeight) return m;
+    auto attempt = [&](int size) {
+      if (m.fitted.surface) SDL_FreeSurface(m.fitted.surface);
+      m.fitted = MakeText(fonts, w.text, size, w.bold, w.wrapWidth, w.align);
+      m.fittedSize = size;
+      return m.fitted.surface && m.fitted.surface->h > w.maxHeight;
+    };
+    if (attempt(smallest)) return m;
+    int size = w.pixelSize;
+    bool tooTall = true;
+    while (tooTall && size > smallest) {
+      size = std::max(smallest, size * 9 / 10);
+      tooTall = attempt(size);
+    }
+    return m;
+  }
+};
+
+std::string SdlTextCache::Key(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align) {
+  return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
+         std::to_string(static_cast<int>(align)) + "|" + text;
+}
+
+std::string SdlTextCache::FittedKey(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
+                                    int maxHeight) {
+  return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
+         std::to_string(static_cast<int>(align)) + "/" + std::to_string(maxHeight) + "|" + text;
 }
 
 const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                               TextAlign align) {
   if (text.empty() || pixelSize < 1) return nullptr;
-  std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
-                    std::to_string(static_cast<int>(align)) + "|" + text;
+  std::string key = Key(text, pixelSize, bold, wrapWidth, align);
   if (auto it = index_.find(key); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().value.texture ? &lru_.front().value : nullptr;
   }
+  Insert(key, MakeText(fonts_, text, pixelSize, bold, wrapWidth, align));
+  return lru_.front().value.texture ? &lru_.front().value : nullptr;
+}
 
-  Texture made;
-  if (TTF_Font* font = fonts_.Get(pixelSize, bold)) {
-    TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                              : TTF_WRAPPED_ALIGN_CENTER);
-    made.lineHeight = TTF_FontLineSkip(font);
-    TTF_Font* fallback = fonts_.GetFallback(pixelSize, bold);
-    SDL_Surface* surface =
-        NeedsFallbackFont(font, fallback, text)
-            ? RenderWithFallbackFont(font, fallback, text, std::max(0, wrapWidth), align, &made.lineHeight)
-            : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                             static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
-    if (surface) {
-      made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      made.width = surface->w;
-      made.height = surface->h;
-      SDL_FreeSurface(surface);
-      if (made.texture) {
-        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
-      }
+void SdlTextCache::Insert(const std::string& key, MadeText made) {
+  if (index_.count(key)) {
+    if (made.surface) SDL_FreeSurface(made.surface);
+    return;
+  }
+  Texture texture;
+  texture.lineHeight = made.lineHeight;
+  if (SDL_Surface* surface = made.surface) {
+    texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    texture.width = surface->w;
+    texture.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture.texture) {
+      SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
     }
   }
   // Strings that cannot be drawn are remembered too, so they are not retried every frame.
-  lru_.push_front(Item{key, made});
+  lru_.push_front(Item{key, texture});
   index_[key] = lru_.begin();
-  bytes_ += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
+  bytes_ += static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
   // The newest string always stays, however large.
   while (lru_.size() > 1 && (lru_.size() > capacity_ || bytes_ > budget_)) {
     Item& last = lru_.back();
@@ -178,7 +285,86 @@ const SdlTextCache::Texture* SdlTextCache::Get(const std::string& text, int pixe
     index_.erase(last.key);
     lru_.pop_back();
   }
-  return lru_.front().value.texture ? &lru_.front().value : nullptr;
+}
+
+void SdlTextCache::Prewarm(const std::vector<Wanted>& texts) {
+  LetGoOfAhead();
+  if (!fonts_.Available()) return;
+  if (!worker_) {
+    workerFonts_ = std::make_unique<SdlFonts>(SdlFonts::SameFilesAs{fonts_});
+    workerFonts_->KeepAtMost(4);  // the texts go to it size by size
+    worker_ = std::make_unique<PictureWorkers>(1);
+  }
+  // Size by size, so that the worker needs few fonts open at a time.
+  std::vector<const Wanted*> bySize;
+  for (const Wanted& asked : texts) bySize.push_back(&asked);
+  std::stable_sort(bySize.begin(), bySize.end(), [](const Wanted* a, const Wanted* b) {
+    return std::make_pair(a->pixelSize, a->bold) < std::make_pair(b->pixelSize, b->bold);
+  });
+  for (const Wanted* each : bySize) {
+    const Wanted& asked = *each;
+    if (asked.text.empty() || asked.pixelSize < 1 || ahead_.size() >= capacity_) continue;
+    const int smallest = std::max(1, asked.pixelSize * 3 / 5);
+    Wanted w = asked;
+    w.text.assign(ShownPart(asked.text, smallest, asked.wrapWidth, asked.maxHeight));
+    if (index_.count(Key(w.text, w.pixelSize, w.bold, w.wrapWidth, w.align))) continue;  // made already
+    std::string key = FittedKey(w.text, w.pixelSize, w.bold, w.wrapWidth, w.align, w.maxHeight);
+    if (ahead_.count(key)) continue;
+    auto ahead = std::make_shared<Ahead>();
+    auto job = std::make_shared<std::packaged_task<Ahead::Made()>>(
+        [claim = ahead->claim, w, smallest, fonts = workerFonts_.get(), held = aheadBytes_, budget = aheadBudget_] {
+          if (!claim->Start()) return Ahead::Made{};
+          Ahead::Made made = Ahead::Make(*fonts, w, smallest);
+          made.bytes = Ahead::Bytes(made.atSize) + Ahead::Bytes(made.fitted);
+          if (held->fetch_add(made.bytes) + made.bytes > budget) {  // no room: the frame makes it
+            held->fetch_sub(made.bytes);
+            Ahead::Free(made);
+            made = Ahead::Made{};
+            made.dropped = true;
+          }
+          if (!claim->Finish()) {  // let go of while it was made
+            held->fetch_sub(made.bytes);
+            Ahead::Free(made);
+            return Ahead::Made{};
+          }
+          return made;
+        });
+    ahead->made = job->get_future();
+    worker_->Run([job] { (*job)(); });
+    ahead_.emplace(std::move(key), std::move(ahead));
+  }
+}
+
+void SdlTextCache::TakeAhead(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align,
+                             int maxHeight) {
+  std::string fittedKey = FittedKey(text, pixelSize, bold, wrapWidth, align, maxHeight);
+  auto it = ahead_.find(fittedKey);
+  if (it == ahead_.end()) return;
+  std::shared_ptr<Ahead> ahead = std::move(it->second);
+  ahead_.erase(it);
+  if (ahead->claim->TakeBackUnstarted()) return;  // not started: made on the spot, as without the ask
+  Ahead::Made made = ahead->made.get();         // made, or the rest of its making
+  if (made.dropped) return;
+  aheadBytes_->fetch_sub(made.bytes);
+  Insert(Key(text, pixelSize, bold, wrapWidth, align), made.atSize);
+  if (made.fittedSize > 0) {
+    Insert(Key(text, made.fittedSize, bold, wrapWidth, align), made.fitted);
+    fittedSize_.emplace(std::move(fittedKey), made.fittedSize);
+  }
+}
+
+void SdlTextCache::LetGoOfAhead() {
+  for (auto& [key, ahead] : ahead_) {
+    if (ahead->claim->LetGo()) continue;  // the worker skips it or frees what it makes
+    Ahead::Made made = ahead->made.get();
+    aheadBytes_->fetch_sub(made.bytes);
+    Ahead::Free(made);
+  }
+  ahead_.clear();
+}
+
+void SdlTextCache::FinishBackgroundWork() {
+  for (auto& [key, ahead] : ahead_) ahead->made.wait();
 }
 
 // The start of `text` that a box `wrapWidth` x `maxHeight` pixels can ever show at
@@ -215,11 +401,11 @@ const SdlTextCache::Texture* SdlTextCache::GetFitted(const std::string& whole, i
   std::string cut;
   if (shown.size() < whole.size()) cut.assign(shown);
   const std::string& text = shown.size() < whole.size() ? cut : whole;
+  if (!ahead_.empty()) TakeAhead(text, pixelSize, bold, wrapWidth, align, maxHeight);
   // Most texts fit at their size: they cost one lookup, as with Get.
   const Texture* texture = Get(text, pixelSize, bold, wrapWidth, align);
   if (!texture || texture->height <= maxHeight) return texture;
-  std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "/" +
-                    std::to_string(static_cast<int>(align)) + "/" + std::to_string(maxHeight) + "|" + text;
+  std::string key = FittedKey(text, pixelSize, bold, wrapWidth, align, maxHeight);
   if (auto it = fittedSize_.find(key); it != fittedSize_.end()) return Get(text, it->second, bold, wrapWidth, align);
   // A text too tall even at the smallest size is drawn at it, without trying the sizes
   // between (a smaller size is never taller); otherwise the first size down that fits.

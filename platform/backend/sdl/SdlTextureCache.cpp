@@ -8,6 +8,7 @@
 #include <atomic>
 #include <future>
 #include <string>
+#include <unordered_map>
 
 #include "platform/backend/sdl/PictureWorkers.h"
 
@@ -64,17 +65,10 @@ void Free(DecodedPicture d) {
   if (d.surface) SDL_FreeSurface(d.surface);
 }
 
-// A picture made ahead waits for a worker (queued), is made (making), and is handed over
-// (done), unless the cache lets go of it first (unwanted); whichever comes first decides who
-// frees it.
-constexpr int kAheadQueued = 0, kAheadMaking = 1, kAheadDone = 2, kAheadUnwanted = 3;
-
-DecodedPicture AheadJob(const std::string& path, int width, int height, std::atomic<int>& state) {
-  int expected = kAheadQueued;
-  if (!state.compare_exchange_strong(expected, kAheadMaking)) return {};  // let go of before it started
+DecodedPicture AheadJob(const std::string& path, int width, int height, AheadClaim& claim) {
+  if (!claim.Start()) return {};  // let go of before it started
   DecodedPicture made = DecodeAndCheck(path, width, height);
-  expected = kAheadMaking;
-  if (state.compare_exchange_strong(expected, kAheadDone)) return made;
+  if (claim.Finish()) return made;
   Free(made);  // let go of while it was being made
   return {};
 }
@@ -107,26 +101,36 @@ struct SdlTextureCache::Entry {
   int pendingWidth = 0;
   std::string pendingPath;
   bool ahead = false;  // the pending picture was asked for ahead: waited for, never stood in for
-  // For a picture made by the ahead workers: whether it is still wanted (see AheadJob).
-  std::shared_ptr<std::atomic<int>> aheadState;
+  // For a picture made by the ahead workers: whether it is still wanted.
+  std::shared_ptr<AheadClaim> aheadClaim;
+  // Asked for ahead: waiting for its turn (at pendingPath, pendingWidth x waitingHeight),
+  // which ask it came with, and the bytes it holds in the ahead budget until a frame draws it.
+  bool waiting = false;
+  int waitingHeight = 0;
+  long long askedIn = 0;
+  std::size_t billed = 0;
 
   // Lets go of the pending picture. One the ahead workers make is not waited for: the job
   // makes nothing if it has not started, and frees what it made if it has.
   void DropPending() {
     if (!pending.valid()) return;
-    if (LetGoOfAhead(kAheadQueued) || LetGoOfAhead(kAheadMaking)) return;
+    if (aheadClaim && aheadClaim->LetGo()) {
+      Forsake();
+      return;
+    }
     Free(pending.get());
   }
   // Takes back a picture asked for ahead that no worker has started on: a frame that needs it
   // makes it at once rather than waiting behind the others asked for.
-  bool TakeBackUnstarted() { return LetGoOfAhead(kAheadQueued); }
-
-  bool LetGoOfAhead(int from) {
-    if (!aheadState || !aheadState->compare_exchange_strong(from, kAheadUnwanted)) return false;
-    pending = {};
-    aheadState.reset();
-    ahead = false;
+  bool TakeBackUnstarted() {
+    if (!aheadClaim || !aheadClaim->TakeBackUnstarted()) return false;
+    Forsake();
     return true;
+  }
+  void Forsake() {
+    pending = {};
+    aheadClaim.reset();
+    ahead = false;
   }
 
   bool PendingReady() const {
@@ -138,8 +142,8 @@ struct SdlTextureCache::Entry {
   }
 };
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes), life_(std::make_shared<char>(0)) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, std::size_t aheadBudgetBytes)
+    : renderer_(renderer), budget_(budgetBytes), aheadBudget_(aheadBudgetBytes), life_(std::make_shared<char>(0)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -155,6 +159,7 @@ SdlTextureCache::~SdlTextureCache() {
     e->DropPending();
   }
   entries_.clear();
+  waitingAhead_.clear();
 }
 
 void SdlTextureCache::FinishBackgroundWork() {
@@ -168,7 +173,8 @@ std::size_t SdlTextureCache::TextureCount() const {
 
 std::size_t SdlTextureCache::PicturesAheadInMaking() const {
   return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [](Entry* e) { return e->ahead && e->pending.valid() && !e->PendingReady(); }));
+      std::count_if(entries_.begin(), entries_.end(),
+                    [](Entry* e) { return e->waiting || (e->ahead && e->pending.valid() && !e->PendingReady()); }));
 }
 
 void SdlTextureCache::BeginFrame() {
@@ -183,6 +189,7 @@ void SdlTextureCache::BeginFrame() {
     if (!made.surface) {
       Log::Error("Sprite " + e->pendingPath + " could not be decoded");
       e->failed = true;
+      Unbill(*e);
       continue;
     }
     // Not over the budget here: what the last frame showed may be shown again in this one.
@@ -191,6 +198,7 @@ void SdlTextureCache::BeginFrame() {
     e->ahead = false;
   }
   rasterSeconds_ += spent;
+  StartWaitingAhead();
 }
 
 double SdlTextureCache::TakeRasterSeconds() {
@@ -216,21 +224,22 @@ SdlTextureCache::Entry& SdlTextureCache::EntryFor(const Sprite& sprite) {
 }
 
 void SdlTextureCache::StartMaking(Entry& entry, const std::string& path, int width, int height, bool ahead) {
+  NeededNow(entry);
   entry.DropPending();
   entry.pendingWidth = width;
   entry.pendingPath = path;
   entry.ahead = ahead;
-  entry.aheadState.reset();
+  entry.aheadClaim.reset();
   if (!ahead) {  // a frame waits for it, or shows a stand-in meanwhile: a thread of its own
     entry.pending = std::async(std::launch::async, DecodeAndCheck, path, width, height);
     return;
   }
   if (!aheadWorkers_) aheadWorkers_ = std::make_unique<PictureWorkers>();
-  auto state = std::make_shared<std::atomic<int>>(kAheadQueued);
+  auto claim = std::make_shared<AheadClaim>();
   auto job = std::make_shared<std::packaged_task<DecodedPicture()>>(
-      [path, width, height, state] { return AheadJob(path, width, height, *state); });
+      [path, width, height, claim] { return AheadJob(path, width, height, *claim); });
   entry.pending = job->get_future();
-  entry.aheadState = std::move(state);
+  entry.aheadClaim = std::move(claim);
   aheadWorkers_->Run([job] { (*job)(); });
 }
 
@@ -251,6 +260,7 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
 
   Entry& entry = EntryFor(sprite);
   entry.lastUse = frame_;
+  NeededNow(entry);
   if (entry.failed) return {};
   const std::string& path = sprite.path();
 
@@ -325,6 +335,7 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
     if (Known(sprite)) {
       Entry& known = EntryFor(sprite);
       known.TakeBackUnstarted();
+      NeededNow(known);
       if (known.failed || known.pending.valid() || known.texture) continue;
     }
     int width = sprite.width(), height = sprite.height();
@@ -344,7 +355,15 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
   for (std::size_t i = 0; i < started.size(); ++i) TakeFinal(*started[i], started[i]->pending.get(), *paths[i]);
 }
 
-void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
+void SdlTextureCache::Prewarm(const std::vector<Request>& wanted, bool nextScene) {
+  ++asks_;
+  if (nextScene) nextSceneAsk_ = asks_;
+  struct Asked {
+    Entry* entry;
+    int width, height;
+  };
+  std::vector<Asked> fresh;
+  std::unordered_map<Entry*, std::size_t> inFresh;
   for (const Request& r : wanted) {
     const Sprite& sprite = *r.sprite;
     if (sprite.IsSolid()) continue;
@@ -354,6 +373,14 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
     const bool svg = IsSvg(sprite.path());
     if (svg) MadeSize(sprite, r.pixelWidth, r.pixelHeight, &width, &height);
     bool enough = entry.texture && !entry.preview && (!svg || width <= entry.width * 5 / 4 + 1);
+    // Made ahead much larger than now asked for (the cat at a minigame's size, back in the
+    // room) and never drawn: made again at this size, so that it holds less of the budget.
+    if (enough && entry.billed > 0 && svg && entry.width > width * 5 / 4 + 1) {
+      Drop(entry);
+      Unbill(entry);
+      enough = false;
+    }
+    if (entry.billed > 0 && (enough || entry.pending.valid())) entry.askedIn = asks_;  // still wanted
     if (enough) continue;
     if (entry.pending.valid()) {
       // Already being made at about this size: it is waited for rather than stood in for.
@@ -361,8 +388,89 @@ void SdlTextureCache::Prewarm(const std::vector<Request>& wanted) {
       if (width <= entry.pendingWidth * 5 / 4 + 1) entry.ahead = true;
       continue;
     }
-    StartMaking(entry, sprite.path(), width, height, true);
+    // Asked for at two sizes (shown in two places), it is made at the larger.
+    if (auto twice = inFresh.find(&entry); twice != inFresh.end()) {
+      Asked& first = fresh[twice->second];
+      if (width > first.width) first = Asked{&entry, width, height};
+      continue;
+    }
+    TakeOutOfLine(entry);  // asked again: it takes its place in this ask
+    entry.pendingPath = sprite.path();
+    inFresh.emplace(&entry, fresh.size());
+    fresh.push_back(Asked{&entry, width, height});
   }
+  // The smallest first: a picture under the stand-in size would be made on the frame that
+  // shows it, a larger one only shows a quick stand-in for a moment.
+  std::stable_sort(fresh.begin(), fresh.end(), [](const Asked& a, const Asked& b) {
+    return static_cast<long>(a.width) * a.height < static_cast<long>(b.width) * b.height;
+  });
+  // This ask goes before those still waiting from earlier ones.
+  for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) {
+    Entry& entry = *it->entry;
+    entry.waiting = true;
+    entry.pendingWidth = it->width;
+    entry.waitingHeight = it->height;
+    entry.askedIn = asks_;
+    waitingAhead_.push_front(&entry);
+  }
+  StartWaitingAhead();
+}
+
+void SdlTextureCache::StartWaitingAhead() {
+  while (!waitingAhead_.empty()) {
+    Entry& next = *waitingAhead_.front();
+    const std::size_t bytes = static_cast<std::size_t>(next.pendingWidth) * static_cast<std::size_t>(next.waitingHeight) * 4;
+    // One picture larger than the whole budget is still made, alone.
+    if (aheadBytes_ > 0 && aheadBytes_ + bytes > aheadBudget_) {
+      constexpr std::size_t kLarge = static_cast<std::size_t>(kBackgroundPixels) * 4;
+      if (DropUnshownAskedBefore(next.askedIn, bytes <= kLarge || next.askedIn == nextSceneAsk_)) continue;
+      return;
+    }
+    waitingAhead_.pop_front();
+    next.waiting = false;
+    StartMaking(next, next.pendingPath, next.pendingWidth, next.waitingHeight, true);
+    next.billed = bytes;
+    aheadBytes_ += bytes;
+  }
+}
+
+bool SdlTextureCache::DropUnshownAskedBefore(long long ask, bool anySize) {
+  // The largest first (shown after all, it has a quick stand-in), then the oldest ask's. A
+  // large picture, which has a stand-in itself, takes the place of large ones only, unless it
+  // is the next scene's.
+  constexpr std::size_t kLarge = static_cast<std::size_t>(kBackgroundPixels) * 4;
+  Entry* oldest = nullptr;
+  for (Entry* e : entries_)
+    if (e->billed > 0 && e->texture && !e->pending.valid() && e->askedIn < ask && (anySize || e->billed > kLarge) &&
+        (!oldest || e->billed > oldest->billed || (e->billed == oldest->billed && e->askedIn < oldest->askedIn)))
+      oldest = e;
+  if (!oldest) return false;
+  // Never drawn, so no frame holds it. It goes to the back of the line, to be made again once
+  // the pictures asked for since are drawn.
+  const int width = oldest->width, height = oldest->height;
+  Drop(*oldest);
+  Unbill(*oldest);
+  oldest->waiting = true;
+  oldest->pendingWidth = width;
+  oldest->waitingHeight = height;
+  waitingAhead_.push_back(oldest);
+  return true;
+}
+
+void SdlTextureCache::TakeOutOfLine(Entry& entry) {
+  if (!entry.waiting) return;
+  entry.waiting = false;
+  waitingAhead_.erase(std::remove(waitingAhead_.begin(), waitingAhead_.end(), &entry), waitingAhead_.end());
+}
+
+void SdlTextureCache::NeededNow(Entry& entry) {
+  TakeOutOfLine(entry);
+  Unbill(entry);
+}
+
+void SdlTextureCache::Unbill(Entry& entry) {
+  aheadBytes_ -= entry.billed;
+  entry.billed = 0;
 }
 
 // Makes a texture from a decoded surface (and frees the surface).
@@ -394,6 +502,7 @@ void SdlTextureCache::Drop(Entry& entry) {
 }
 
 void SdlTextureCache::Forget(Entry* entry) {
+  NeededNow(*entry);  // out of the line and the ahead budget
   Drop(*entry);
   entries_.erase(std::remove(entries_.begin(), entries_.end(), entry), entries_.end());
 }
@@ -405,6 +514,7 @@ void SdlTextureCache::EvictOverBudget(const Entry* keep) {
       if (e != keep && e->texture && e->lastUse < frame_ && (!oldest || e->lastUse < oldest->lastUse)) oldest = e;
     if (!oldest) return;  // everything left is on screen this frame
     Drop(*oldest);
+    Unbill(*oldest);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,10 @@ struct DecodedPicture {
 // do not wait for it. Off (the default), every picture is final on the frame it is drawn.
 //
 // Pictures asked for ahead (Prewarm) are made by two worker threads of the cache's own and
-// shown final when a frame first draws them.
+// shown final when a frame first draws them. What they hold before a frame shows them (being
+// made, or made and not drawn yet) stays under a budget of its own: asks past it wait their
+// turn, and a newer ask (the next scene's art while the screen fades) takes the place of
+// older pictures that no frame has drawn, the largest first.
 class SdlTextureCache {
  public:
   struct Picture {
@@ -36,7 +40,8 @@ class SdlTextureCache {
     bool opaque = false;             // every pixel fully opaque: no blending needed
   };
 
-  explicit SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = 48u << 20);
+  explicit SdlTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = 48u << 20,
+                           std::size_t aheadBudgetBytes = 16u << 20);
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -62,8 +67,11 @@ class SdlTextureCache {
   // Starts making these pictures on worker threads and returns at once: pictures a coming
   // frame will show (a scene's windows, the next scene's art while the screen fades). A
   // picture asked for ahead is shown final, never as a quick stand-in: the frame that first
-  // draws it takes it when it is ready, or waits for the rest of its making.
-  void Prewarm(const std::vector<Request>& wanted);
+  // draws it takes it when it is ready, or waits for the rest of its making. Smaller ones are
+  // made first: a large picture not made ahead still shows a quick stand-in at once.
+  // `nextScene`: the art of the scene the screen fades to, which takes the place of any
+  // picture no frame drew; otherwise a large picture takes the place of large ones only.
+  void Prewarm(const std::vector<Request>& wanted, bool nextScene = false);
   // Main-thread time spent making pictures (decoding, waiting for workers, uploading) since
   // the last call, which restarts the count.
   double TakeRasterSeconds();
@@ -71,6 +79,8 @@ class SdlTextureCache {
   std::size_t TextureCount() const;
   // Pictures asked for ahead that are not made yet (waiting for a worker or being made).
   std::size_t PicturesAheadInMaking() const;
+  // Bytes held by pictures asked for ahead that no frame has drawn yet (being made or made).
+  std::size_t AheadBytesInUse() const { return aheadBytes_; }
   // Waits for background work (tests, shutdown).
   void FinishBackgroundWork();
 
@@ -92,6 +102,15 @@ class SdlTextureCache {
   void Drop(Entry& entry);
   void Forget(Entry* entry);
   void EvictOverBudget(const Entry* keep);
+  // Hands the pictures waiting for their turn to the workers while the ahead budget has room,
+  // making room from pictures of earlier asks that no frame has drawn.
+  void StartWaitingAhead();
+  bool DropUnshownAskedBefore(long long ask, bool anySize);
+  // A picture asked for ahead is drawn now, or no longer wanted: it leaves the line of those
+  // waiting for their turn and the ahead budget.
+  void NeededNow(Entry& entry);
+  void TakeOutOfLine(Entry& entry);
+  void Unbill(Entry& entry);
 
   SDL_Renderer* renderer_;
   std::size_t budget_;
@@ -101,6 +120,11 @@ class SdlTextureCache {
   bool background_ = false;
   double rasterSeconds_ = 0;
   std::vector<Entry*> entries_;
+  std::size_t aheadBudget_;
+  std::size_t aheadBytes_ = 0;
+  long long asks_ = 0;                // Prewarm calls so far
+  std::deque<Entry*> waitingAhead_;   // asked for ahead, not handed to a worker yet
+  long long nextSceneAsk_ = -1;       // the last ask for the next scene's art
   std::shared_ptr<char> life_;  // entries check it before calling back into the cache
   std::unique_ptr<PictureWorkers> aheadWorkers_;  // made on the first ask ahead
 };

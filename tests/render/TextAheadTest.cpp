@@ -1,0 +1,121 @@
+// Texts asked for ahead: laid out and drawn on the text cache's worker, with fonts of its
+// own, and shown on the frame that first draws them with the very pixels that frame would
+// have made itself; harmless when the cache goes before they are done.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/SdlText.h"
+
+using namespace engine;
+
+namespace {
+
+// A software renderer drawing into a surface of its own, as an offscreen window does.
+class SoftwareTarget {
+ public:
+  SoftwareTarget(int width, int height)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888)),
+        renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
+  ~SoftwareTarget() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+  bool Ok() const { return renderer_ != nullptr; }
+  SDL_Renderer* renderer() { return renderer_; }
+
+  // The texture's pixels, copied 1:1 into the surface.
+  std::vector<Uint8> PixelsOf(SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Rect at{0, 0, w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &at);
+    SDL_RenderFlush(renderer_);
+    const Uint8* p = static_cast<const Uint8*>(surface_->pixels);
+    return std::vector<Uint8>(p, p + static_cast<std::size_t>(surface_->pitch) * surface_->h);
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+};
+
+struct TextCase {
+  const char* name;
+  SdlTextCache::Wanted wanted;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class TextMadeAhead : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextMadeAhead, IsDrawnWithTheSamePixelsAsOneMadeOnTheFrame) {
+  const SdlTextCache::Wanted& w = GetParam().wanted;
+  SoftwareTarget ahead(1400, 800), onTheFrame(1400, 800);
+  ASSERT_TRUE(ahead.Ok() && onTheFrame.Ok()) << SDL_GetError();
+  SdlFonts fonts;
+  if (!fonts.Available()) GTEST_SKIP() << "no interface font on this machine";
+  SdlTextCache warmed(ahead.renderer(), fonts), plain(onTheFrame.renderer(), fonts);
+  warmed.Prewarm({w});
+  ASSERT_EQ(warmed.TextsAhead(), 1u);
+  warmed.FinishBackgroundWork();
+  EXPECT_GT(warmed.AheadBytesInUse(), 0u);
+  const SdlTextCache::Texture* shown = warmed.GetFitted(w.text, w.pixelSize, w.bold, w.wrapWidth, w.align, w.maxHeight);
+  EXPECT_EQ(warmed.TextsAhead(), 0u) << "the text made ahead was not taken";
+  EXPECT_EQ(warmed.AheadBytesInUse(), 0u) << "a text taken still counts as held ahead";
+  const SdlTextCache::Texture* made = plain.GetFitted(w.text, w.pixelSize, w.bold, w.wrapWidth, w.align, w.maxHeight);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(shown->width, made->width);
+  EXPECT_EQ(shown->height, made->height);
+  EXPECT_EQ(shown->lineHeight, made->lineHeight);
+  EXPECT_EQ(ahead.PixelsOf(shown->texture), onTheFrame.PixelsOf(made->texture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextMadeAhead,
+    ::testing::Values(
+        TextCase{"AButtonLabel", {"Foster", 28, true, 200, TextAlign::Center, 60}},
+        TextCase{"AParagraphWrappedToTheLeft",
+                 {"Tap a cat to see how it feels, then feed it or play with it until it purrs.", 21, false, 300,
+                  TextAlign::Left, 200}},
+        TextCase{"ATextTooTallForItsBoxDrawnSmaller",
+                 {"A name long enough to need three lines in this narrow box", 32, true, 180, TextAlign::Center, 100}},
+        TextCase{"ATextTooTallEvenAtTheSmallestSize",
+                 {"One two three four five six seven eight nine ten eleven twelve", 40, false, 120, TextAlign::Right, 30}},
+        TextCase{"ANameInTwoFonts", {"\xE3\x81\xBF\xE3\x81\x8B\xE3\x82\x93 Mikan", 30, false, 240, TextAlign::Center, 50}}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// A newer ask replaces the texts asked for before that no frame drew; a cache that goes with
+// texts still being made leaves nothing behind (the sanitizer build checks the frees).
+TEST(TextAhead, ANewerAskReplacesTheOlderAndACacheMayGoBeforeItsTextsAreMade) {
+  SoftwareTarget target(800, 600);
+  ASSERT_TRUE(target.Ok()) << SDL_GetError();
+  SdlFonts fonts;
+  if (!fonts.Available()) GTEST_SKIP() << "no interface font on this machine";
+  std::vector<SdlTextCache::Wanted> first, second;
+  for (int i = 0; i < 40; ++i) {
+    first.push_back({"Cat number " + std::to_string(i), 30, false, 300, TextAlign::Center, 60});
+    if (i < 3) second.push_back({"Owner number " + std::to_string(i), 30, false, 300, TextAlign::Center, 60});
+  }
+  {
+    SdlTextCache cache(target.renderer(), fonts);
+    cache.Prewarm(first);
+    EXPECT_EQ(cache.TextsAhead(), first.size());
+    cache.Prewarm(second);
+    EXPECT_EQ(cache.TextsAhead(), second.size());
+    cache.Prewarm(first);
+  }  // goes with most of them not made yet
+  SdlTextCache next(target.renderer(), fonts);
+  EXPECT_NE(next.GetFitted("Cat number 1", 30, false, 300, TextAlign::Center, 60), nullptr);
+}
+
+}  // namespace
