@@ -93,12 +93,12 @@ std::optional<FirstMinuteHint::Spot> FirstMinuteHint::Target() {
   if (!gm || gm->IsTransitioning() || gm->IsBlackingOut() || gm->IsMinigameActive()) return std::nullopt;
   switch (step_) {
     case Step::TapCat:
-      if (NoWindowOpen()) return CatTarget();
+      if (NoWindowOpen()) return CatOrStorageTarget();
       return std::nullopt;
     case Step::Feed:
       if (popUp && popUp->activeSelf() && Panels() && Panels()->Topmost() == popUp.get() && feedButton)
         return ButtonTarget(*feedButton);
-      if (NoWindowOpen()) return CatTarget();  // the pop-up closed: tap the cat again
+      if (NoWindowOpen()) return CatOrStorageTarget();  // the pop-up closed: tap the cat again
       return std::nullopt;
     case Step::OpenTray:
       if (NoWindowOpen() && trayTab && !(sliderMenu && sliderMenu->IsShown())) return ButtonTarget(*trayTab);
@@ -110,20 +110,31 @@ std::optional<FirstMinuteHint::Spot> FirstMinuteHint::Target() {
 }
 
 // The first roaming cat, which is the starter cat in a new game.
-std::optional<FirstMinuteHint::Spot> FirstMinuteHint::CatTarget() {
+engine::GameObject* FirstMinuteHint::FirstRoamingCat() const {
   GameManager* gm = GameManager::Instance();
-  if (!gm || !paw || !room_.Read(paw->rootCanvas())) return std::nullopt;
-  for (auto& go : gm->activeCats) {
-    if (!go || !go->activeInHierarchy()) continue;
-    const engine::Vector3 feet = go->transform().position();
-    if (room_.Moved() || spotCat_.get() != go.get() || !(feet == spotFeet_)) {
-      spotCat_ = go;
-      spotFeet_ = feet;
-      catSpot_ = Spot{room_.ToCanvas(feet + catCentre), room_.ToCanvas(feet + catHead), catRingSize};
-    }
-    return Spot{catSpot_.centre, catSpot_.pressAt, catRingSize};
-  }
+  if (!gm) return nullptr;
+  for (auto& go : gm->activeCats)
+    if (go && go->activeInHierarchy()) return go.get();
+  return nullptr;
+}
+
+// A player who stored every cat has none to tap: the tray's tab leads to the storage they
+// wait in, until one roams again.
+std::optional<FirstMinuteHint::Spot> FirstMinuteHint::CatOrStorageTarget() {
+  if (engine::GameObject* cat = FirstRoamingCat()) return CatTarget(*cat);
+  if (trayTab) return ButtonTarget(*trayTab);
   return std::nullopt;
+}
+
+std::optional<FirstMinuteHint::Spot> FirstMinuteHint::CatTarget(engine::GameObject& cat) {
+  if (!paw || !room_.Read(paw->rootCanvas())) return std::nullopt;
+  const engine::Vector3 feet = cat.transform().position();
+  if (room_.Moved() || spotCat_.get() != &cat || !(feet == spotFeet_)) {
+    spotCat_ = engine::Ref<engine::GameObject>(&cat);
+    spotFeet_ = feet;
+    catSpot_ = Spot{room_.ToCanvas(feet + catCentre), room_.ToCanvas(feet + catHead), catRingSize};
+  }
+  return Spot{catSpot_.centre, catSpot_.pressAt, catRingSize};
 }
 
 std::optional<FirstMinuteHint::Spot> FirstMinuteHint::ButtonTarget(const engine::ui::RectTransform& button) const {

@@ -14,7 +14,8 @@ class SliderMenu;
 
 // The first minute of a new game: the tutorial text opens once by itself, then a pointing
 // paw over a pulsing ring shows the next step until the player takes it: tap the cat, feed
-// it, open the tray. The steps are taken by what happens, not by how (a tap, or the focus
+// it, open the tray; while every cat is stored, the steps on the cat point at the tray,
+// where storage is. The steps are taken by what happens, not by how (a tap, or the focus
 // and Enter on a keyboard or controller), so every player goes through them alike.
 //
 // How far the player got is kept in the settings (not in the save), so a second new game
@@ -64,7 +65,10 @@ class FirstMinuteHint : public engine::Behaviour<FirstMinuteHint> {
   };
   // Where the hint should be now; none when it should hide.
   std::optional<Spot> Target();
-  std::optional<Spot> CatTarget();
+  // The first roaming cat's spot, or the tray's tab while every cat is stored.
+  std::optional<Spot> CatOrStorageTarget();
+  engine::GameObject* FirstRoamingCat() const;
+  std::optional<Spot> CatTarget(engine::GameObject& cat);
   // A button: the ring round it, the paw on its top edge, clear of its label.
   std::optional<Spot> ButtonTarget(const engine::ui::RectTransform& button) const;
   void Place(const Spot& spot);

@@ -155,6 +155,40 @@ TEST_F(FirstMinuteTest, TappingTheCatMovesThePawOntoTheFeedButton) {
   ExpectPawOnCat(loaf);
 }
 
+// With no cat roaming there is none to tap: the paw shows the tray, where the stored cat
+// waits, and goes back to the cat once it roams again, wherever the view moved meanwhile.
+TEST_F(FirstMinuteTest, StoringTheOnlyCatLeavesThePawOnTheTrayWhereStorageIs) {
+  Cat& loaf = NewGamePastTheTutorial();
+  loaf.gameObject().GetComponent<CatAI>()->SetEnabled(false);
+  const engine::Vector3 stoodAt = loaf.gameObject().transform().position();
+  TapCat(loaf);
+  Tap(sceneobject::kPopUp, "StoreButton");
+  PressKey("escape");
+  Frames(1);
+  ASSERT_EQ(Shown(sceneobject::kPopUp), nullptr);
+  ExpectHintOn(sceneobject::kSideTray, "TrayTab");
+  EXPECT_EQ(StoredStep(), static_cast<float>(Step::Feed)) << "the cat is still to be fed";
+  engine::Transform& camera = engine::Camera::main()->gameObject().transform();
+  camera.localPosition = camera.localPosition + engine::Vector3{2.5f, 1, 0};
+  Frames(2);
+  ExpectHintOn(sceneobject::kSideTray, "TrayTab");
+
+  Tap(sceneobject::kSideTray, "TrayTab");
+  Frames(30);
+  EXPECT_FALSE(PawShown());
+  Tap("StorageButton");
+  Frames(2);
+  Tap(sceneobject::kStorageList, "StorageButton");  // Loaf's card: take her out
+  ASSERT_TRUE(loaf.IsCatActive());
+  PressKey("escape");  // the list
+  PressKey("escape");  // the tray slides back
+  Frames(30);
+  ASSERT_EQ(Shown(sceneobject::kStorageList), nullptr);
+  PlaceCat(loaf, stoodAt);  // back where she stood before, under a view that moved since
+  Frames(1);
+  ExpectPawOnCat(loaf);
+}
+
 TEST_F(FirstMinuteTest, FeedingThenOpeningTheTrayEndsTheHints) {
   Cat& loaf = NewGamePastTheTutorial();
   TapCat(loaf);
