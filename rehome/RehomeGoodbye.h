@@ -15,7 +15,8 @@ class Text;
 // The card a rehomed cat leaves on: the cat and its new owner side by side, a title naming
 // both and the owner's answer. It shows over the board for a few seconds and goes at any
 // press (a tap anywhere, a key, a controller button), whichever comes first; Esc and the
-// controller's back take it down at once. It only shows: the rehoming happened before it
+// controller's back take it down at once, unless pressed in the frame it opened, with the
+// answer that opened it. It only shows: the rehoming happened before it
 // opened.
 class RehomeGoodbye : public engine::Behaviour<RehomeGoodbye> {
  public:
@@ -43,6 +44,9 @@ class RehomeGoodbye : public engine::Behaviour<RehomeGoodbye> {
   bool IsShowing() const { return gameObject().activeSelf(); }
 
  private:
+  // Shows the card as the topmost window, closed by the stack through OnCloseAsked.
+  void OpenOnTop();
+  void OnCloseAsked();
   engine::Task DismissLater();
   bool PastFirstMoment() const { return shownForSeconds_ >= firstMomentSeconds; }
 
@@ -51,4 +55,6 @@ class RehomeGoodbye : public engine::Behaviour<RehomeGoodbye> {
   // A press seen while the card showed closes it on the next frame, so the whole press
   // belongs to the card and none of it reaches the board behind.
   bool closeNextFrame_ = false;
+  // A close asked in the card's opening frame took it off the window stack; it goes back.
+  bool backOnTopNextUpdate_ = false;
 };

@@ -63,6 +63,25 @@ TEST_F(GoodbyeHasteTest, AKeyTakesTheCardDownEvenInItsFirstMoment) {
   EXPECT_TRUE(Board().activeInHierarchy());
 }
 
+// A tap on Yes and an Esc in the same frame: the card opens in it, and the Esc, pressed
+// before the card was there, leaves it up; the card still goes at the next press.
+TEST_F(GoodbyeHasteTest, EscInTheFrameOfTheTapOnYesLeavesTheCardUp) {
+  AskToRehomePepper();
+  screen->TapScreen(YesPoint());  // the click is on the release, the frame after the press
+  screen->HoldKey("escape", true, 1);
+  screen->HoldKey("escape", false, 2);
+  RunFrames(4);
+  ASSERT_EQ(world->Find(sceneobject::kConfirmDialog), nullptr) << "the question was not answered";
+  EXPECT_TRUE(GoodbyeShowing()) << "the Esc pressed with Yes took the card down unseen";
+  EXPECT_TRUE(Board().activeInHierarchy()) << "the Esc closed the board behind the card";
+
+  RunSeconds(1);
+  screen->PressKey("escape");
+  RunFrames(4);
+  EXPECT_FALSE(GoodbyeShowing()) << "a later Esc takes the card down";
+  EXPECT_TRUE(Board().activeInHierarchy()) << "and only the card";
+}
+
 // Each press once the card has stood a moment: one press takes it down, and only the card.
 struct PressCase {
   const char* name;
