@@ -16,8 +16,7 @@ class Text;
 // both and the owner's answer. It shows over the board for a few seconds and goes at any
 // press (a tap anywhere, a key, a controller button), whichever comes first; Esc and the
 // controller's back take it down at once, unless pressed in the frame it opened, with the
-// answer that opened it. It only shows: the rehoming happened before it
-// opened.
+// answer that opened it. It only shows: the rehoming happened before it opened.
 class RehomeGoodbye : public engine::Behaviour<RehomeGoodbye> {
  public:
   engine::Ref<engine::ui::Image> catPortrait;
