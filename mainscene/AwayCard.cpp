@@ -63,14 +63,17 @@ void AwayCard::Show(const OfflineProgress& progress) {
     }
     catsText->text = lines;
   }
+  SetResting(false);
   OpenRoomWindow(*window, [self = engine::Ref<AwayCard>(this)] {
     if (self) self->Close();
   });
 }
 
+// A hidden card has nothing to watch: it rests until Show opens it again.
 void AwayCard::Update() {
   if (!IsShowing()) {
     closeNextFrame_ = false;
+    SetResting(true);
     return;
   }
   if (closeNextFrame_) {

@@ -79,13 +79,18 @@ void SliderMenu::OnSettingsButtonClicked() {
 void SliderMenu::FollowChosenWindow(engine::GameObject* window) {
   chosenWindow_ = engine::Ref<engine::GameObject>(window);
   followingChoice_ = window != nullptr;
+  SetResting(!followingChoice_);
 }
 
+// Only a followed window needs watching: with none the menu rests until the next choice.
 void SliderMenu::Update() {
-  if (!followingChoice_ || (chosenWindow_ && chosenWindow_->activeSelf())) return;
+  if (followingChoice_ && chosenWindow_ && chosenWindow_->activeSelf()) return;
+  if (followingChoice_) {
+    chosenWindow_ = nullptr;
+    SetInteractableExcept(homeButton);
+  }
   followingChoice_ = false;
-  chosenWindow_ = nullptr;
-  SetInteractableExcept(homeButton);
+  SetResting(true);
 }
 
 void SliderMenu::HideSelf() {

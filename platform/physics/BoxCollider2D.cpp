@@ -3,9 +3,10 @@
 namespace engine {
 
 ColliderShape BoxCollider2D::ShapeAt(Vector3 ls) const {
-  Vector2 s = AbsScale(ls);
-  return ColliderShape{ColliderShape::Kind::Box, {offset.x * ls.x, offset.y * ls.y}, {size.x * s.x, size.y * s.y}, 0,
+  return ColliderShape{ColliderShape::Kind::Box, {offset.x * ls.x, offset.y * ls.y}, ExtentAt(AbsScale(ls)), 0,
                        isTrigger};
 }
+
+Vector2 BoxCollider2D::ExtentAt(Vector2 s) const { return {size.x * s.x, size.y * s.y}; }
 
 }  // namespace engine

@@ -5,9 +5,15 @@
 namespace engine {
 
 ColliderShape CircleCollider2D::ShapeAt(Vector3 ls) const {
-  Vector2 s = AbsScale(ls);
-  return ColliderShape{ColliderShape::Kind::Circle, {offset.x * ls.x, offset.y * ls.y}, {}, radius * std::fmax(s.x, s.y),
+  return ColliderShape{ColliderShape::Kind::Circle, {offset.x * ls.x, offset.y * ls.y}, {}, ScaledRadius(AbsScale(ls)),
                        isTrigger};
 }
+
+Vector2 CircleCollider2D::ExtentAt(Vector2 s) const {
+  const float r = ScaledRadius(s);
+  return {r * 2, r * 2};
+}
+
+float CircleCollider2D::ScaledRadius(Vector2 s) const { return radius * std::fmax(s.x, s.y); }
 
 }  // namespace engine

@@ -9,6 +9,10 @@ class CircleCollider2D : public Behaviour<CircleCollider2D, Collider2D> {
  public:
   float radius = 0.5f;
   ColliderShape ShapeAt(Vector3 lossyScale) const override;
+  Vector2 ExtentAt(Vector2 absScale) const override;
+
+ private:
+  float ScaledRadius(Vector2 absScale) const;
 };
 
 }  // namespace engine

@@ -14,9 +14,8 @@ ColliderShape Collider2D::WorldShape() const { return ShapeAt(gameObject().trans
 Bounds Collider2D::bounds() const {
   const Vector3 s = gameObject().transform().lossyScale();
   const Vector3 z = gameObject().transform().position();
-  ColliderShape shape = ShapeAt(s);
   Vector2 c{z.x + offset.x * s.x, z.y + offset.y * s.y};
-  Vector2 size = shape.kind == ColliderShape::Kind::Box ? shape.size : Vector2{shape.radius * 2, shape.radius * 2};
+  Vector2 size = ExtentAt(AbsScale(s));
   return Bounds{Vector3(c.x, c.y, z.z), Vector3(size.x, size.y, 0)};
 }
 

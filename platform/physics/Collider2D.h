@@ -41,6 +41,9 @@ class Collider2D : public Component {
   Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {}
   // The shape at the object's lossy scale, worked out once by the caller.
   virtual ColliderShape ShapeAt(Vector3 lossyScale) const = 0;
+  // The width and height of the shape's bounding box at the object's absolute scale: all of
+  // the shape that bounds() needs, without building the whole shape.
+  virtual Vector2 ExtentAt(Vector2 absScale) const = 0;
   static Vector2 AbsScale(Vector3 lossyScale);
 
  private:
