@@ -61,9 +61,7 @@ struct BookWorld {
 
   explicit BookWorld(int cats) {
     dir = (std::filesystem::temp_directory_path() / ("catfoster-bench-book-" + std::to_string(cats))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetPersistentDataPath(dir);
+    UseEmptyDataFolder(dir);
     engine::Random::Seed(99);
     auto bytes = SaveSystem::EncodePlayerData(LongGame(cats));
     std::ofstream(dir + "/playerdata.cats", std::ios::binary)

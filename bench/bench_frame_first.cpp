@@ -25,9 +25,7 @@ void BM_FirstPaintedFrameOfScene(benchmark::State& state) {
   std::string dir = (std::filesystem::temp_directory_path() / "catfoster-bench-first-frame").string();
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetPersistentDataPath(dir);
+    UseEmptyDataFolder(dir);
     engine::Random::Seed(7);
     auto engine = std::make_unique<engine::Engine>();
     engine::HeadlessBackend backend(height * 16 / 9, height);

@@ -31,9 +31,7 @@ struct PaintedScene {
 
   PaintedScene(int scene, int width, int height) : backend(width, height), canvas(width, height) {
     dir = (std::filesystem::temp_directory_path() / ("catfoster-bench-window-" + std::to_string(scene))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetPersistentDataPath(dir);
+    UseEmptyDataFolder(dir);
     engine::Random::Seed(7);
     RegisterScenes(engine, BenchContent());
     engine.LoadSceneNow(scene);

@@ -33,9 +33,7 @@ void BM_FirstPaintedFrameOfMinigame(benchmark::State& state) {
   std::string dir = (std::filesystem::temp_directory_path() / "catfoster-bench-hitch").string();
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetPersistentDataPath(dir);
+    UseEmptyDataFolder(dir);
     engine::Random::Seed(7);
     auto engine = std::make_unique<engine::Engine>();
     engine::HeadlessBackend backend(kWidth, kHeight);
@@ -83,9 +81,7 @@ void BM_FrameShowingEveryLabelOfTheRoom(benchmark::State& state) {
   const bool ahead = state.range(0) != 0;
   constexpr int kWidth = 1280, kHeight = 720;
   std::string dir = (std::filesystem::temp_directory_path() / "catfoster-bench-labels").string();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  engine::Files::SetPersistentDataPath(dir);
+  UseEmptyDataFolder(dir);
   engine::Random::Seed(7);
   auto engine = std::make_unique<engine::Engine>();
   engine::HeadlessBackend backend(kWidth, kHeight);

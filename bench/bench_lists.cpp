@@ -31,9 +31,7 @@ struct ListWorld {
 
   ListWorld(int cats, int records) {
     dir = (std::filesystem::temp_directory_path() / ("catfoster-bench-lists-" + std::to_string(cats))).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Files::SetPersistentDataPath(dir);
+    UseEmptyDataFolder(dir);
     engine::Random::Seed(99);
     RegisterScenes(engine, BenchContent());
     engine.LoadSceneNow(SceneBuildData::mainGameSceneBuildIndex);

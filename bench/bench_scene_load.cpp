@@ -22,9 +22,7 @@ namespace {
 void SceneLoad(benchmark::State& state) {
   const int buildIndex = static_cast<int>(state.range(0));
   const std::string dir = (std::filesystem::temp_directory_path() / "catfoster-bench-scene-load").string();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  engine::Files::SetPersistentDataPath(dir);
+  UseEmptyDataFolder(dir);
   engine::Random::Seed(5);
   BenchContent();
   engine::Engine engine;
