@@ -410,6 +410,30 @@ INSTANTIATE_TEST_SUITE_P(
                   if (frame == 210) r.list.canvas.erase(r.list.canvas.begin() + 1, r.list.canvas.begin() + 6);
                 },
                 true, 220},
+        Mending{"AWindowIsTakenInWhileTheCatUnderItStepsAndItsTitleChanges",  // mended under it, then painted into it
+                [](Room& r, int frame) {
+                  if (frame == 3) {
+                    r.OpenWindow();
+                    DrawItem dimmer;
+                    dimmer.quad = Room::Quad(nullptr, {640, 360}, {1280, 720}, Color(0, 0, 0, 0.4f));
+                    r.list.canvas.insert(r.list.canvas.begin() + 1, dimmer);
+                  }
+                  r.World(Room::kCat).sprite = r.idle[static_cast<std::size_t>(frame % 4)];
+                  if (frame >= 180 && frame % 2 == 0) r.list.canvas[3].text.text = frame % 4 ? "Take out?" : "Take out Momo?";
+                  if (frame >= 180 && frame % 3 == 0) r.World(Room::kOtherCat).center.x = 5.5f - 0.1f * static_cast<float>(frame - 180);
+                },
+                true, 200},
+        Mending{"AWindowOpensOnTopOfAStillRoomAndCloses",  // painted into the kept picture over the room
+                [](Room& r, int frame) {
+                  if (frame == 2) r.list.world.erase(r.list.world.begin() + Room::kFade);  // the top is the canvas's
+                  if (frame == 6) {
+                    r.OpenWindow();
+                    std::rotate(r.list.canvas.begin() + 1, r.list.canvas.begin() + 5, r.list.canvas.end());
+                    r.list.canvas[r.list.canvas.size() - 4].quad.size = {560, 240};  // too small to be painted over the copy
+                  }
+                  if (frame == 9) r.World(Room::kCat).sprite = r.idle[1];
+                  if (frame == 12) r.list.canvas.resize(r.list.canvas.size() - 4);
+                }},
         Mending{"TheOutputIsResized",
                 [](Room& r, int frame) {
                   if (frame == 6) r.outW = 400, r.outH = 300;  // letterboxed

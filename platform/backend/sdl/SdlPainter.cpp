@@ -297,6 +297,7 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   keptCount_ = order_.size();
   bool everything = !kept_.valid || !(kept_.frame == frame) || !FindDamage();
   if (everything) keptCount_ = order_.size();
+  if (everything) mendedCount_ = keptCount_;
   const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
   if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) everything = true;
   if (everything)
@@ -312,7 +313,7 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
 
   itemsPainted_ = 0;
   pixelsPainted_ = 0;
-  if (everything || !damage_.Empty()) {
+  if (everything || !damage_.Empty() || mendedCount_ < keptCount_) {
     const auto start = std::chrono::steady_clock::now();
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, kept_.target) != 0) {  // paints every item from now on
@@ -326,6 +327,7 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
       pixelsPainted_ = static_cast<long long>(outW_) * outH_;
     } else {
       PaintDamage(list);
+      TakeInItemsPaintedOver();
     }
     SDL_SetRenderTarget(renderer_, output);
     costs_.compose += SecondsSince(start);
@@ -374,14 +376,22 @@ bool SdlPainter::FindDamage() {
     }
   }
   keptCount_ = KeptCount();
+  // The items at the top of the kept ones that the kept picture does not show yet (new, or
+  // painted over it until now) are painted into it over all of it, once what is under them
+  // is mended: a window opening over a still room, or taken in, costs its own pixels.
+  mendedCount_ = keptCount_;
+  while (mendedCount_ > 0 && (pairOf[mendedCount_ - 1] == ListMatcher::kNone || pairOf[mendedCount_ - 1] >= kept_.count))
+    --mendedCount_;
   // The kept picture is mended wherever an item it showed is gone or no longer kept, and
   // wherever an item it is to show is new or was painted over it until now.
   for (std::size_t i = 0; i < kept_.count; ++i)
     if (!matcher_.BeforePaired()[i]) damage_.Add(before[i].bounds);
-  for (std::size_t j = 0; j < next_.size(); ++j) {
+  for (std::size_t j = 0; j < mendedCount_; ++j) {
     const bool keptNow = j < keptCount_;
     if (pairOf[j] == ListMatcher::kNone ? keptNow : keptNow != (pairOf[j] < kept_.count)) damage_.Add(next_[j].bounds);
   }
+  for (std::size_t j = keptCount_; j < next_.size(); ++j)
+    if (pairOf[j] != ListMatcher::kNone && pairOf[j] < kept_.count) damage_.Add(next_[j].bounds);
   return true;
 }
 
@@ -417,7 +427,7 @@ void SdlPainter::TakeInPicturesCutAsTheyStretch() {
     for (SDL_Rect& rect : grown_)
       for (bool again = true; again;) {
         again = false;
-        for (std::size_t j = 0; j < keptCount_; ++j)
+        for (std::size_t j = 0; j < mendedCount_; ++j)
           if (const PaintedItem& item = next_[j]; item.stretching == Stretching::CutAsItsClipCutsIt && SDL_HasIntersection(&item.bounds, &rect) &&
               !holds(rect, item.bounds)) {
             SDL_UnionRect(&rect, &item.bounds, &rect);
@@ -431,6 +441,14 @@ void SdlPainter::TakeInPicturesCutAsTheyStretch() {
   }
 }
 
+void SdlPainter::TakeInItemsPaintedOver() {
+  if (mendedCount_ >= keptCount_) return;
+  PaintItems(mendedCount_, keptCount_);
+  itemsPainted_ += keptCount_ - mendedCount_;
+  for (std::size_t j = mendedCount_; j < keptCount_; ++j)
+    pixelsPainted_ += static_cast<long long>(next_[j].bounds.w) * next_[j].bounds.h;
+}
+
 void SdlPainter::PaintDamage(const DrawList& list) {
   const bool backdrop = BackdropCovers(list, clip_);
   const SDL_Color bg = ToSdl(list.clearColor);
@@ -441,7 +459,7 @@ void SdlPainter::PaintDamage(const DrawList& list) {
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &area_);
     }
-    for (std::size_t j = 0; j < keptCount_; ++j)
+    for (std::size_t j = 0; j < mendedCount_; ++j)
       if (SDL_HasIntersection(&next_[j].bounds, &area_)) {
         fromStretchedCopy_ = next_[j].stretching == Stretching::Whole;
         PaintItem(order_[j]);
@@ -679,7 +697,7 @@ SdlPainter::Stretch* SdlPainter::FindStretched(const Stretch& key) {
 bool SdlPainter::MakeStretchedPictures() {
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
   bool made = true;
-  for (std::size_t j = 0; j < keptCount_ && made; ++j) {
+  for (std::size_t j = 0; j < mendedCount_ && made; ++j) {
     if (next_[j].stretching != Stretching::Whole) continue;
     bool cut = false;
     for (const SDL_Rect& rect : damage_.Rects()) cut = cut || SDL_HasIntersection(&next_[j].bounds, &rect);

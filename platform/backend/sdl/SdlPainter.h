@@ -133,6 +133,8 @@ class SdlPainter : public Painter {
   // How many of this frame's items the kept picture holds (the rest are painted over it).
   std::size_t KeptCount();
   void PaintDamage(const DrawList& list);
+  // Paints the items taken in from over the kept picture into it, over all of it.
+  void TakeInItemsPaintedOver();
   // The output pixels an item can touch when painted, within the picture (empty: none).
   SDL_Rect Bounds(const PaintOp& op);
   // A canvas item's clip rectangle in output pixels.
@@ -230,6 +232,7 @@ class SdlPainter : public Painter {
   std::vector<SDL_Rect> grown_;
   long long keptFrames_ = 0;  // frames painted into the kept picture
   std::size_t keptCount_ = 0;  // of this frame's items, how many the kept picture holds
+  std::size_t mendedCount_ = 0;  // of those, how many are mended where damaged (the rest are taken in whole)
   long long lastLargeChange_ = -1000;  // the kept frame an item near the top last changed over much of it
   bool fromStretchedCopy_ = false;  // the item painted now takes its stretched copy
   std::size_t itemsPainted_ = 0;
