@@ -332,7 +332,7 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
     SDL_SetRenderTarget(renderer_, output);
     costs_.compose += SecondsSince(start);
   }
-  DropStretchedPicturesNotUsedLately();
+  DropStretchedPicturesNoLongerNeeded();
   kept_.valid = true;
   kept_.frame = frame;
   kept_.count = keptCount_;
@@ -428,7 +428,7 @@ void SdlPainter::TakeInPicturesCutAsTheyStretch() {
       for (bool again = true; again;) {
         again = false;
         for (std::size_t j = 0; j < mendedCount_; ++j)
-          if (const PaintedItem& item = next_[j]; item.stretching == Stretching::CutAsItsClipCutsIt && SDL_HasIntersection(&item.bounds, &rect) &&
+          if (const PaintedItem& item = next_[j]; item.stretching == Stretching::WholeOrNotAtAll && SDL_HasIntersection(&item.bounds, &rect) &&
               !holds(rect, item.bounds)) {
             SDL_UnionRect(&rect, &item.bounds, &rect);
             again = grew = true;
@@ -683,7 +683,11 @@ SdlPainter::Stretching SdlPainter::StretchingOf(const PaintOp& op, SDL_Texture* 
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
   };
-  return holds(output, placed) && !holds(clip, placed) ? Stretching::CutAsItsClipCutsIt : Stretching::Whole;
+  // A picture drawn at twice its size or more both ways is a quick stand-in that its sharp
+  // picture replaces in a few frames: a copy of it would be as large as it is drawn (a
+  // backdrop's, the whole output) and of use only until then.
+  if (stretch.w >= 2 * stretch.src.w && stretch.h >= 2 * stretch.src.h) return Stretching::WholeOrNotAtAll;
+  return holds(output, placed) && !holds(clip, placed) ? Stretching::WholeOrNotAtAll : Stretching::Whole;
 }
 
 SdlPainter::Stretch* SdlPainter::FindStretched(const Stretch& key) {
@@ -731,12 +735,28 @@ bool SdlPainter::MakeStretchedPictures() {
   return made;
 }
 
-void SdlPainter::DropStretchedPicturesNotUsedLately() {
+long long SdlPainter::StretchedCopyPixels() const {
+  long long pixels = 0;
+  for (const Stretch& s : stretched_) pixels += static_cast<long long>(s.w) * s.h;
+  return pixels;
+}
+
+void SdlPainter::DropStretchedPicturesNoLongerNeeded() {
   ++keptFrames_;
-  auto old = [&](const Stretch& s) { return keptFrames_ - s.lastUse > kStretchedKeptFrames; };
+  // A copy of a picture that no item paints with now (a stand-in replaced by its sharp
+  // picture, a picture made again at another size, an item gone) goes at once.
+  auto painted = [&](const Stretch& s) {
+    for (const PaintedItem& item : next_)
+      if (item.picture == s.from && item.pictureSize.x == s.fromSize.x && item.pictureSize.y == s.fromSize.y) return true;
+    return false;
+  };
   for (Stretch& s : stretched_)
-    if (old(s)) SDL_DestroyTexture(s.texture);
-  stretched_.erase(std::remove_if(stretched_.begin(), stretched_.end(), old), stretched_.end());
+    if (keptFrames_ - s.lastUse > kStretchedKeptFrames || !painted(s)) {
+      SDL_DestroyTexture(s.texture);
+      s.texture = nullptr;
+    }
+  stretched_.erase(std::remove_if(stretched_.begin(), stretched_.end(), [](const Stretch& s) { return !s.texture; }),
+                   stretched_.end());
 }
 
 // A quad filled clockwise from its origin (0 top, 1 right, 2 bottom, 3 left) by

@@ -70,6 +70,9 @@ class SdlPainter : public Painter {
   // every item and the whole output.
   std::size_t ItemsPainted() const { return itemsPainted_; }
   long long PixelsPainted() const { return pixelsPainted_; }
+  // Pixels held in copies of stretched pictures, kept for mending where a damaged rectangle
+  // cuts them.
+  long long StretchedCopyPixels() const;
 
  private:
   // What one frame is painted in: the output, the background and the view. A kept
@@ -89,8 +92,9 @@ class SdlPainter : public Painter {
   // How SDL's plain copy stretches a quad's picture, which it samples differently when it
   // is cut by a clip rectangle than when whole (turned or mirrored copies and triangles are
   // cut exactly): not at all; whole (mending, it is painted from a copy stretched whole); or
-  // cut by its clip rectangle as it is stretched (mending, it is painted whole or not at all).
-  enum class Stretching : std::uint8_t { None, Whole, CutAsItsClipCutsIt };
+  // whole or not at all (mending, the damaged rectangle grows to hold it), where painting it
+  // whole cuts it at its clip rectangle as it stretches it, or where it is a quick stand-in.
+  enum class Stretching : std::uint8_t { None, Whole, WholeOrNotAtAll };
   // An item as the kept picture shows it: what it painted, the texture a quad was painted
   // with and its size (a sharper picture arriving, or one dropped and made again at another
   // size, paints it again even where SDL gives the new texture the old one's address) and
@@ -185,7 +189,7 @@ class SdlPainter : public Painter {
   bool MakeStretchedPictures();
   // Grows each damaged rectangle to hold every picture cut as it stretches that it reaches.
   void TakeInPicturesCutAsTheyStretch();
-  void DropStretchedPicturesNotUsedLately();
+  void DropStretchedPicturesNoLongerNeeded();
   void DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRadial(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRing(const engine::DrawQuad& q, const Placed& p);
