@@ -28,8 +28,8 @@ void Modulate(SDL_Texture* t, Color c) {
 // Pairing stops past this many changed items: the damage would then cover most of the
 // picture anyway, and the search grows with the square of it.
 constexpr std::size_t kMaxUnpairedItems = 256;
-// Past this share of the picture damaged, all of it is painted again (the same pixels, with
-// one walk over the items instead of one per rectangle).
+// Past this share of the picture damaged, all of it is mended as one rectangle (the same
+// pixels, with one walk over the items instead of one per rectangle).
 constexpr long long kMostOfThePicturePercent = 60;
 // Near the top of the frame (within this many items from the last), an item that changes
 // over this share of the picture or more is painted over the kept picture, with the items
@@ -299,7 +299,13 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   if (everything) keptCount_ = order_.size();
   if (everything) mendedCount_ = keptCount_;
   const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
-  if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) everything = true;
+  // Most of the picture damaged: all of it is mended as one rectangle, in one walk over the
+  // items, with the stretched pictures from their copies and the items taken in painted
+  // over it, as any mending.
+  if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) {
+    damage_.Clear();
+    damage_.Add(clip_);
+  }
   if (everything)
     for (std::size_t j = 0; j < order_.size(); ++j) {
       next_[j].bounds = Bounds(order_[j]);
