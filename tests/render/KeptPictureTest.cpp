@@ -356,6 +356,31 @@ TEST_P(MendedPictureTest, EachFrameEqualsTheSameFramePaintedWhole) {
   EXPECT_EQ(inPart, GetParam().mendsInPart) << "whether a frame was mended in part";
 }
 
+// A large window that has held still is taken into the kept picture a slice a frame, every
+// frame still showing what painting it whole shows.
+TEST(TakingIn, ALargeWindowGoesIntoTheKeptPictureOverSeveralFrames) {
+  MendedAndWhole painted;
+  ASSERT_TRUE(painted.mended.Ok() && painted.whole.Ok());
+  auto change = [](Room& r, int frame) {
+    if (frame != 3) return;
+    r.OpenWindow();
+    DrawItem dimmer;
+    dimmer.quad = Room::Quad(nullptr, {640, 360}, {1280, 720}, Color(0, 0, 0, 0.4f));
+    r.list.canvas.insert(r.list.canvas.begin() + 1, dimmer);
+    for (int i = 0; i < 8; ++i) {  // cards of a list in the window, a tenth of the picture each
+      DrawItem card;
+      card.quad = Room::Quad(r.card, {200 + 120 * static_cast<float>(i), 200}, {400, 230}, Color(1, 1, 1, 0.9f));
+      r.list.canvas.insert(r.list.canvas.begin() + 6, card);
+    }
+  };
+  int framesTakingIn = 0;
+  for (int frame = 0; frame < 215; ++frame) {
+    ASSERT_NO_FATAL_FAILURE(painted.Frame(change, frame));
+    if (frame > 100 && painted.PixelsPainted() > 0) ++framesTakingIn;
+  }
+  EXPECT_GE(framesTakingIn, 3) << "frames that took part of the window in";
+}
+
 // Copies of stretched pictures, kept for mending where a damaged rectangle cuts them, cost
 // memory as large as the pictures are drawn: they are made only for pictures that stay.
 TEST(StretchedCopies, AMagnifiedPictureGetsNone) {

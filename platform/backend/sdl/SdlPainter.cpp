@@ -37,6 +37,9 @@ constexpr long long kMostOfThePicturePercent = 60;
 constexpr std::size_t kMaxItemsPaintedOver = 64;
 constexpr long long kLargeChangePercent = 25;
 constexpr long long kStillBeforeKeptFrames = 180;
+// Items taken into the kept picture are painted into it over all of it, up to this share of
+// the picture a frame (counted by their rectangles; at least one item).
+constexpr long long kTakenInPercentAFrame = 40;
 // A stretched copy of a picture not used for this many frames is dropped.
 constexpr long long kStretchedKeptFrames = 120;
 // Output pixels added around an item's bounds: SDL rounds quads' float edges to pixels and
@@ -388,6 +391,17 @@ bool SdlPainter::FindDamage() {
   mendedCount_ = keptCount_;
   while (mendedCount_ > 0 && (pairOf[mendedCount_ - 1] == ListMatcher::kNone || pairOf[mendedCount_ - 1] >= kept_.count))
     --mendedCount_;
+  // They go in a slice a frame (the dozens of items of a large window, say), the rest
+  // painted over the kept picture meanwhile.
+  const long long slicePixels = static_cast<long long>(clip_.w) * clip_.h * kTakenInPercentAFrame / 100;
+  long long taken = 0;
+  for (std::size_t j = mendedCount_; j < keptCount_; ++j) {
+    taken += static_cast<long long>(next_[j].bounds.w) * next_[j].bounds.h;
+    if (j > mendedCount_ && taken > slicePixels) {
+      keptCount_ = j;
+      break;
+    }
+  }
   // The kept picture is mended wherever an item it showed is gone or no longer kept, and
   // wherever an item it is to show is new or was painted over it until now.
   for (std::size_t i = 0; i < kept_.count; ++i)
