@@ -21,12 +21,14 @@ namespace engine {
 // the output and copies it out each frame. Before that it pairs this frame's items with the
 // ones it painted last (in order, each with the same paint and the same picture), and
 // paints again only where the unpaired ones were or are: in each damaged rectangle the
-// background, then, in order, every item that reaches into it. The whole picture is painted
-// again when the output size, the background colour, the view or the canvas size changed,
-// or when most of it is damaged anyway. An idle cat stepping through its animation thus
-// costs a repaint of its own rectangle. Items near the top that change over much of the
-// picture (a fade, a window's dimmer as it appears) are painted over the copy each frame,
-// with the items after them, and taken into the kept picture once they have kept still.
+// background, then, in order, every item that reaches into it; most of it damaged, the
+// whole of it is one such rectangle. The whole picture is painted again when the output
+// size, the background colour, the view or the canvas size changed. An idle cat stepping
+// through its animation thus costs a repaint of its own rectangle. Items near the top that
+// change over much of the picture (a fade, a window's dimmer as it appears) are painted over
+// the copy each frame, with the items after them, and taken into the kept picture once they
+// have kept still: painted into it over what it shows, a slice of them a frame. New items
+// at the top (a small window opening over a still room) go straight in the same way.
 class SdlPainter : public Painter {
  public:
   // `outputFormat`: the pixel format of what the renderer draws into, which the kept
