@@ -6,6 +6,8 @@
 // MendedPictureTest paints runs of frames that change as a room does (a cat stepping under a
 // window, walking across a button, windows opening, the view panning, the output resized)
 // and compares each mended frame, pixel for pixel, with the same frame painted whole.
+// TakingIn and StretchedCopies check the same while a large window goes into the kept
+// picture over several frames, and while copies of stretched pictures come and go.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
