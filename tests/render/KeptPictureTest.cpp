@@ -383,6 +383,32 @@ TEST(TakingIn, ALargeWindowGoesIntoTheKeptPictureOverSeveralFrames) {
   EXPECT_GE(framesTakingIn, 3) << "frames that took part of the window in";
 }
 
+// An item just under a large window that changes every frame (a sparkle) is new in each
+// frame's slice: the window still goes in, and then only what changes is painted.
+TEST(TakingIn, ALargeWindowOverAnItemChangingEveryFrameGoesInAllTheSame) {
+  MendedAndWhole painted;
+  ASSERT_TRUE(painted.mended.Ok() && painted.whole.Ok());
+  auto change = [](Room& r, int frame) {
+    if (frame == 3) {
+      r.OpenWindow();
+      DrawItem dimmer;
+      dimmer.quad = Room::Quad(nullptr, {640, 360}, {1280, 720}, Color(0, 0, 0, 0.4f));
+      r.list.canvas.insert(r.list.canvas.begin() + 1, dimmer);
+      DrawItem sparkle;
+      sparkle.quad = Room::Quad(nullptr, {100, 650}, {40, 40}, Color(1, 1, 0.6f, 1));
+      r.list.canvas.insert(r.list.canvas.begin() + 1, sparkle);
+    }
+    if (frame > 3) r.list.canvas[1].quad.color.a = 0.5f + 0.25f * static_cast<float>(frame % 3);
+  };
+  std::size_t itemsOfLastFrame = 0, itemsPaintedOverTheCopy = 0;
+  for (int frame = 0; frame < 215; ++frame) {
+    ASSERT_NO_FATAL_FAILURE(painted.Frame(change, frame));
+    if (frame == 100) itemsPaintedOverTheCopy = painted.mended.painter().ItemsPainted();
+    itemsOfLastFrame = painted.mended.painter().ItemsPainted();
+  }
+  EXPECT_LT(itemsOfLastFrame, itemsPaintedOverTheCopy) << "the window is still painted over the kept picture each frame";
+}
+
 // Copies of stretched pictures, kept for mending where a damaged rectangle cuts them, cost
 // memory as large as the pictures are drawn: they are made only for pictures that stay.
 TEST(StretchedCopies, AMagnifiedPictureGetsNone) {

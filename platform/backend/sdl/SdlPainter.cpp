@@ -391,16 +391,20 @@ bool SdlPainter::FindDamage() {
   mendedCount_ = keptCount_;
   while (mendedCount_ > 0 && (pairOf[mendedCount_ - 1] == ListMatcher::kNone || pairOf[mendedCount_ - 1] >= kept_.count))
     --mendedCount_;
-  // They go in a slice a frame (the dozens of items of a large window, say), the rest
-  // painted over the kept picture meanwhile.
+  // Those painted over it until now go in a slice a frame (the dozens of items of a large
+  // window, say), at least one, the rest painted over it meanwhile; new ones go in anyway.
   const long long slicePixels = static_cast<long long>(clip_.w) * clip_.h * kTakenInPercentAFrame / 100;
   long long taken = 0;
+  bool tookOne = false;
   for (std::size_t j = mendedCount_; j < keptCount_; ++j) {
-    taken += static_cast<long long>(next_[j].bounds.w) * next_[j].bounds.h;
-    if (j > mendedCount_ && taken > slicePixels) {
+    if (pairOf[j] == ListMatcher::kNone) continue;
+    const long long pixels = static_cast<long long>(next_[j].bounds.w) * next_[j].bounds.h;
+    if (tookOne && taken + pixels > slicePixels) {
       keptCount_ = j;
       break;
     }
+    taken += pixels;
+    tookOne = true;
   }
   // The kept picture is mended wherever an item it showed is gone or no longer kept, and
   // wherever an item it is to show is new or was painted over it until now.
