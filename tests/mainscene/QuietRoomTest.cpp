@@ -1,6 +1,7 @@
-// The room's press handlers (the window stack's close press, the tray's key, the taps on
-// cats) tick only on frames with a press and rest in between. After a long spell of frames
-// without input, every kind of press still reaches them on the frame it comes.
+// What rests in the room while nothing happens still acts on the change it waits for, after
+// a long spell of frames without input: the press handlers (the window stack's close press,
+// the tray's key, the taps on cats) on every kind of press, the room's finery on every way
+// the quality level changes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,9 @@
 
 #include "core/SceneObjectNames.h"
 #include "mainscene/SliderMenu.h"
+#include "platform/QualitySettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "tests/mainscene/MainScenePlay.h"
 
 namespace {
@@ -71,3 +75,48 @@ INSTANTIATE_TEST_SUITE_P(
         QuietPressCase{"ATouchOnTheCatSelectsHer", false,
                        [](engine::HeadlessBackend& b, engine::Vector2 cat) { b.TapTouch(cat); }, CatSelected}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The ways the level changes while the room runs: the player picks it on the room's
+// settings page, or the game sets it (as the display settings and the random player do).
+class QualityChangeTest : public MainScenePlay, public ::testing::WithParamInterface<bool> {
+ protected:
+  void PickOnTheSettingsPage(int level) {
+    if (!Shown("QualityDropdown")) {
+      Tap("TrayTab");
+      Frames(30);
+      Tap("SettingsButton");
+      Frames(30);
+      Tap("ScreenTabButton");
+    }
+    Tap("QualityDropdown");
+    auto* dropdown = Shown("QualityDropdown")->GetComponent<engine::ui::Dropdown>();
+    auto items = dropdown->ItemButtons();
+    ASSERT_EQ(items.size(), 3u);
+    auto* rect = items[static_cast<std::size_t>(level)]->gameObject().GetComponent<engine::ui::RectTransform>();
+    backend.TapScreen(rect->rootCanvas()->CanvasToScreenPoint(rect->canvasCenter()));
+  }
+};
+
+}  // namespace
+
+TEST_P(QualityChangeTest, TheRoomsFineryFollowsEachLevelAfterAQuietSpell) {
+  StartMainScene();
+  Frames(kQuietFrames);
+  for (int level : {2, 0, 1, 2}) {
+    SCOPED_TRACE(level);
+    if (GetParam())
+      PickOnTheSettingsPage(level);
+    else
+      engine::QualitySettings::SetQualityLevel(level);
+    Frames(2);
+    ASSERT_EQ(engine::QualitySettings::GetQualityLevel(), level);
+    EXPECT_EQ(Shown("Sunbeam") != nullptr, level >= 1) << "the window's light";
+    EXPECT_EQ(Shown("Mote") != nullptr, level >= 2) << "the dust in it";
+    Frames(kQuietFrames);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QualityChangeTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "PickedOnTheSettingsPage" : "SetByTheGame"); });
