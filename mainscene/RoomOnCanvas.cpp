@@ -61,8 +61,7 @@ class RoomOnCanvas::FrameLook : public engine::FrameSystem {
   std::uint64_t changes_ = 1;
 };
 
-bool RoomOnCanvas::Read(const engine::ui::Canvas* canvas) {
-  const engine::ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+bool RoomOnCanvas::Read(const engine::ui::Canvas* root) {
   if (root && !look_) look_ = &FrameLook::Of(root->gameObject().engine());
   const engine::Camera* camera = root ? look_->Look(root->gameObject().engine(), *root) : nullptr;
   if (!camera) {
@@ -76,7 +75,7 @@ bool RoomOnCanvas::Read(const engine::ui::Canvas* canvas) {
   moved_ = !camera_ || look_->Changes() != lookSeen_;
   lookSeen_ = look_->Changes();
   camera_ = camera;
-  canvas_ = canvas;
+  canvas_ = root;
   return true;
 }
 

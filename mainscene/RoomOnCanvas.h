@@ -23,9 +23,10 @@ class Canvas;
 // frame onto the same canvas take what it found.
 class RoomOnCanvas {
  public:
-  // Takes the mapping onto `canvas` as it is now; false without a main camera or a canvas,
-  // and then nothing maps until a later read finds both.
-  bool Read(const engine::ui::Canvas* canvas);
+  // Takes the mapping onto the root canvas `root` (a rectangle's rootCanvas()) as it is
+  // now; false without a main camera or a canvas, and then nothing maps until a later read
+  // finds both.
+  bool Read(const engine::ui::Canvas* root);
   // Whether the last read found a mapping other than the read before it did (the first
   // read, and the first after a failed one, always do).
   bool Moved() const { return moved_; }

@@ -34,6 +34,7 @@ void InputActionSystem::BeforeUpdate(Engine& engine) {
     for (const Ref<Component>& w : pressWaiters_) w->SetResting(!pressed);
   }
 
+  if (running_.empty()) return;
   // Walked over a copy: a completion may start another rebinding.
   auto ops = running_;
   for (auto& op : ops)
