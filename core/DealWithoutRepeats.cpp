@@ -12,14 +12,6 @@ int DealWithoutRepeats::Next() {
   return Take(engine::Random::Range(0, static_cast<int>(dealt_.size())));
 }
 
-bool DealWithoutRepeats::Claim(int index) {
-  if (index < 0 || index >= static_cast<int>(dealt_.size())) return false;
-  if (dealt_[static_cast<std::size_t>(index)]) return true;
-  dealt_[static_cast<std::size_t>(index)] = true;
-  --left_;
-  return false;
-}
-
 int DealWithoutRepeats::Take(int drawn) {
   if (dealt_.empty()) return 0;
   const int size = static_cast<int>(dealt_.size());

@@ -13,12 +13,6 @@ class DealWithoutRepeats {
 
   // An index in [0, poolSize); 0 for an empty pool, with no draw made.
   int Next();
-  // Marks an entry as dealt by other means, with no draw, so no later draw lands on it.
-  // Answers whether it was dealt already (false, and nothing marked, outside the pool).
-  bool Claim(int index);
-  // For a card whose entry was claimed after it was dealt: the next free entry after
-  // `index` (wrapping round), dealt with no draw.
-  int MoveOn(int index) { return Take(index); }
 
  private:
   int Take(int drawn);

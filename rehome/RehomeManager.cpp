@@ -105,19 +105,19 @@ bool RehomeManager::IsSpecial(const Cat& cat) const { return catData && catData-
 void RehomeManager::GenerateAllOwners() {
   if (containers.empty()) return;
   int rigged = engine::Random::Range(0, static_cast<int>(containers.size()));
-  // Each draw takes one number from the random source, as a plain draw does.
-  OwnerDeal deal{DealWithoutRepeats(static_cast<int>(ownerPortraits.size())),
-                 DealWithoutRepeats(static_cast<int>(ownerNames.size())),
-                 DealWithoutRepeats(catData ? kTraitCount - catData->numUniqueCatTraits : 0)};
+  DealWithoutRepeats faces(static_cast<int>(ownerPortraits.size()));
+  DealWithoutRepeats names(static_cast<int>(ownerNames.size()));
   for (std::size_t i = 0; i < containers.size(); ++i)
-    if (OwnerContainer* card = OwnerOf(containers[i])) GenerateNewOwnerDisplay(*card, static_cast<int>(i) == rigged, deal);
+    if (OwnerContainer* card = OwnerOf(containers[i]))
+      GenerateNewOwnerDisplay(*card, static_cast<int>(i) == rigged, faces, names);
 }
 
-void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, OwnerDeal& deal) {
+void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, DealWithoutRepeats& faces,
+                                            DealWithoutRepeats& names) {
   card.SetRehomed(false);
   card.SetRehomeButtonImage(rehomeButtonImage);
 
-  int portrait = deal.faces.Next();
+  int portrait = faces.Next();
   card.SetOwnerIndex(portrait);
   if (auto* img = card.GetOwnerPortrait(); img && !ownerPortraits.empty())
     img->sprite = ownerPortraits[static_cast<std::size_t>(portrait)];
@@ -125,38 +125,17 @@ void RehomeManager::GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, O
   std::optional<Trait> trait;
   if (rigged) {
     trait = ParseTrait(GetRiggedTrait());
-    if (trait) {
-      engine::Log::Info("Rigged: " + std::string(TraitName(*trait)));
-      GiveRiggedTrait(card, *trait, deal);
-    }
+    if (trait) engine::Log::Info("Rigged: " + std::string(TraitName(*trait)));
   }
-  // An ordinary trait, as CatData::GetRandomTrait draws one, that no other card asks for.
-  if (!trait) trait = catData ? static_cast<Trait>(deal.traits.Next()) : Trait::Social;
-  AskFor(card, *trait);
-  card.SetOwnerName(ownerNames.empty() ? kNoName : ownerNames[static_cast<std::size_t>(deal.names.Next())]);
-}
-
-void RehomeManager::GiveRiggedTrait(const OwnerContainer& riggedCard, Trait trait, OwnerDeal& deal) {
-  if (!deal.traits.Claim(static_cast<int>(trait))) return;
-  // The cards before the rigged one have their owners of this deal; those after, not yet.
-  for (auto& c : containers) {
-    OwnerContainer* card = OwnerOf(c);
-    if (card == &riggedCard) return;
-    if (card && card->GetRequiredTrait() == trait) {
-      AskFor(*card, static_cast<Trait>(deal.traits.MoveOn(static_cast<int>(trait))));
-      return;
-    }
-  }
-}
-
-void RehomeManager::AskFor(OwnerContainer& card, Trait trait) const {
-  card.SetRequiredTrait(trait);
+  if (!trait) trait = catData ? catData->GetRandomTrait() : Trait::Social;
+  card.SetRequiredTrait(*trait);
   if (auto* field = card.GetTextField()) {
-    auto number = static_cast<std::size_t>(trait);
+    auto number = static_cast<std::size_t>(*trait);
     // A trait the content has no request for still gets a plain, true request.
     field->text = number < traitRequestText.size() ? traitRequestText[number]
-                                                   : "I would love a " + std::string(TraitName(trait)) + " cat.";
+                                                   : "I would love a " + std::string(TraitName(*trait)) + " cat.";
   }
+  card.SetOwnerName(ownerNames.empty() ? kNoName : ownerNames[static_cast<std::size_t>(names.Next())]);
 }
 
 std::string RehomeManager::GetRiggedTrait() const {

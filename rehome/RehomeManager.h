@@ -74,18 +74,7 @@ class RehomeManager : public engine::Behaviour<RehomeManager> {
   void ClearCatDisplay();
   void SayGoodbye(const Cat& cat, const OwnerContainer& card, const std::string& answer);
   bool IsSpecial(const Cat& cat) const;
-  // What the owners of one board are dealt from, so no two cards show the same portrait,
-  // name or request: two owners asking in the same words would read as a mistake.
-  struct OwnerDeal {
-    DealWithoutRepeats faces;
-    DealWithoutRepeats names;
-    DealWithoutRepeats traits;  // the ordinary traits, which any owner may ask for
-  };
-  void GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, OwnerDeal& deal);
-  // The rigged owner's trait, which an owner dealt before it may have drawn: that owner
-  // moves on to a trait no card asks for.
-  void GiveRiggedTrait(const OwnerContainer& riggedCard, Trait trait, OwnerDeal& deal);
-  void AskFor(OwnerContainer& card, Trait trait) const;
+  void GenerateNewOwnerDisplay(OwnerContainer& card, bool rigged, DealWithoutRepeats& faces, DealWithoutRepeats& names);
   std::string GetRiggedTrait() const;
   void EnableRehomeButtons();
   void DisableRehomeButtons();

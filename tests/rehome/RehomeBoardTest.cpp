@@ -80,53 +80,6 @@ TEST_F(RehomeBoardTest, NoBoardShowsTwoOwnersWithOneNameOrOneFace) {
   }
 }
 
-// Two owners asking in the same words would read as a mistake; the rigged owner still asks
-// for one of the cat's traits.
-TEST_F(RehomeBoardTest, NoBoardShowsTwoOwnersAskingForOneTrait) {
-  GameManager& gm = StartMainScene();
-  engine::GameObject& pepper = AddPepper(gm);
-  Manager().SetCatDisplay(&pepper);
-  engine::ui::PanelStack::current()->Open(Board());
-  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    engine::Random::Seed(seed);
-    Manager().GenerateAllOwners();
-    int askingForPeppersTraits = 0;
-    for (int a = 0; a < 4; ++a) {
-      const Trait asked = Owner(a).GetRequiredTrait();
-      if (asked == Trait::Calm || asked == Trait::Shy) ++askingForPeppersTraits;
-      for (int b = a + 1; b < 4; ++b) {
-        EXPECT_NE(TraitName(asked), TraitName(Owner(b).GetRequiredTrait())) << "seed " << seed;
-        EXPECT_NE(Owner(a).GetTextField()->text, Owner(b).GetTextField()->text) << "seed " << seed;
-      }
-    }
-    EXPECT_GE(askingForPeppersTraits, 1) << "seed " << seed;
-  }
-}
-
-// Drawn numbers that would give three cards one trait: the owner dealt first asks for
-// Calm, the second draws Calm again and moves on, and the rigged third takes Calm from the
-// first, who moves on too; no card takes an extra number from the random source.
-TEST_F(RehomeBoardTest, OwnersWhoDrewATraitAlreadyAskedForMoveOnWithoutAnotherDraw) {
-  GameManager& gm = StartMainScene();
-  engine::GameObject& pepper = AddPepper(gm);
-  Manager().SetCatDisplay(&pepper);
-  engine::ui::PanelStack::current()->Open(Board());
-  engine::Random::ClearScript();
-  const int calm = static_cast<int>(Trait::Calm), shy = static_cast<int>(Trait::Shy);
-  for (int v : {2, 0, calm, 0, 3, calm, 1, 5, 0, 2, 1, shy, 3, 41}) engine::Random::ScriptInts({v});
-  Manager().GenerateAllOwners();
-  EXPECT_EQ(engine::Random::Range(0, 100), 41) << "the owners took exactly their own numbers";
-  engine::Random::ClearScript();
-
-  EXPECT_EQ(TraitName(Owner(0).GetRequiredTrait()), "Loving");
-  EXPECT_EQ(TraitName(Owner(1).GetRequiredTrait()), "Rowdy");
-  EXPECT_EQ(TraitName(Owner(2).GetRequiredTrait()), "Calm") << "the rigged owner asks for the cat's first trait";
-  EXPECT_EQ(TraitName(Owner(3).GetRequiredTrait()), "Shy");
-  const std::vector<std::string>& requests = Manager().traitRequestText;
-  EXPECT_EQ(Owner(0).GetTextField()->text, requests[static_cast<std::size_t>(Trait::Loving)]);
-  EXPECT_EQ(Owner(1).GetTextField()->text, requests[static_cast<std::size_t>(Trait::Rowdy)]);
-}
-
 TEST_F(RehomeBoardTest, TheRiggedOwnerTakesTheCatAndTheHistoryRemembers) {
   GameManager& gm = StartMainScene();
   engine::GameObject& pepper = AddPepper(gm);
