@@ -303,11 +303,13 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   if (everything) mendedCount_ = keptCount_;
   const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
   // Most of the picture damaged: all of it is mended as one rectangle, in one walk over the
-  // items, with the stretched pictures from their copies and the items taken in painted
-  // over it, as any mending.
+  // items, with the items taken in painted over it, as any mending. No rectangle cuts a
+  // stretched picture then, which is painted whole, as SDL stretches it, with no copy.
+  wholeDamaged_ = false;
   if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) {
     damage_.Clear();
     damage_.Add(clip_);
+    wholeDamaged_ = true;
   }
   if (everything)
     for (std::size_t j = 0; j < order_.size(); ++j) {
@@ -318,7 +320,7 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   // A stretched picture cut by a damaged rectangle is painted from a copy stretched whole,
   // or, where painting it whole cuts it as it stretches it, the rectangle grows to hold it.
   if (!everything) TakeInPicturesCutAsTheyStretch();
-  if (!everything && !MakeStretchedPictures()) everything = true;
+  if (!everything && !wholeDamaged_ && !MakeStretchedPictures()) everything = true;
 
   itemsPainted_ = 0;
   pixelsPainted_ = 0;
@@ -485,7 +487,7 @@ void SdlPainter::PaintDamage(const DrawList& list) {
     }
     for (std::size_t j = 0; j < mendedCount_; ++j)
       if (SDL_HasIntersection(&next_[j].bounds, &area_)) {
-        fromStretchedCopy_ = next_[j].stretching == Stretching::Whole;
+        fromStretchedCopy_ = !wholeDamaged_ && next_[j].stretching == Stretching::Whole;
         PaintItem(order_[j]);
         fromStretchedCopy_ = false;
         ++itemsPainted_;

@@ -241,6 +241,7 @@ class SdlPainter : public Painter {
   std::size_t mendedCount_ = 0;  // of those, how many are mended where damaged (the rest are taken in whole)
   long long lastLargeChange_ = -1000;  // the kept frame an item near the top last changed over much of it
   bool fromStretchedCopy_ = false;  // the item painted now takes its stretched copy
+  bool wholeDamaged_ = false;  // this frame mends the whole picture as one rectangle
   std::size_t itemsPainted_ = 0;
   long long pixelsPainted_ = 0;
   Costs costs_;
