@@ -303,6 +303,9 @@ void Engine::ForEachLiveComponent(TickList& list, F&& f) {
   while (i < list.members.size()) {
     const auto [seq, c] = list.members[i];
     if (seq >= end) break;
+    // The components lie apart in memory and a tick is short, so each read of the next
+    // one's flags would wait on memory: ask for it while this one ticks.
+    if (i + 1 < list.members.size()) __builtin_prefetch(list.members[i + 1].component);
     // Nothing is freed during a pass, so every entry is still allocated.
     if (c->ticking_) {
       const std::uint64_t version = list.version;
