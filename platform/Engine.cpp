@@ -320,7 +320,7 @@ void Engine::ForEachLiveComponent(TickList& list, F&& f) {
   }
 }
 
-void Engine::RunPendingStarts() {
+void Engine::StartPending() {
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
@@ -333,9 +333,14 @@ void Engine::RunPendingStarts() {
   }
 }
 
-const std::vector<FrameSystem*>& Engine::SystemsSnapshot() {
-  systemsSnapshot_.assign(systems_.begin(), systems_.end());
-  return systemsSnapshot_;
+const std::vector<FrameSystem*>& Engine::SystemsWith(HookPass& pass) {
+  if (pass.version != systemsVersion_) {
+    pass.version = systemsVersion_;
+    pass.members.clear();
+    for (const SystemEntry& e : systems_)
+      if (e.hooks & pass.hook) pass.members.push_back(e.system);
+  }
+  return pass.members;
 }
 
 void Engine::Step(float dt) {
@@ -355,20 +360,22 @@ void Engine::Step(float dt) {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     ForEachLiveComponent(fixedUpdateList_, [](Component& c) { c.FixedUpdate(); });
-    for (FrameSystem* s : SystemsSnapshot()) s->FixedStep(*this, time_.fixedDeltaTime);
+    for (FrameSystem* s : SystemsWith(fixedStepPass_)) s->FixedStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     RunPendingStarts();
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // never spiral behind
 
   RunPendingStarts();
-  for (FrameSystem* s : SystemsSnapshot()) s->BeforeUpdate(*this);
+  for (FrameSystem* s : SystemsWith(beforeUpdatePass_)) s->BeforeUpdate(*this);
   RunPendingStarts();
   ForEachLiveComponent(updateList_, [](Component& c) { c.Update(); });
   ResumeTasks();
-  const std::vector<FrameSystem*>& systems = SystemsSnapshot();
-  for (FrameSystem* s : systems) s->BeforeLateFrame(*this);
-  for (FrameSystem* s : systems) s->LateFrame(*this);
+  // Both lists as the first of the two passes began.
+  const std::vector<FrameSystem*>& beforeLate = SystemsWith(beforeLateFramePass_);
+  const std::vector<FrameSystem*>& late = SystemsWith(lateFramePass_);
+  for (FrameSystem* s : beforeLate) s->BeforeLateFrame(*this);
+  for (FrameSystem* s : late) s->LateFrame(*this);
   stepping_ = false;
   ProcessDestroys();
   if (pendingScene_ >= 0) DoSceneLoad(pendingScene_);
@@ -394,8 +401,14 @@ void Engine::SendApplicationQuit() {
     if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
 }
 
+void Engine::AddSystem(FrameSystem* system, unsigned hooks) {
+  systems_.push_back(SystemEntry{system, hooks});
+  ++systemsVersion_;
+}
+
 void Engine::RemoveSystem(FrameSystem* system) {
-  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+  std::erase_if(systems_, [system](const SystemEntry& e) { return e.system == system; });
+  ++systemsVersion_;
 }
 
 // ---------------- destroys ----------------
@@ -470,7 +483,7 @@ void Engine::DestroyNow(GameObject& go) {
       for (Component* c : componentsOf(*g)) ran |= NotifyGone(*c);  // OnDestroy, once
   }
   for (GameObject* g : subtree) {
-    for (FrameSystem* s : systems_) s->ObjectDestroyed(*this, *g);
+    for (const SystemEntry& e : systems_) e.system->ObjectDestroyed(*this, *g);
     StopTasksOf(*g);
     for (auto& c : g->components_) Unregister(c.get());
   }
