@@ -38,9 +38,16 @@ class Animator : public Behaviour<Animator> {
   void Update() override;
 
  private:
-  void EnsureController() const;
+  // The controller can be set or swapped at any time: each use checks it is the bound one.
+  void EnsureController() const {
+    if (controller.get() != boundTo_) BindController();
+  }
+  void BindController() const;
   void Enter(const std::string& state);
   void WriteFrame();
+  // The frame of `clip` at the current time, worked out again only when the time entered
+  // another frame's span or the clip changed.
+  const SpriteRef& ShownFrame(const AnimationClip& clip);
   void WarnOnce(const std::string& what) const;
   // Asks the painter, once, for every frame of every state at the size this one is drawn,
   // so that a state entered later (a cat that sits down, walks off, is happy) shows at once
@@ -71,6 +78,11 @@ class Animator : public Behaviour<Animator> {
   // Whether a parameter or the state changed since the transitions were last looked at.
   mutable bool transitionsDue_ = true;
   mutable std::set<std::string> warned_;
+  // The clip, frame step and frame ShownFrame last answered; Bind forgets them, since a new
+  // controller's clip may live where the old one's did.
+  mutable const AnimationClip* shownClip_ = nullptr;
+  std::size_t shownStep_ = 0;
+  std::size_t shownFrame_ = 0;
   SpriteRenderer* renderer_ = nullptr;
   bool framesAsked_ = false;
   std::uint64_t rendererRevision_ = ~std::uint64_t{0};
