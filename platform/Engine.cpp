@@ -9,17 +9,16 @@
 namespace engine {
 
 namespace {
-thread_local Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 double GameTimeNow() { return Engine::HasCurrent() ? Engine::Current().time().time : 0.0; }
 
-Engine::Engine() : previous_(g_current) {
+Engine::Engine() : previous_(current_) {
   static std::uint64_t engines = 0;
   serial_ = ++engines;
-  g_current = this;
+  current_ = this;
 }
 
 Engine::~Engine() {
@@ -29,14 +28,9 @@ Engine::~Engine() {
   objects_.clear();
   systems_.clear();
   ownedSystems_.clear();
-  g_current = previous_;
+  current_ = previous_;
 }
 
-Engine& Engine::Current() {
-  assert(g_current && "no engine is current");
-  return *g_current;
-}
-bool Engine::HasCurrent() { return g_current != nullptr; }
 
 // ---------------- objects ----------------
 

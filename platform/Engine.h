@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,8 +56,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-  static bool HasCurrent();
+  // Inline: game time and the find helpers ask for it many times a frame.
+  static Engine& Current() {
+    assert(current_ && "no engine is current");
+    return *current_;
+  }
+  static bool HasCurrent() { return current_ != nullptr; }
 
   // --- objects ---
   GameObject& CreateGameObject(const std::string& name, GameObject* parent = nullptr);
@@ -325,6 +330,7 @@ class Engine {
   HookPass lateFramePass_{kLateFrameHook, {}};
   std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   Engine* previous_ = nullptr;
+  static inline thread_local Engine* current_ = nullptr;
 };
 
 // Game-time helpers that read the current engine.
