@@ -327,14 +327,11 @@ void Engine::StartPending() {
   }
 }
 
-const std::vector<FrameSystem*>& Engine::SystemsWith(HookPass& pass) {
-  if (pass.version != systemsVersion_) {
-    pass.version = systemsVersion_;
-    pass.members.clear();
-    for (const SystemEntry& e : systems_)
-      if (e.hooks & pass.hook) pass.members.push_back(e.system);
-  }
-  return pass.members;
+void Engine::Refill(HookPass& pass) {
+  pass.version = systemsVersion_;
+  pass.members.clear();
+  for (const SystemEntry& e : systems_)
+    if (e.hooks & pass.hook) pass.members.push_back(e.system);
 }
 
 void Engine::Step(float dt) {
@@ -371,7 +368,7 @@ void Engine::Step(float dt) {
   for (FrameSystem* s : beforeLate) s->BeforeLateFrame(*this);
   for (FrameSystem* s : late) s->LateFrame(*this);
   stepping_ = false;
-  ProcessDestroys();
+  if (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) ProcessDestroys();
   if (pendingScene_ >= 0) DoSceneLoad(pendingScene_);
 }
 

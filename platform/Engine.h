@@ -323,7 +323,11 @@ class Engine {
     std::vector<FrameSystem*> members;
     std::uint64_t version = ~std::uint64_t{0};
   };
-  const std::vector<FrameSystem*>& SystemsWith(HookPass& pass);
+  const std::vector<FrameSystem*>& SystemsWith(HookPass& pass) {
+    if (pass.version != systemsVersion_) Refill(pass);
+    return pass.members;
+  }
+  void Refill(HookPass& pass);
   HookPass fixedStepPass_{kFixedStepHook, {}};
   HookPass beforeUpdatePass_{kBeforeUpdateHook, {}};
   HookPass beforeLateFramePass_{kBeforeLateFrameHook, {}};
