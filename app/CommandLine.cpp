@@ -19,9 +19,12 @@ CommandLine::CommandLine() {
       ->check(NonEmptyText);
   app.add_option("--seed", run.seed, "Seed the random source, for a repeatable run (0 to 18446744073709551615)")
       ->check(SeedNumber);
-  app.add_option("--screenshot", run.screenshot, "When the run ends, write its last frame to this PNG file");
+  app.add_option("--screenshot", run.screenshot, "When the run ends, write its last frame to this PNG file")
+      ->check(FileInAFolder);
   replayOption = app.add_option("--replay", replay.file, "Play a recording headless and check it ends in the recorded state");
-  app.add_option("--record", run.recordFile, "Record the run's input to this file when it ends")->excludes(replayOption);
+  app.add_option("--record", run.recordFile, "Record the run's input to this file when it ends")
+      ->check(FileInAFolder)
+      ->excludes(replayOption);
   app.add_flag("--window", replay.window, "Watch a --replay in a window")->needs(replayOption);
 
   CLI::App* save = app.add_subcommand("save", "Inspect save files");

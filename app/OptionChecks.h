@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // A length of time: a finite number from 0 up. "nan", "inf" and values too large for a double
@@ -35,3 +36,16 @@ inline const CLI::Validator SeedNumber(
       return {};
     },
     "SEED");
+
+// A file the run writes when it ends (a recording, a screenshot), in a folder that is there
+// when the run begins: a run of any length must not end by finding it has nowhere to go.
+inline const CLI::Validator FileInAFolder(
+    [](std::string& text) -> std::string {
+      if (text.empty()) return "must not be empty";
+      const std::filesystem::path folder = std::filesystem::path(text).parent_path();
+      std::error_code ec;
+      if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return "the folder \"" + folder.string() + "\" is not there";
+      return {};
+    },
+    "FILE");

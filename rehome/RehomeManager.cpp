@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ConfirmDialog.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rehome/NamedText.h"
@@ -194,6 +195,24 @@ void RehomeManager::RehomeSelectedCat(int containerIndex) {
     if (sfx) sfx->PlayMeow2Sound();
     DisableRehomeButton(containerIndex);
     if (auto* field = card->GetTextField()) field->text = Draw(failedResponces, kDeclined);
+    FocusNextWaitingOwner(containerIndex);
+  }
+}
+
+// The declined card's button is off now: a focus left there (or on the question that
+// asked) would fall to the first control of the board, its close button, where the next
+// Enter would shut the board. A player on the keys carries on along the row instead.
+void RehomeManager::FocusNextWaitingOwner(int declinedIndex) {
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  if (!events) return;
+  const int count = static_cast<int>(containers.size());
+  for (int step = 1; step < count; ++step) {
+    OwnerContainer* card = OwnerOf(containers[static_cast<std::size_t>((declinedIndex + step) % count)]);
+    engine::ui::Button* button = card ? card->GetRehomeButton() : nullptr;
+    if (button && button->interactable) {
+      events->SetSelectedGameObject(&button->gameObject());
+      return;
+    }
   }
 }
 

@@ -79,4 +79,5 @@ class RehomeManager : public engine::Behaviour<RehomeManager> {
   void EnableRehomeButtons();
   void DisableRehomeButtons();
   void DisableRehomeButton(int containerIdx);
+  void FocusNextWaitingOwner(int declinedIndex);
 };

@@ -360,8 +360,11 @@ void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& t
   Button& closeButton = WidgetKit::IconButton(panel, "CloseButton", art.closeIcon, art, {{1, 1}, {-58, -58}, {72, 72}});
   closeButton.onClick.AddListener(leave);
 
-  // A player on the keyboard starts on the first tab whenever the page opens.
-  page.AddComponent<FocusOnOpen>().target = soundTab.gameObject();
+  // A player on the keyboard starts on the first tab whenever the page opens. It sits on the
+  // panel, made with the page's content: on a page filled as it is first shown, a component
+  // added to the page itself would wake at once, before its target is set, and the focus
+  // would fall to the first control in reading order, the close button.
+  panel.AddComponent<FocusOnOpen>().target = soundTab.gameObject();
 }
 
 }  // namespace

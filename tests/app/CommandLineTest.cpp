@@ -143,7 +143,9 @@ TEST(CommandLineTest, ValuesTheOptionTypesLetThroughAreRefused) {
   const std::string prefix = "XDG_DATA_HOME=" + home.path() + " timeout -s KILL 60 ";
   const char* cases[] = {"--headless --seconds nan", "--headless --seconds inf", "--headless --seconds -inf",
                          "--headless --seconds 1e999", "--headless --seconds 5 --data-dir ''",
-                         "--headless --seconds 5 --data-dir="};
+                         "--headless --seconds 5 --data-dir=",
+                         "--headless --seconds 5 --record /no-such-folder/run.replay",
+                         "--headless --seconds 5 --screenshot /no-such-folder/last.png"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
     CommandResult r = RunCatfoster(args, prefix);
