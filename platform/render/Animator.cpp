@@ -168,6 +168,7 @@ SpriteRenderer* Animator::Renderer() {
   if (rendererRevision_ != revision) {
     rendererRevision_ = revision;
     renderer_ = gameObject().GetComponent<SpriteRenderer>();
+    shownClip_ = nullptr;  // a renderer found again, perhaps a new one where the old one was
   }
   return renderer_;
 }
@@ -177,20 +178,15 @@ void Animator::WriteFrame() {
   if (!clip) return;
   if (!clip->frames.empty())
     if (SpriteRenderer* renderer = Renderer()) {
-      const SpriteRef& frame = ShownFrame(*clip);
-      if (renderer->sprite != frame) renderer->sprite = frame;
+      const std::size_t step = clip->StepAt(time_);
+      if (clip != shownClip_ || step != shownStep_) {
+        shownClip_ = clip;
+        shownStep_ = step;
+        const SpriteRef& frame = clip->frames[clip->FrameOfStep(step)];
+        if (renderer->sprite != frame) renderer->sprite = frame;
+      }
     }
   if (clip->sample) clip->sample(gameObject(), time_);
-}
-
-const SpriteRef& Animator::ShownFrame(const AnimationClip& clip) {
-  const std::size_t step = clip.StepAt(time_);
-  if (&clip != shownClip_ || step != shownStep_) {
-    shownClip_ = &clip;
-    shownStep_ = step;
-    shownFrame_ = clip.FrameOfStep(step);
-  }
-  return clip.frames[shownFrame_];
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 namespace engine {
 
 // Plays an AnimatorController on its object: keeps the bool parameters, follows the
-// transitions and writes the current frame into the object's SpriteRenderer each frame.
+// transitions and writes the current frame into the object's SpriteRenderer whenever the
+// frame changes (the time enters another frame's span, the state or the renderer changes).
 // The controller's names are looked up once, when it is bound: a frame compares pointers,
 // and looks at the transitions again only after a parameter or the state changed.
 class Animator : public Behaviour<Animator> {
@@ -45,9 +46,6 @@ class Animator : public Behaviour<Animator> {
   void BindController() const;
   void Enter(const std::string& state);
   void WriteFrame();
-  // The frame of `clip` at the current time, worked out again only when the time entered
-  // another frame's span or the clip changed.
-  const SpriteRef& ShownFrame(const AnimationClip& clip);
   void WarnOnce(const std::string& what) const;
   // Asks the painter, once, for every frame of every state at the size this one is drawn,
   // so that a state entered later (a cat that sits down, walks off, is happy) shows at once
@@ -78,11 +76,10 @@ class Animator : public Behaviour<Animator> {
   // Whether a parameter or the state changed since the transitions were last looked at.
   mutable bool transitionsDue_ = true;
   mutable std::set<std::string> warned_;
-  // The clip, frame step and frame ShownFrame last answered; Bind forgets them, since a new
-  // controller's clip may live where the old one's did.
+  // The clip and frame step of the frame last written. Bind and a renderer found again
+  // forget them: a new controller's clip, or a new renderer, may live where the old one did.
   mutable const AnimationClip* shownClip_ = nullptr;
   std::size_t shownStep_ = 0;
-  std::size_t shownFrame_ = 0;
   SpriteRenderer* renderer_ = nullptr;
   bool framesAsked_ = false;
   std::uint64_t rendererRevision_ = ~std::uint64_t{0};

@@ -140,6 +140,18 @@ TEST_F(AnimatorTest, AStateEnteredShowsItsOwnFrameOnTheFrameItIsEntered) {
   }
 }
 
+// The frame has not changed since it was last written, but the renderer is another.
+TEST_F(AnimatorTest, ARendererPutInPlaceOfTheOldOneShowsTheCurrentFrame) {
+  Animator& a = MakeAnimated(CatController());  // 2 frames at 4 fps: the first lasts 15 frames
+  backend.RunFrames(engine, 1);
+  GameObject& go = a.gameObject();
+  engine.Destroy(*go.GetComponent<SpriteRenderer>());
+  backend.RunFrames(engine, 1);
+  go.AddComponent<SpriteRenderer>();
+  backend.RunFrames(engine, 1);
+  EXPECT_EQ(clips.Owner(Shown(a)), "idle#0");
+}
+
 TEST_F(AnimatorTest, ClipsLoopOrHoldTheirLastFrame) {
   struct Case {
     bool loop;
