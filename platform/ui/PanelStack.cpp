@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/input/InputActionSystem.h"
 
 namespace engine::ui {
 
@@ -66,6 +67,8 @@ bool PanelStack::Empty() {
   Prune();
   return stack_.empty();
 }
+
+void PanelStack::Start() { input::InputActionSystem::Of(gameObject().engine()).TickOnPressesOnly(*this); }
 
 void PanelStack::Update() {
   bool asked = closeRequested ? closeRequested() : !closeKey.empty() && Input::GetKeyDown(closeKey);

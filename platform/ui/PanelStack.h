@@ -36,6 +36,8 @@ class PanelStack : public Behaviour<PanelStack> {
   bool IsOpen(const GameObject& panel);
   bool Empty();
 
+  void Start() override;
+  // Looks for the close press; it ticks only on frames with a press.
   void Update() override;
   void VisitRefs(RefVisitor& v) override;
 
