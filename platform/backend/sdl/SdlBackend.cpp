@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -155,7 +158,24 @@ SdlBackend::~SdlBackend() {
   if (impl_->printStats) Log::Info(StatsSummary());
 }
 
+namespace {
+
+// Picture and text surfaces are large, short-lived blocks made on several threads. Left to
+// itself, malloc raises its mmap threshold after the first such block is freed, so later
+// ones come from the heaps of whichever thread made them and the freed space stays held:
+// tens of megabytes at 1080p. With a fixed threshold every large block is mapped on its
+// own and given back to the system when freed.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlockBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+}  // namespace
+
 bool SdlBackend::Init(const SdlBackendOptions& options, std::string* error) {
+  GiveLargeBlocksBack();
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return false;
