@@ -81,9 +81,10 @@ void DriveNavigation(engine::ui::EventSystem& events, const engine::input::Playe
 
 namespace {
 
-bool AListIsDroppedDown() {
+// Looked for only on a frame with the close press: the dropdowns keep when they folded.
+bool AListIsDroppedDownOrJustFolded() {
   for (engine::ui::Dropdown* dropdown : engine::Engine::Current().FindObjectsOfType<engine::ui::Dropdown>())
-    if (dropdown->IsExpanded()) return true;
+    if (dropdown->IsExpandedOrJustFolded()) return true;
   return false;
 }
 
@@ -94,14 +95,10 @@ void DriveClosing(engine::ui::PanelStack& panels, const engine::input::PlayerInp
   InputAction* close = asset->FindAction(kCloseWindow);
   // A dropped-down list (a settings dropdown) is above every window: the close press folds
   // it away (through the focused item's cancel) and leaves the window it belongs to open.
-  // The list may fold before or after this is asked in the frame, so a list seen down on the
+  // The list may fold before or after this is asked in the frame, so a list folded on the
   // frame before counts too.
-  auto listWasDown = std::make_shared<bool>(false);
-  panels.closeRequested = [asset, close, listWasDown] {
-    const bool listDown = AListIsDroppedDown();
-    const bool folding = listDown || *listWasDown;
-    *listWasDown = listDown;
-    return close && close->WasPressedThisFrame() && !folding;
+  panels.closeRequested = [asset, close] {
+    return close && close->WasPressedThisFrame() && !AListIsDroppedDownOrJustFolded();
   };
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Math.h"
 #include "platform/physics/Bounds.h"
 
 namespace engine {
 class Camera;
+class Engine;
 }
 namespace engine::ui {
 class Canvas;
@@ -14,11 +17,16 @@ class Canvas;
 // whether what the mapping depends on (where the camera looks and how far it sees, the
 // window's size, the canvas's reference size) changed since its last read: when nothing did
 // and the cat stood still, the rectangle is already where it belongs.
+//
+// The room's followers all read it each frame, and nothing moves the camera or resizes the
+// window while the frame ticks, so the first read of a frame looks and the others of that
+// frame onto the same canvas take what it found.
 class RoomOnCanvas {
  public:
-  // Takes the mapping onto `canvas` as it is now; false without a main camera or a canvas,
-  // and then nothing maps until a later read finds both.
-  bool Read(const engine::ui::Canvas* canvas);
+  // Takes the mapping onto the root canvas `root` (a rectangle's rootCanvas()) as it is
+  // now; false without a main camera or a canvas, and then nothing maps until a later read
+  // finds both.
+  bool Read(const engine::ui::Canvas* root);
   // Whether the last read found a mapping other than the read before it did (the first
   // read, and the first after a failed one, always do).
   bool Moved() const { return moved_; }
@@ -26,16 +34,11 @@ class RoomOnCanvas {
   engine::Vector2 ToCanvas(engine::Vector3 world) const;
 
  private:
-  struct View {
-    engine::Vector3 cameraAt;
-    float orthographicSize = 0, cameraAspect = 0;
-    int screenWidth = 0, screenHeight = 0;
-    engine::Vector2 referenceResolution;
-    bool operator==(const View&) const = default;
-  };
+  class FrameLook;
   const engine::Camera* camera_ = nullptr;
   const engine::ui::Canvas* canvas_ = nullptr;
-  View view_;
+  FrameLook* look_ = nullptr;     // this engine's, found at the first read
+  std::uint64_t lookSeen_ = 0;   // the look's count of changes at the last read
   bool moved_ = true;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/input/InputActionSystem.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
@@ -35,6 +36,8 @@ void SelectionManager::Awake() {
 
 void SelectionManager::Start() {
   if (auto* gm = GameManager::Instance()) gm->AddToClearList(gameObject());
+  // Everything it does starts with a tap.
+  engine::input::InputActionSystem::Of(gameObject().engine()).TickOnPressesOnly(*this);
 }
 
 void SelectionManager::Update() { HandleInput(); }

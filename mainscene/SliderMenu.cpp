@@ -2,6 +2,7 @@
 
 #include "core/SFXPlayer.h"
 #include "mainscene/IDHandler.h"
+#include "platform/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PanelStack.h"
@@ -23,11 +24,26 @@ void SliderMenu::VisitRefs(engine::RefVisitor& v) {
   v(settingsButton);
 }
 
+void SliderMenu::OnEnable() { AnimateUntilSettled(); }
+
+// The animator writes the tray's place every frame it ticks; past the slide's end that is
+// the place it already holds, so it rests from there until the next slide.
+void SliderMenu::AnimateUntilSettled() {
+  // A few frames past the slide, for the frame on which the animator takes the transition.
+  constexpr double kMargin = 0.1;
+  settledAt_ = engine::Time::time() + slideSeconds + kMargin;
+  if (panelAnimator) panelAnimator->SetResting(false);
+  SetResting(false);
+}
+
+bool SliderMenu::Settling() const { return engine::Time::time() < settledAt_; }
+
 bool SliderMenu::IsShown() const { return panelAnimator && panelAnimator->GetBool(kShowParameter); }
 
 void SliderMenu::ToggleSideDisplay() {
   bool wasOut = IsShown();
   if (panelAnimator) panelAnimator->SetBool(kShowParameter, !wasOut);
+  AnimateUntilSettled();
   if (auto* sfx = Sfx()) wasOut ? sfx->PlayCloseSound() : sfx->PlayOpenSound();
   // The tray that is out is the topmost window until it slides back, so Esc slides it in.
   if (auto* stack = engine::ui::PanelStack::current()) {
@@ -79,18 +95,20 @@ void SliderMenu::OnSettingsButtonClicked() {
 void SliderMenu::FollowChosenWindow(engine::GameObject* window) {
   chosenWindow_ = engine::Ref<engine::GameObject>(window);
   followingChoice_ = window != nullptr;
-  SetResting(!followingChoice_);
+  SetResting(!followingChoice_ && !Settling());
 }
 
-// Only a followed window needs watching: with none the menu rests until the next choice.
+// Only a followed window and a slide need watching: with neither the menu rests until the
+// next choice or slide.
 void SliderMenu::Update() {
-  if (followingChoice_ && chosenWindow_ && chosenWindow_->activeSelf()) return;
-  if (followingChoice_) {
+  const bool settling = Settling();
+  if (!settling && panelAnimator) panelAnimator->SetResting(true);
+  if (followingChoice_ && !(chosenWindow_ && chosenWindow_->activeSelf())) {
+    followingChoice_ = false;
     chosenWindow_ = nullptr;
     SetInteractableExcept(homeButton);
   }
-  followingChoice_ = false;
-  SetResting(true);
+  if (!followingChoice_ && !settling) SetResting(true);
 }
 
 void SliderMenu::HideSelf() {

@@ -33,7 +33,11 @@ class SliderMenu : public engine::Behaviour<SliderMenu>, public IHiddenDuringTra
   engine::Ref<engine::ui::Button> storageButton;
   engine::Ref<engine::ui::Button> idButton;
   engine::Ref<engine::ui::Button> settingsButton;
+  // How long a slide takes: the tray's animator rests once the slide is over, until the next.
+  float slideSeconds = 0.3f;
 
+  // Coming back (after a scene change hid it, perhaps mid-slide) it lets the slide finish.
+  void OnEnable() override;
   void VisitRefs(engine::RefVisitor& v) override;
 
   void ToggleSideDisplay();
@@ -57,6 +61,11 @@ class SliderMenu : public engine::Behaviour<SliderMenu>, public IHiddenDuringTra
   // Makes `chosen` the only one of the five buttons that cannot be pressed.
   void SetInteractableExcept(const engine::Ref<engine::ui::Button>& chosen);
 
+  // Wakes the animator (and this menu, to lay it to rest again) until the slide is over.
+  void AnimateUntilSettled();
+  bool Settling() const;
+
   engine::Ref<engine::GameObject> chosenWindow_;
   bool followingChoice_ = false;  // chosenWindow_ was set (a destroyed window reads as none)
+  double settledAt_ = 0;          // game time at which the tray stands where its slide ends
 };

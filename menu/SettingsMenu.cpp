@@ -81,7 +81,10 @@ void SettingsMenu::SetupAudio() {
 void SettingsMenu::SetVolume(const char* key, float volume) {
   engine::AudioMixer& mixer = audioMixer ? *audioMixer : engine::AudioMixer::Main();
   mixer.SetFloat(key, volume);
-  if (engine::Settings::SetFloatUnsaved(key, volume)) volumesPending_ = true;
+  if (engine::Settings::SetFloatUnsaved(key, volume)) {
+    volumesPending_ = true;
+    SetResting(false);  // to write them once the slider is let go
+  }
 }
 
 void SettingsMenu::SetMasterVolume(float volume) { SetVolume("masterVolume", volume); }
@@ -104,8 +107,10 @@ bool SettingsMenu::SliderHeld() const {
   return false;
 }
 
+// It ticks only while volumes wait to be written; a volume change wakes it.
 void SettingsMenu::Update() {
   if (volumesPending_ && !SliderHeld()) WritePendingVolumes();
+  if (!volumesPending_) SetResting(true);
 }
 
 void SettingsMenu::WritePendingVolumes() {

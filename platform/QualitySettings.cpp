@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Display.h"
+#include "platform/QualityDetail.h"
 
 namespace engine {
 
@@ -12,7 +13,10 @@ const std::vector<std::string>& QualitySettings::names() {
 }
 
 void QualitySettings::SetQualityLevelWithoutSaving(int index) {
-  level_ = std::clamp(index, 0, static_cast<int>(names().size()) - 1);
+  const int level = std::clamp(index, 0, static_cast<int>(names().size()) - 1);
+  if (level == level_) return;
+  level_ = level;
+  QualityDetail::LevelChanged();
 }
 
 void QualitySettings::SetQualityLevel(int index, bool) {

@@ -101,6 +101,7 @@ void BuildSliderMenuWindow(engine::Engine&, const GameContent& content, MainScen
 
   auto& menu = tray.AddComponent<SliderMenu>();
   menu.panelAnimator = animator;
+  menu.slideSeconds = kSlideSeconds;
   menu.rehomeManager = windows.rehomeManager;
   menu.idHandler = windows.idHandler;
   menu.homeButton = TrayButton(panel, art, "HomeButton", art.iconHome, "Home", 22);

@@ -7,7 +7,7 @@ namespace engine {
 AudioSource::AudioSource(const AudioSource& o)
     : Behaviour<AudioSource>(o),
       clip(o.clip),
-      volume(o.volume),
+      volume(this, o.volume),
       loop(o.loop),
       playOnAwake(o.playOnAwake),
       outputGroup(o.outputGroup) {}
@@ -24,7 +24,7 @@ void AudioSource::Play() {
   PlayRequest request;
   request.clip = clip;
   request.group = outputGroup;
-  request.volume = std::clamp(volume, 0.0f, 1.0f);
+  request.volume = std::clamp(volume.get(), 0.0f, 1.0f);
   request.loop = loop;
   voice_ = Audio::Device().Play(request);
   playingVolume_ = volume;
@@ -81,9 +81,10 @@ void AudioSource::OnDestroy() { StopOwnClip(); }
 
 void AudioSource::Update() {
   if (voice_ != kNoVoice && volume != playingVolume_) {
-    Audio::Device().SetVolume(voice_, std::clamp(volume, 0.0f, 1.0f));
+    Audio::Device().SetVolume(voice_, std::clamp(volume.get(), 0.0f, 1.0f));
     playingVolume_ = volume;
   }
+  SetResting(true);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/ui/TrackedField.h"
 
 namespace engine {
 
@@ -16,8 +17,12 @@ namespace engine {
 // started play to their end, as a click or a meow would.
 class AudioSource : public Behaviour<AudioSource> {
  public:
+  void VolumeChanged() { SetResting(false); }  // the volume field's notice
+
   AudioClipRef clip;
-  float volume = 1.0f;  // 0..1; a change reaches the playing clip on the next frame tick
+  // 0..1; a change reaches the playing clip on the next frame tick. The source rests
+  // between changes: a change wakes it.
+  ui::TrackedField<AudioSource, float, &AudioSource::VolumeChanged> volume{this, 1.0f};
   bool loop = false;
   bool playOnAwake = true;  // play the clip when the source starts and when re-enabled
   std::string outputGroup = "SFX";

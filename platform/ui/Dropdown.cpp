@@ -166,6 +166,7 @@ void Dropdown::Show() {
 void Dropdown::Hide() {
   if (!list_ && !blocker_) return;
   Engine& engine = gameObject().engine();
+  foldedAtFrame_ = engine.time().frameCount;
   bool focusInList = false;
   if (EventSystem* es = EventSystem::current())
     for (GameObject* g = es->currentSelectedGameObject(); g; g = g->transform().parent())
@@ -176,6 +177,10 @@ void Dropdown::Hide() {
   blocker_ = nullptr;
   items_.clear();
   if (focusInList && isActiveAndEnabled()) Select();
+}
+
+bool Dropdown::IsExpandedOrJustFolded() const {
+  return IsExpanded() || gameObject().engine().time().frameCount - foldedAtFrame_ <= 1;
 }
 
 void Dropdown::Choose(int index) {

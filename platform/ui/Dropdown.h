@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class Dropdown : public Behaviour<Dropdown, Selectable>,
   void Show();
   void Hide();
   bool IsExpanded() const { return static_cast<bool>(list_); }
+  // Whether the list is down now or was folded away on this frame or the one before: a
+  // press that folds a list may be read before or after the fold in the same frame.
+  bool IsExpandedOrJustFolded() const;
   // The open list's option buttons, in option order (empty while closed).
   std::vector<Button*> ItemButtons() const;
 
@@ -64,6 +68,7 @@ class Dropdown : public Behaviour<Dropdown, Selectable>,
   void Choose(int index);
   int Constrain(int index) const;
   int value_ = 0;
+  std::int64_t foldedAtFrame_ = -2;
   Ref<GameObject> list_;
   Ref<GameObject> blocker_;
   std::vector<Ref<Button>> items_;

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/input/InputActionSystem.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine::ui {
@@ -100,6 +101,8 @@ bool PanelStack::Empty() {
   Prune();
   return stack_.empty();
 }
+
+void PanelStack::Start() { input::InputActionSystem::Of(gameObject().engine()).TickOnPressesOnly(*this); }
 
 void PanelStack::Update() {
   bool asked = closeRequested ? closeRequested() : !closeKey.empty() && Input::GetKeyDown(closeKey);

@@ -44,6 +44,8 @@ class PanelStack : public Behaviour<PanelStack> {
   // The innermost window ever opened here, open or not, that holds `go` (or is it).
   GameObject* WindowAround(const GameObject& go) const;
 
+  void Start() override;
+  // Looks for the close press; it ticks only on frames with a press.
   void Update() override;
   void VisitRefs(RefVisitor& v) override;
 
