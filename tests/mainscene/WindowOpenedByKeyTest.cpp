@@ -185,3 +185,26 @@ TEST_F(WindowByKeyFixture, WithThePointerTheFocusStaysWhereTheTapsPutItAndNoFram
   EXPECT_EQ(framesShown(), std::vector<std::string>{}) << "with the pop-up closed";
   EXPECT_EQ(FocusedName(), "Close");
 }
+
+// The board opens from a cat's pop-up, which gives way to it: the focus lands on the first
+// owner's Rehome button, and Enter asks that owner.
+TEST_F(WindowByKeyFixture, TheRehomeBoardOpensOnTheFirstOwnerAndEnterAsksThem) {
+  Cat& pepper = FosterNormalCat("Pepper");
+  PlaceCat(CatAt(0), {3, 1, 0});
+  PlaceCat(pepper, {-2, -2, 0});
+  PressKey("down");
+  for (int i = 0; i < 6 && FocusedName() != "CatFocus normCat2"; ++i) PressKey("down");
+  ASSERT_EQ(FocusedName(), "CatFocus normCat2");
+  PressKey("enter");
+  ASSERT_EQ(FocusedPath(), "PopUp/FeedButton");
+  PressKey("down");
+  PressKey("right");
+  ASSERT_EQ(FocusedPath(), "PopUp/RehomeButton");
+  PressKey("enter");
+  Frames(30);
+  ASSERT_NE(Shown(sceneobject::kRehomeBoard), nullptr);
+  EXPECT_EQ(FocusedPath(), "OwnerCard0/RehomeButton");
+  PressKey("enter");
+  EXPECT_NE(Shown(sceneobject::kConfirmDialog), nullptr) << "Enter asked no owner";
+  EXPECT_NE(Shown(sceneobject::kRehomeBoard), nullptr);
+}
