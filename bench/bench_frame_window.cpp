@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchContent.h"
 #include "content/GameContent.h"
@@ -121,5 +122,35 @@ void BM_WindowFrameAWindowOpensOrCloses(benchmark::State& state) {
   engine::Log::SetQuiet(false);
 }
 BENCHMARK(BM_WindowFrameAWindowOpensOrCloses)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// The room's frame over four panes behind it, each a little under a quarter of the picture,
+// tinted one way, then the other, in turn: each iteration mends nearly all of a kept picture
+// of the same size and view (as when a large window that was taken into it closes).
+void BM_WindowFrameMostOfTheRoomRepainted(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  int height = static_cast<int>(state.range(0));
+  PaintedScene s(SceneBuildData::mainGameSceneBuildIndex, height * 16 / 9, height);
+  engine::DrawList list = s.renderer.LastList();
+  const engine::DrawView& view = list.view;
+  std::vector<engine::DrawItem> panes;
+  for (int i = 0; i < 4; ++i) {
+    engine::DrawItem pane;
+    pane.quad.size = {view.width * 0.49f, view.height * 0.49f};
+    pane.quad.center = view.center + engine::Vector2{(i % 2 ? 0.25f : -0.25f) * view.width, (i / 2 ? 0.25f : -0.25f) * view.height};
+    panes.push_back(pane);
+  }
+  list.world.insert(list.world.begin(), panes.begin(), panes.end());
+  s.canvas.painter().Paint(list);
+  bool tinted = false;
+  for (auto _ : state) {
+    tinted = !tinted;
+    for (int i = 0; i < 4; ++i)
+      list.world[static_cast<std::size_t>(i)].quad.color = tinted ? engine::Color(0.5f, 0.5f, 0.6f, 1) : engine::Color(0.6f, 0.5f, 0.5f, 1);
+    s.canvas.painter().Paint(list);
+  }
+  state.counters["pixels_painted"] = static_cast<double>(s.canvas.painter().PixelsPainted());
+  engine::Log::SetQuiet(false);
+}
+BENCHMARK(BM_WindowFrameMostOfTheRoomRepainted)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,12 +6,16 @@
 // MendedPictureTest paints runs of frames that change as a room does (a cat stepping under a
 // window, walking across a button, windows opening, the view panning, the output resized)
 // and compares each mended frame, pixel for pixel, with the same frame painted whole.
+// TakingIn and StretchedCopies check the same while a large window goes into the kept
+// picture over several frames, and while copies of stretched pictures come and go.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -216,6 +220,22 @@ class Output {
   std::unique_ptr<SdlPainter> painter_;
 };
 
+// A picture of 12 x 4 pixels in two colours, written once: a PNG is made at its own size,
+// so drawn larger it is magnified as a quick stand-in is until its sharp picture comes.
+SpriteRef SmallPicture() {
+  static const std::string path = [] {
+    std::string file = (std::filesystem::temp_directory_path() / "catfoster-kept-small.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 160, 90, 255));
+    SDL_Rect half{0, 0, 6, 2};
+    SDL_FillRect(s, &half, SDL_MapRGBA(s->format, 200, 60, 40, 200));
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    return file;
+  }();
+  return Sprite::Load(path, 4);
+}
+
 // A room: a backdrop, scenery, two cats stepping through their idle pictures, a petting
 // ring, a fade over everything (clear until a case darkens it), a long toy that can turn;
 // on the canvas a button the first cat can walk across, a half-transparent window over the cat with a title, and a
@@ -229,6 +249,7 @@ struct Room {
   SpriteRef card = Sprite::Load(kArt + "/ui/button_green.svg", 100);
   DrawList list;
   int outW = 320, outH = 180;
+  std::vector<DrawItem> setAside;  // items a case took out, to put back
 
   Room() {
     for (int i = 0; i < 4; ++i) {
@@ -300,27 +321,137 @@ void PrintTo(const Mending& c, std::ostream* os) { *os << c.name; }
 
 class MendedPictureTest : public ::testing::TestWithParam<Mending> {};
 
-TEST_P(MendedPictureTest, EachFrameEqualsTheSameFramePaintedWhole) {
-  Output mended(320, 180), whole(320, 180);
-  ASSERT_TRUE(mended.Ok() && whole.Ok());
+// The same room painted by mending the kept picture and painted whole, frame by frame.
+struct MendedAndWhole {
+  Output mended{320, 180}, whole{320, 180};
   Room mendedRoom, wholeRoom;
-  bool inPart = false;
-  for (int frame = 0; frame < GetParam().frames; ++frame) {
-    GetParam().change(mendedRoom, frame);
-    GetParam().change(wholeRoom, frame);
+
+  // Changes both rooms, paints the frame both ways and checks that they show the same.
+  void Frame(const std::function<void(Room&, int)>& change, int frame) {
+    change(mendedRoom, frame);
+    change(wholeRoom, frame);
     mended.Resize(mendedRoom.outW, mendedRoom.outH);
     whole.Resize(wholeRoom.outW, wholeRoom.outH);
     mended.painter().Paint(mendedRoom.list);
     whole.painter().PaintEverythingNext();
     whole.painter().Paint(wholeRoom.list);
-    long long pixels = mended.painter().PixelsPainted();
-    inPart = inPart || (pixels > 0 && pixels < static_cast<long long>(mended.width()) * mended.height());
     Image a = mended.Read(), b = whole.Read();
     ASSERT_EQ(a.width, b.width);
     ASSERT_EQ(a.height, b.height);
-    EXPECT_EQ(LargestDifference(a, b), 0) << "frame " << frame << ", " << pixels << " pixels painted";
+    EXPECT_EQ(LargestDifference(a, b), 0) << "frame " << frame << ", " << PixelsPainted() << " pixels painted";
+  }
+  long long PixelsPainted() { return mended.painter().PixelsPainted(); }
+  bool MendedInPart() {
+    long long pixels = PixelsPainted();
+    return pixels > 0 && pixels < static_cast<long long>(mended.width()) * mended.height();
+  }
+};
+
+TEST_P(MendedPictureTest, EachFrameEqualsTheSameFramePaintedWhole) {
+  MendedAndWhole painted;
+  ASSERT_TRUE(painted.mended.Ok() && painted.whole.Ok());
+  bool inPart = false;
+  for (int frame = 0; frame < GetParam().frames; ++frame) {
+    ASSERT_NO_FATAL_FAILURE(painted.Frame(GetParam().change, frame));
+    inPart = inPart || painted.MendedInPart();
   }
   EXPECT_EQ(inPart, GetParam().mendsInPart) << "whether a frame was mended in part";
+}
+
+// A large window that has held still is taken into the kept picture a slice a frame, every
+// frame still showing what painting it whole shows.
+TEST(TakingIn, ALargeWindowGoesIntoTheKeptPictureOverSeveralFrames) {
+  MendedAndWhole painted;
+  ASSERT_TRUE(painted.mended.Ok() && painted.whole.Ok());
+  auto change = [](Room& r, int frame) {
+    if (frame != 3) return;
+    r.OpenWindow();
+    DrawItem dimmer;
+    dimmer.quad = Room::Quad(nullptr, {640, 360}, {1280, 720}, Color(0, 0, 0, 0.4f));
+    r.list.canvas.insert(r.list.canvas.begin() + 1, dimmer);
+    for (int i = 0; i < 8; ++i) {  // cards of a list in the window, a tenth of the picture each
+      DrawItem card;
+      card.quad = Room::Quad(r.card, {200 + 120 * static_cast<float>(i), 200}, {400, 230}, Color(1, 1, 1, 0.9f));
+      r.list.canvas.insert(r.list.canvas.begin() + 6, card);
+    }
+  };
+  int framesTakingIn = 0;
+  for (int frame = 0; frame < 215; ++frame) {
+    ASSERT_NO_FATAL_FAILURE(painted.Frame(change, frame));
+    if (frame > 100 && painted.PixelsPainted() > 0) ++framesTakingIn;
+  }
+  EXPECT_GE(framesTakingIn, 3) << "frames that took part of the window in";
+}
+
+// An item just under a large window that changes every frame (a sparkle) is new in each
+// frame's slice: the window still goes in, and then only what changes is painted.
+TEST(TakingIn, ALargeWindowOverAnItemChangingEveryFrameGoesInAllTheSame) {
+  MendedAndWhole painted;
+  ASSERT_TRUE(painted.mended.Ok() && painted.whole.Ok());
+  auto change = [](Room& r, int frame) {
+    if (frame == 3) {
+      r.OpenWindow();
+      DrawItem dimmer;
+      dimmer.quad = Room::Quad(nullptr, {640, 360}, {1280, 720}, Color(0, 0, 0, 0.4f));
+      r.list.canvas.insert(r.list.canvas.begin() + 1, dimmer);
+      DrawItem sparkle;
+      sparkle.quad = Room::Quad(nullptr, {100, 650}, {40, 40}, Color(1, 1, 0.6f, 1));
+      r.list.canvas.insert(r.list.canvas.begin() + 1, sparkle);
+    }
+    if (frame > 3) r.list.canvas[1].quad.color.a = 0.5f + 0.25f * static_cast<float>(frame % 3);
+  };
+  std::size_t itemsOfLastFrame = 0, itemsPaintedOverTheCopy = 0;
+  for (int frame = 0; frame < 215; ++frame) {
+    ASSERT_NO_FATAL_FAILURE(painted.Frame(change, frame));
+    if (frame == 100) itemsPaintedOverTheCopy = painted.mended.painter().ItemsPainted();
+    itemsOfLastFrame = painted.mended.painter().ItemsPainted();
+  }
+  EXPECT_LT(itemsOfLastFrame, itemsPaintedOverTheCopy) << "the window is still painted over the kept picture each frame";
+}
+
+// Copies of stretched pictures, kept for mending where a damaged rectangle cuts them, cost
+// memory as large as the pictures are drawn: they are made only for pictures that stay.
+TEST(StretchedCopies, AMagnifiedPictureGetsNone) {
+  MendedAndWhole painted;
+  ASSERT_TRUE(painted.mended.Ok() && painted.whole.Ok());
+  auto change = [](Room& r, int frame) {
+    if (frame == 0) r.World(Room::kScenery).sprite = SmallPicture();
+    r.World(Room::kCat).center = {-6 + 0.3f * static_cast<float>(frame), 1.5f};
+  };
+  for (int frame = 0; frame < 12; ++frame) {
+    ASSERT_NO_FATAL_FAILURE(painted.Frame(change, frame));
+    EXPECT_EQ(painted.mended.painter().StretchedCopyPixels(), 0) << "frame " << frame;
+  }
+}
+
+TEST(StretchedCopies, ACopyGoesWithTheLastItemPaintingItsPictureAndIsMadeAgainWhenOneReturns) {
+  MendedAndWhole painted;
+  ASSERT_TRUE(painted.mended.Ok() && painted.whole.Ok());
+  // A button of a picture no other item paints, drawn a little larger than it was made,
+  // under a window that changes, taken out and put back.
+  auto change = [](Room& r, int frame) {
+    if (frame == 0) r.Canvas(Room::kButton).sprite = Sprite::Load(kArt + "/ui/button_green.svg", 100);
+    if (frame == 1) r.Canvas(Room::kButton).size = {260, 95};  // stretched: its picture stays as made
+    if (frame == 5) {
+      r.setAside.push_back(r.list.canvas[Room::kButton]);
+      r.list.canvas.erase(r.list.canvas.begin() + Room::kButton);
+    }
+    if (frame == 8) {
+      r.list.canvas.insert(r.list.canvas.begin() + Room::kButton, r.setAside.back());
+      r.setAside.pop_back();
+    }
+    const bool buttonOut = frame >= 5 && frame < 8;
+    r.list.canvas[buttonOut ? Room::kWindow - 1 : Room::kWindow].quad.color.a = 0.5f + 0.02f * static_cast<float>(frame);
+  };
+  std::vector<long long> copies;
+  for (int frame = 0; frame < 11; ++frame) {
+    ASSERT_NO_FATAL_FAILURE(painted.Frame(change, frame));
+    copies.push_back(painted.mended.painter().StretchedCopyPixels());
+  }
+  // The room's scenery is stretched too, and cut by the window's change all along.
+  EXPECT_LT(copies[5], copies[3]) << "the button's copy stays after the button went";
+  EXPECT_EQ(copies[7], copies[5]);
+  EXPECT_EQ(copies[10], copies[3]) << "the button back under the window's change, its copy made again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -410,6 +541,35 @@ INSTANTIATE_TEST_SUITE_P(
                   if (frame == 210) r.list.canvas.erase(r.list.canvas.begin() + 1, r.list.canvas.begin() + 6);
                 },
                 true, 220},
+        Mending{"AWindowIsTakenInWhileTheCatUnderItStepsAndItsTitleChanges",  // mended under it, then painted into it
+                [](Room& r, int frame) {
+                  if (frame == 3) {
+                    r.OpenWindow();
+                    DrawItem dimmer;
+                    dimmer.quad = Room::Quad(nullptr, {640, 360}, {1280, 720}, Color(0, 0, 0, 0.4f));
+                    r.list.canvas.insert(r.list.canvas.begin() + 1, dimmer);
+                  }
+                  r.World(Room::kCat).sprite = r.idle[static_cast<std::size_t>(frame % 4)];
+                  if (frame >= 180 && frame % 2 == 0) r.list.canvas[3].text.text = frame % 4 ? "Take out?" : "Take out Momo?";
+                  if (frame >= 180 && frame % 3 == 0) r.World(Room::kOtherCat).center.x = 5.5f - 0.1f * static_cast<float>(frame - 180);
+                },
+                true, 200},
+        Mending{"AWindowOpensOnTopOfAStillRoomAndCloses",  // painted into the kept picture over the room
+                [](Room& r, int frame) {
+                  if (frame == 2) r.list.world.erase(r.list.world.begin() + Room::kFade);  // the top is the canvas's
+                  if (frame == 6) {
+                    r.OpenWindow();
+                    std::rotate(r.list.canvas.begin() + 1, r.list.canvas.begin() + 5, r.list.canvas.end());
+                    r.list.canvas[r.list.canvas.size() - 4].quad.size = {560, 240};  // too small to be painted over the copy
+                  }
+                  if (frame == 9) r.World(Room::kCat).sprite = r.idle[1];
+                  if (frame == 12) r.list.canvas.resize(r.list.canvas.size() - 4);
+                }},
+        Mending{"ACatWalksAcrossAMagnifiedPicture",  // no copy of it: it is painted whole where cut
+                [](Room& r, int frame) {
+                  if (frame == 0) r.World(Room::kScenery).sprite = SmallPicture();
+                  r.World(Room::kCat).center = {-6 + 0.3f * static_cast<float>(frame), 1.5f};
+                }},
         Mending{"TheOutputIsResized",
                 [](Room& r, int frame) {
                   if (frame == 6) r.outW = 400, r.outH = 300;  // letterboxed

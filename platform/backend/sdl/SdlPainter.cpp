@@ -28,8 +28,8 @@ void Modulate(SDL_Texture* t, Color c) {
 // Pairing stops past this many changed items: the damage would then cover most of the
 // picture anyway, and the search grows with the square of it.
 constexpr std::size_t kMaxUnpairedItems = 256;
-// Past this share of the picture damaged, all of it is painted again (the same pixels, with
-// one walk over the items instead of one per rectangle).
+// Past this share of the picture damaged, all of it is mended as one rectangle (the same
+// pixels, with one walk over the items instead of one per rectangle).
 constexpr long long kMostOfThePicturePercent = 60;
 // Near the top of the frame (within this many items from the last), an item that changes
 // over this share of the picture or more is painted over the kept picture, with the items
@@ -37,6 +37,9 @@ constexpr long long kMostOfThePicturePercent = 60;
 constexpr std::size_t kMaxItemsPaintedOver = 64;
 constexpr long long kLargeChangePercent = 25;
 constexpr long long kStillBeforeKeptFrames = 180;
+// Items taken into the kept picture are painted into it over all of it, up to this share of
+// the picture a frame (counted by their rectangles; at least one item).
+constexpr long long kTakenInPercentAFrame = 40;
 // A stretched copy of a picture not used for this many frames is dropped.
 constexpr long long kStretchedKeptFrames = 120;
 // Output pixels added around an item's bounds: SDL rounds quads' float edges to pixels and
@@ -297,8 +300,17 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   keptCount_ = order_.size();
   bool everything = !kept_.valid || !(kept_.frame == frame) || !FindDamage();
   if (everything) keptCount_ = order_.size();
+  if (everything) mendedCount_ = keptCount_;
   const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
-  if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) everything = true;
+  // Most of the picture damaged: all of it is mended as one rectangle, in one walk over the
+  // items, with the items taken in painted over it, as any mending. No rectangle cuts a
+  // stretched picture then, which is painted whole, as SDL stretches it, with no copy.
+  wholeDamaged_ = false;
+  if (!everything && damage_.Area() * 100 > pictureArea * kMostOfThePicturePercent) {
+    damage_.Clear();
+    damage_.Add(clip_);
+    wholeDamaged_ = true;
+  }
   if (everything)
     for (std::size_t j = 0; j < order_.size(); ++j) {
       next_[j].bounds = Bounds(order_[j]);
@@ -308,11 +320,11 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   // A stretched picture cut by a damaged rectangle is painted from a copy stretched whole,
   // or, where painting it whole cuts it as it stretches it, the rectangle grows to hold it.
   if (!everything) TakeInPicturesCutAsTheyStretch();
-  if (!everything && !MakeStretchedPictures()) everything = true;
+  if (!everything && !wholeDamaged_ && !MakeStretchedPictures()) everything = true;
 
   itemsPainted_ = 0;
   pixelsPainted_ = 0;
-  if (everything || !damage_.Empty()) {
+  if (everything || !damage_.Empty() || mendedCount_ < keptCount_) {
     const auto start = std::chrono::steady_clock::now();
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, kept_.target) != 0) {  // paints every item from now on
@@ -326,11 +338,12 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
       pixelsPainted_ = static_cast<long long>(outW_) * outH_;
     } else {
       PaintDamage(list);
+      TakeInItemsPaintedOver();
     }
     SDL_SetRenderTarget(renderer_, output);
     costs_.compose += SecondsSince(start);
   }
-  DropStretchedPicturesNotUsedLately();
+  DropStretchedPicturesNoLongerNeeded();
   kept_.valid = true;
   kept_.frame = frame;
   kept_.count = keptCount_;
@@ -374,14 +387,37 @@ bool SdlPainter::FindDamage() {
     }
   }
   keptCount_ = KeptCount();
+  // The items at the top of the kept ones that the kept picture does not show yet (new, or
+  // painted over it until now) are painted into it over all of it, once what is under them
+  // is mended: a window opening over a still room, or taken in, costs its own pixels.
+  mendedCount_ = keptCount_;
+  while (mendedCount_ > 0 && (pairOf[mendedCount_ - 1] == ListMatcher::kNone || pairOf[mendedCount_ - 1] >= kept_.count))
+    --mendedCount_;
+  // Those painted over it until now go in a slice a frame (the dozens of items of a large
+  // window, say), at least one, the rest painted over it meanwhile; new ones go in anyway.
+  const long long slicePixels = static_cast<long long>(clip_.w) * clip_.h * kTakenInPercentAFrame / 100;
+  long long taken = 0;
+  bool tookOne = false;
+  for (std::size_t j = mendedCount_; j < keptCount_; ++j) {
+    if (pairOf[j] == ListMatcher::kNone) continue;
+    const long long pixels = static_cast<long long>(next_[j].bounds.w) * next_[j].bounds.h;
+    if (tookOne && taken + pixels > slicePixels) {
+      keptCount_ = j;
+      break;
+    }
+    taken += pixels;
+    tookOne = true;
+  }
   // The kept picture is mended wherever an item it showed is gone or no longer kept, and
   // wherever an item it is to show is new or was painted over it until now.
   for (std::size_t i = 0; i < kept_.count; ++i)
     if (!matcher_.BeforePaired()[i]) damage_.Add(before[i].bounds);
-  for (std::size_t j = 0; j < next_.size(); ++j) {
+  for (std::size_t j = 0; j < mendedCount_; ++j) {
     const bool keptNow = j < keptCount_;
     if (pairOf[j] == ListMatcher::kNone ? keptNow : keptNow != (pairOf[j] < kept_.count)) damage_.Add(next_[j].bounds);
   }
+  for (std::size_t j = keptCount_; j < next_.size(); ++j)
+    if (pairOf[j] != ListMatcher::kNone && pairOf[j] < kept_.count) damage_.Add(next_[j].bounds);
   return true;
 }
 
@@ -417,8 +453,8 @@ void SdlPainter::TakeInPicturesCutAsTheyStretch() {
     for (SDL_Rect& rect : grown_)
       for (bool again = true; again;) {
         again = false;
-        for (std::size_t j = 0; j < keptCount_; ++j)
-          if (const PaintedItem& item = next_[j]; item.stretching == Stretching::CutAsItsClipCutsIt && SDL_HasIntersection(&item.bounds, &rect) &&
+        for (std::size_t j = 0; j < mendedCount_; ++j)
+          if (const PaintedItem& item = next_[j]; item.stretching == Stretching::WholeOrNotAtAll && SDL_HasIntersection(&item.bounds, &rect) &&
               !holds(rect, item.bounds)) {
             SDL_UnionRect(&rect, &item.bounds, &rect);
             again = grew = true;
@@ -431,6 +467,14 @@ void SdlPainter::TakeInPicturesCutAsTheyStretch() {
   }
 }
 
+void SdlPainter::TakeInItemsPaintedOver() {
+  if (mendedCount_ >= keptCount_) return;
+  PaintItems(mendedCount_, keptCount_);
+  itemsPainted_ += keptCount_ - mendedCount_;
+  for (std::size_t j = mendedCount_; j < keptCount_; ++j)
+    pixelsPainted_ += static_cast<long long>(next_[j].bounds.w) * next_[j].bounds.h;
+}
+
 void SdlPainter::PaintDamage(const DrawList& list) {
   const bool backdrop = BackdropCovers(list, clip_);
   const SDL_Color bg = ToSdl(list.clearColor);
@@ -441,9 +485,9 @@ void SdlPainter::PaintDamage(const DrawList& list) {
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &area_);
     }
-    for (std::size_t j = 0; j < keptCount_; ++j)
+    for (std::size_t j = 0; j < mendedCount_; ++j)
       if (SDL_HasIntersection(&next_[j].bounds, &area_)) {
-        fromStretchedCopy_ = next_[j].stretching == Stretching::Whole;
+        fromStretchedCopy_ = !wholeDamaged_ && next_[j].stretching == Stretching::Whole;
         PaintItem(order_[j]);
         fromStretchedCopy_ = false;
         ++itemsPainted_;
@@ -665,7 +709,11 @@ SdlPainter::Stretching SdlPainter::StretchingOf(const PaintOp& op, SDL_Texture* 
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
   };
-  return holds(output, placed) && !holds(clip, placed) ? Stretching::CutAsItsClipCutsIt : Stretching::Whole;
+  // A picture drawn at twice its size or more both ways is a quick stand-in that its sharp
+  // picture replaces in a few frames: a copy of it would be as large as it is drawn (a
+  // backdrop's, the whole output) and of use only until then.
+  if (stretch.w >= 2 * stretch.src.w && stretch.h >= 2 * stretch.src.h) return Stretching::WholeOrNotAtAll;
+  return holds(output, placed) && !holds(clip, placed) ? Stretching::WholeOrNotAtAll : Stretching::Whole;
 }
 
 SdlPainter::Stretch* SdlPainter::FindStretched(const Stretch& key) {
@@ -679,7 +727,7 @@ SdlPainter::Stretch* SdlPainter::FindStretched(const Stretch& key) {
 bool SdlPainter::MakeStretchedPictures() {
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
   bool made = true;
-  for (std::size_t j = 0; j < keptCount_ && made; ++j) {
+  for (std::size_t j = 0; j < mendedCount_ && made; ++j) {
     if (next_[j].stretching != Stretching::Whole) continue;
     bool cut = false;
     for (const SDL_Rect& rect : damage_.Rects()) cut = cut || SDL_HasIntersection(&next_[j].bounds, &rect);
@@ -713,12 +761,28 @@ bool SdlPainter::MakeStretchedPictures() {
   return made;
 }
 
-void SdlPainter::DropStretchedPicturesNotUsedLately() {
+long long SdlPainter::StretchedCopyPixels() const {
+  long long pixels = 0;
+  for (const Stretch& s : stretched_) pixels += static_cast<long long>(s.w) * s.h;
+  return pixels;
+}
+
+void SdlPainter::DropStretchedPicturesNoLongerNeeded() {
   ++keptFrames_;
-  auto old = [&](const Stretch& s) { return keptFrames_ - s.lastUse > kStretchedKeptFrames; };
+  // A copy of a picture that no item paints with now (a stand-in replaced by its sharp
+  // picture, a picture made again at another size, an item gone) goes at once.
+  auto painted = [&](const Stretch& s) {
+    for (const PaintedItem& item : next_)
+      if (item.picture == s.from && item.pictureSize.x == s.fromSize.x && item.pictureSize.y == s.fromSize.y) return true;
+    return false;
+  };
   for (Stretch& s : stretched_)
-    if (old(s)) SDL_DestroyTexture(s.texture);
-  stretched_.erase(std::remove_if(stretched_.begin(), stretched_.end(), old), stretched_.end());
+    if (keptFrames_ - s.lastUse > kStretchedKeptFrames || !painted(s)) {
+      SDL_DestroyTexture(s.texture);
+      s.texture = nullptr;
+    }
+  stretched_.erase(std::remove_if(stretched_.begin(), stretched_.end(), [](const Stretch& s) { return !s.texture; }),
+                   stretched_.end());
 }
 
 // A quad filled clockwise from its origin (0 top, 1 right, 2 bottom, 3 left) by

@@ -21,12 +21,14 @@ namespace engine {
 // the output and copies it out each frame. Before that it pairs this frame's items with the
 // ones it painted last (in order, each with the same paint and the same picture), and
 // paints again only where the unpaired ones were or are: in each damaged rectangle the
-// background, then, in order, every item that reaches into it. The whole picture is painted
-// again when the output size, the background colour, the view or the canvas size changed,
-// or when most of it is damaged anyway. An idle cat stepping through its animation thus
-// costs a repaint of its own rectangle. Items near the top that change over much of the
-// picture (a fade, a window's dimmer as it appears) are painted over the copy each frame,
-// with the items after them, and taken into the kept picture once they have kept still.
+// background, then, in order, every item that reaches into it; most of it damaged, the
+// whole of it is one such rectangle. The whole picture is painted again when the output
+// size, the background colour, the view or the canvas size changed. An idle cat stepping
+// through its animation thus costs a repaint of its own rectangle. Items near the top that
+// change over much of the picture (a fade, a window's dimmer as it appears) are painted over
+// the copy each frame, with the items after them, and taken into the kept picture once they
+// have kept still: painted into it over what it shows, a slice of them a frame. New items
+// at the top (a small window opening over a still room) go straight in the same way.
 class SdlPainter : public Painter {
  public:
   // `outputFormat`: the pixel format of what the renderer draws into, which the kept
@@ -70,6 +72,9 @@ class SdlPainter : public Painter {
   // every item and the whole output.
   std::size_t ItemsPainted() const { return itemsPainted_; }
   long long PixelsPainted() const { return pixelsPainted_; }
+  // Pixels held in copies of stretched pictures, kept for mending where a damaged rectangle
+  // cuts them.
+  long long StretchedCopyPixels() const;
 
  private:
   // What one frame is painted in: the output, the background and the view. A kept
@@ -89,8 +94,9 @@ class SdlPainter : public Painter {
   // How SDL's plain copy stretches a quad's picture, which it samples differently when it
   // is cut by a clip rectangle than when whole (turned or mirrored copies and triangles are
   // cut exactly): not at all; whole (mending, it is painted from a copy stretched whole); or
-  // cut by its clip rectangle as it is stretched (mending, it is painted whole or not at all).
-  enum class Stretching : std::uint8_t { None, Whole, CutAsItsClipCutsIt };
+  // whole or not at all (mending, the damaged rectangle grows to hold it), where painting it
+  // whole cuts it at its clip rectangle as it stretches it, or where it is a quick stand-in.
+  enum class Stretching : std::uint8_t { None, Whole, WholeOrNotAtAll };
   // An item as the kept picture shows it: what it painted, the texture a quad was painted
   // with and its size (a sharper picture arriving, or one dropped and made again at another
   // size, paints it again even where SDL gives the new texture the old one's address) and
@@ -133,6 +139,8 @@ class SdlPainter : public Painter {
   // How many of this frame's items the kept picture holds (the rest are painted over it).
   std::size_t KeptCount();
   void PaintDamage(const DrawList& list);
+  // Paints the items taken in from over the kept picture into it, over all of it.
+  void TakeInItemsPaintedOver();
   // The output pixels an item can touch when painted, within the picture (empty: none).
   SDL_Rect Bounds(const PaintOp& op);
   // A canvas item's clip rectangle in output pixels.
@@ -183,7 +191,7 @@ class SdlPainter : public Painter {
   bool MakeStretchedPictures();
   // Grows each damaged rectangle to hold every picture cut as it stretches that it reaches.
   void TakeInPicturesCutAsTheyStretch();
-  void DropStretchedPicturesNotUsedLately();
+  void DropStretchedPicturesNoLongerNeeded();
   void DrawFilledRect(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRadial(const engine::DrawQuad& q, const Placed& p, SDL_Texture* texture);
   void DrawRing(const engine::DrawQuad& q, const Placed& p);
@@ -230,8 +238,10 @@ class SdlPainter : public Painter {
   std::vector<SDL_Rect> grown_;
   long long keptFrames_ = 0;  // frames painted into the kept picture
   std::size_t keptCount_ = 0;  // of this frame's items, how many the kept picture holds
+  std::size_t mendedCount_ = 0;  // of those, how many are mended where damaged (the rest are taken in whole)
   long long lastLargeChange_ = -1000;  // the kept frame an item near the top last changed over much of it
   bool fromStretchedCopy_ = false;  // the item painted now takes its stretched copy
+  bool wholeDamaged_ = false;  // this frame mends the whole picture as one rectangle
   std::size_t itemsPainted_ = 0;
   long long pixelsPainted_ = 0;
   Costs costs_;
