@@ -9,17 +9,16 @@
 namespace engine {
 
 namespace {
-thread_local Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 double GameTimeNow() { return Engine::HasCurrent() ? Engine::Current().time().time : 0.0; }
 
-Engine::Engine() : previous_(g_current) {
+Engine::Engine() : previous_(current_) {
   static std::uint64_t engines = 0;
   serial_ = ++engines;
-  g_current = this;
+  current_ = this;
 }
 
 Engine::~Engine() {
@@ -29,14 +28,9 @@ Engine::~Engine() {
   objects_.clear();
   systems_.clear();
   ownedSystems_.clear();
-  g_current = previous_;
+  current_ = previous_;
 }
 
-Engine& Engine::Current() {
-  assert(g_current && "no engine is current");
-  return *g_current;
-}
-bool Engine::HasCurrent() { return g_current != nullptr; }
 
 // ---------------- objects ----------------
 
@@ -303,6 +297,9 @@ void Engine::ForEachLiveComponent(TickList& list, F&& f) {
   while (i < list.members.size()) {
     const auto [seq, c] = list.members[i];
     if (seq >= end) break;
+    // The components lie apart in memory and a tick is short, so each read of the next
+    // one's flags would wait on memory: ask for it while this one ticks.
+    if (i + 1 < list.members.size()) __builtin_prefetch(list.members[i + 1].component);
     // Nothing is freed during a pass, so every entry is still allocated.
     if (c->ticking_) {
       const std::uint64_t version = list.version;
@@ -317,7 +314,7 @@ void Engine::ForEachLiveComponent(TickList& list, F&& f) {
   }
 }
 
-void Engine::RunPendingStarts() {
+void Engine::StartPending() {
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
@@ -330,9 +327,11 @@ void Engine::RunPendingStarts() {
   }
 }
 
-const std::vector<FrameSystem*>& Engine::SystemsSnapshot() {
-  systemsSnapshot_.assign(systems_.begin(), systems_.end());
-  return systemsSnapshot_;
+void Engine::Refill(HookPass& pass) {
+  pass.version = systemsVersion_;
+  pass.members.clear();
+  for (const SystemEntry& e : systems_)
+    if (e.hooks & pass.hook) pass.members.push_back(e.system);
 }
 
 void Engine::Step(float dt) {
@@ -352,22 +351,24 @@ void Engine::Step(float dt) {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     ForEachLiveComponent(fixedUpdateList_, [](Component& c) { c.FixedUpdate(); });
-    for (FrameSystem* s : SystemsSnapshot()) s->FixedStep(*this, time_.fixedDeltaTime);
+    for (FrameSystem* s : SystemsWith(fixedStepPass_)) s->FixedStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
     RunPendingStarts();
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // never spiral behind
 
   RunPendingStarts();
-  for (FrameSystem* s : SystemsSnapshot()) s->BeforeUpdate(*this);
+  for (FrameSystem* s : SystemsWith(beforeUpdatePass_)) s->BeforeUpdate(*this);
   RunPendingStarts();
   ForEachLiveComponent(updateList_, [](Component& c) { c.Update(); });
   ResumeTasks();
-  const std::vector<FrameSystem*>& systems = SystemsSnapshot();
-  for (FrameSystem* s : systems) s->BeforeLateFrame(*this);
-  for (FrameSystem* s : systems) s->LateFrame(*this);
+  // Both lists as the first of the two passes began.
+  const std::vector<FrameSystem*>& beforeLate = SystemsWith(beforeLateFramePass_);
+  const std::vector<FrameSystem*>& late = SystemsWith(lateFramePass_);
+  for (FrameSystem* s : beforeLate) s->BeforeLateFrame(*this);
+  for (FrameSystem* s : late) s->LateFrame(*this);
   stepping_ = false;
-  ProcessDestroys();
+  if (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) ProcessDestroys();
   if (pendingScene_ >= 0) DoSceneLoad(pendingScene_);
 }
 
@@ -391,8 +392,14 @@ void Engine::SendApplicationQuit() {
     if (c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
 }
 
+void Engine::AddSystem(FrameSystem* system, unsigned hooks) {
+  systems_.push_back(SystemEntry{system, hooks});
+  ++systemsVersion_;
+}
+
 void Engine::RemoveSystem(FrameSystem* system) {
-  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+  std::erase_if(systems_, [system](const SystemEntry& e) { return e.system == system; });
+  ++systemsVersion_;
 }
 
 // ---------------- destroys ----------------
@@ -467,7 +474,7 @@ void Engine::DestroyNow(GameObject& go) {
       for (Component* c : componentsOf(*g)) ran |= NotifyGone(*c);  // OnDestroy, once
   }
   for (GameObject* g : subtree) {
-    for (FrameSystem* s : systems_) s->ObjectDestroyed(*this, *g);
+    for (const SystemEntry& e : systems_) e.system->ObjectDestroyed(*this, *g);
     StopTasksOf(*g);
     for (auto& c : g->components_) Unregister(c.get());
   }

@@ -1,10 +1,12 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ComponentIndex.h"
@@ -54,8 +56,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-  static bool HasCurrent();
+  // Inline: game time and the find helpers ask for it many times a frame.
+  static Engine& Current() {
+    assert(current_ && "no engine is current");
+    return *current_;
+  }
+  static bool HasCurrent() { return current_ != nullptr; }
 
   // --- objects ---
   GameObject& CreateGameObject(const std::string& name, GameObject* parent = nullptr);
@@ -160,7 +166,12 @@ class Engine {
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
   Input& input() { return input_; }
-  void AddSystem(FrameSystem* system) { systems_.push_back(system); }
+  // The frame calls only the hooks that `system`'s class overrides (every hook when it is
+  // passed as a plain FrameSystem).
+  template <class T>
+  void AddSystem(T* system) {
+    AddSystem(system, HooksOf<T>());
+  }
   void RemoveSystem(FrameSystem* system);
   // A system the engine owns (the physics world, the interface system): added like
   // AddSystem and destroyed with the engine, after its objects.
@@ -193,7 +204,11 @@ class Engine {
   void Unregister(Component* c);
   void WakeObject(GameObject& go);
   void WakeComponent(Component& c);
-  void RunPendingStarts();
+  // Most frames start nothing: the check is all they pay.
+  void RunPendingStarts() {
+    if (!pendingStart_.empty()) StartPending();
+  }
+  void StartPending();
   void ResumeTasks();
   void ProcessDestroys();
   void DestroyNow(GameObject& go);
@@ -271,13 +286,55 @@ class Engine {
   TimeState time_;
   double fixedAccumulator_ = 0;
   Input input_;
-  std::vector<FrameSystem*> systems_;
-  // The systems as a pass over them began: a system may add or remove one meanwhile. Kept
-  // between frames so that taking it does not allocate.
-  const std::vector<FrameSystem*>& SystemsSnapshot();
-  std::vector<FrameSystem*> systemsSnapshot_;
+  // The frame hooks of FrameSystem, as bits: which ones a system's class overrides.
+  enum SystemHook : unsigned {
+    kFixedStepHook = 1,
+    kBeforeUpdateHook = 2,
+    kBeforeLateFrameHook = 4,
+    kLateFrameHook = 8,
+  };
+  template <class T>
+  static constexpr unsigned HooksOf() {
+    static_assert(std::is_base_of_v<FrameSystem, T>);
+    if constexpr (std::is_same_v<T, FrameSystem>) {
+      return kFixedStepHook | kBeforeUpdateHook | kBeforeLateFrameHook | kLateFrameHook;
+    } else {
+      // A hook T leaves to FrameSystem is named through FrameSystem's member pointer type.
+      unsigned hooks = 0;
+      if (!std::is_same_v<decltype(&T::FixedStep), void (FrameSystem::*)(Engine&, float)>) hooks |= kFixedStepHook;
+      if (!std::is_same_v<decltype(&T::BeforeUpdate), void (FrameSystem::*)(Engine&)>) hooks |= kBeforeUpdateHook;
+      if (!std::is_same_v<decltype(&T::BeforeLateFrame), void (FrameSystem::*)(Engine&)>) hooks |= kBeforeLateFrameHook;
+      if (!std::is_same_v<decltype(&T::LateFrame), void (FrameSystem::*)(Engine&)>) hooks |= kLateFrameHook;
+      return hooks;
+    }
+  }
+  void AddSystem(FrameSystem* system, unsigned hooks);
+  struct SystemEntry {
+    FrameSystem* system;
+    unsigned hooks;
+  };
+  std::vector<SystemEntry> systems_;
+  std::uint64_t systemsVersion_ = 0;  // bumped whenever a system is added or removed
+  // The systems with one hook, as a pass over them began: a system may add or remove one
+  // meanwhile. Taken again only after the systems changed, so a frame neither copies nor
+  // calls the hooks nobody overrides.
+  struct HookPass {
+    unsigned hook;
+    std::vector<FrameSystem*> members;
+    std::uint64_t version = ~std::uint64_t{0};
+  };
+  const std::vector<FrameSystem*>& SystemsWith(HookPass& pass) {
+    if (pass.version != systemsVersion_) Refill(pass);
+    return pass.members;
+  }
+  void Refill(HookPass& pass);
+  HookPass fixedStepPass_{kFixedStepHook, {}};
+  HookPass beforeUpdatePass_{kBeforeUpdateHook, {}};
+  HookPass beforeLateFramePass_{kBeforeLateFrameHook, {}};
+  HookPass lateFramePass_{kLateFrameHook, {}};
   std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   Engine* previous_ = nullptr;
+  static inline thread_local Engine* current_ = nullptr;
 };
 
 // Game-time helpers that read the current engine.

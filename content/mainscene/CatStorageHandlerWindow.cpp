@@ -4,6 +4,7 @@
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowFrame.h"
 #include "content/ui/Palette.h"
+#include "content/ui/PicturesItMayShow.h"
 #include "content/ui/WidgetKit.h"
 #include "core/SceneObjectNames.h"
 #include "mainscene/CatStorageContainer.h"
@@ -20,6 +21,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr float kCardHeight = 150;
+constexpr engine::Vector2 kButtonSize{156, 60};  // the store / take-out button
 
 // One card, left to right: portrait, name and traits, the cat dex text, the relationship
 // picture and the store / take-out button.
@@ -61,7 +63,7 @@ engine::Prefab StorageCard(const GameContent& content) {
     c.textField = text;
     c.relationshipIcon = WidgetKit::Illustration(card, "Relationship", nullptr, {{1, 0.5f}, {-218, 4}, {64, 64}});
     ui::Button& button = WidgetKit::TextButton(card, "StorageButton", "Store", art.storeButton, art,
-                                               {{1, 0.5f}, {-104, 4}, {156, 60}}, 25);
+                                               {{1, 0.5f}, {-104, 4}, kButtonSize}, 25);
     c.storageButton = button;
     c.storageButtonLabel = button.gameObject().transform().children().front()->GetComponent<ui::Text>();
     c.storeCatSprite = art.storeButton;
@@ -88,6 +90,9 @@ void BuildCatStorageHandlerWindow(engine::Engine&, const GameContent& content, M
   ui::VirtualList& list = WidgetKit::CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = kCardHeight;
   list.spacing = 12;
+  auto& pictures = list.gameObject().AddComponent<PicturesItsCardsShow>();
+  pictures.faces = {content.boards.wideCard};
+  pictures.placed = {{content.boards.storeButton, kButtonSize}, {content.boards.takeOutButton, kButtonSize}};
   auto& handler = w.root->AddComponent<CatStorageHandler>();
   handler.catStorageTemplate = StorageCard(content);
   handler.containerParentObject = list;

@@ -4,6 +4,7 @@
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/mainscene/WindowFrame.h"
 #include "content/ui/Palette.h"
+#include "content/ui/PicturesItMayShow.h"
 #include "content/ui/WidgetKit.h"
 #include "core/SFXPlayer.h"
 #include "core/SceneObjectNames.h"
@@ -53,6 +54,7 @@ void BuildRehomeHistoryHandlerWindow(engine::Engine&, const GameContent& content
   ui::VirtualList& list = WidgetKit::CardList(*w.panel, "Cards", 30, 30, 30, 100);
   list.cardHeight = 116;
   list.spacing = 10;
+  list.gameObject().AddComponent<PicturesItsCardsShow>().faces = {art.rowCard};
   auto& handler = w.root->AddComponent<RehomeHistoryHandler>();
   handler.rehomeHistoryTemplate = HistoryCard(art);
   handler.containerParentObject = list;

@@ -8,6 +8,7 @@
 #include "content/GameVersion.h"
 #include "content/mainscene/MainSceneWindows.h"
 #include "content/menu/VolumeScale.h"
+#include "content/ui/BuildOnFirstShow.h"
 #include "content/ui/FocusOnOpen.h"
 #include "content/ui/Palette.h"
 #include "content/ui/WidgetKit.h"
@@ -270,22 +271,6 @@ MenuAsset::TabButton& AddTab(GameObject& parent, const MenuArt& art, MenuAsset::
   return tab;
 }
 
-// Builds the window's content the first time it is shown, so a scene that may never open
-// it carries only its empty frame.
-class BuildOnFirstShow : public engine::Behaviour<BuildOnFirstShow> {
- public:
-  std::function<void(GameObject&)> build;
-  void OnEnable() override {
-    if (!build) return;
-    auto once = std::move(build);
-    build = nullptr;
-    engine::Engine& e = gameObject().engine();
-    e.BeginBuild();
-    once(gameObject());
-    e.EndBuild();
-  }
-};
-
 void FillSettingsWindow(GameObject& page, const MenuArt& art, const MenuTexts& texts,
                         engine::input::PlayerInput& input, MenuAsset::SettingsMenu& menu,
                         const std::function<void()>& leave, SettingsPageParts& parts, MenuAsset::MainMenu* quitFrom) {
@@ -402,11 +387,15 @@ SettingsPageParts BuildSettingsPage(GameObject& canvas, std::shared_ptr<const Me
     Ref<MenuAsset::SettingsMenu> menuRef(menu);
     Ref<engine::input::PlayerInput> inputRef(input);
     Ref<MenuAsset::MainMenu> quitRef(holder.AddComponent<MenuAsset::MainMenu>());
-    page.AddComponent<BuildOnFirstShow>().build = [art, texts, menuRef, inputRef, leave, quitRef](GameObject& window) {
+    auto& later = page.AddComponent<BuildOnFirstShow>();
+    later.build = [art, texts, menuRef, inputRef, leave, quitRef](GameObject& window) {
       if (!menuRef || !inputRef) return;
       SettingsPageParts filled;
       FillSettingsWindow(window, *art, *texts, *inputRef, *menuRef, leave, filled, quitRef.get());
-      menuRef->ShowCurrentSettings();
+    };
+    // Built ahead or not, the page shows the settings as they are when it opens.
+    later.shown = [menuRef] {
+      if (menuRef) menuRef->ShowCurrentSettings();
     };
     windows->settings = &page;
   } else {

@@ -45,6 +45,8 @@ class Collider2D : public Component {
   // the shape that bounds() needs, without building the whole shape.
   virtual Vector2 ExtentAt(Vector2 absScale) const = 0;
   static Vector2 AbsScale(Vector3 lossyScale);
+  // The box at world position `z` and lossy scale `s`.
+  Bounds BoundsAt(const Vector3& z, const Vector3& s) const;
 
  private:
   friend class PhysicsWorld;

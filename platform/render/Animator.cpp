@@ -8,10 +8,8 @@
 
 namespace engine {
 
-// The controller can be set or swapped at any time; parameters and state start afresh
-// from the controller's start values when it changes.
-void Animator::EnsureController() const {
-  if (controller.get() == boundTo_) return;
+// Parameters and state start afresh from the controller's start values when it changes.
+void Animator::BindController() const {
   boundTo_ = controller.get();
   params_ = boundTo_ ? boundTo_->parameters : std::map<std::string, bool>{};
   state_ = boundTo_ ? boundTo_->defaultState : std::string{};
@@ -33,6 +31,7 @@ Animator::Animator(const Animator& o)
 
 void Animator::Bind() const {
   transitions_.clear();
+  shownClip_ = nullptr;
   clip_ = boundTo_ ? boundTo_->FindState(state_) : nullptr;
   transitionsDue_ = true;
   if (!boundTo_) return;
@@ -169,6 +168,7 @@ SpriteRenderer* Animator::Renderer() {
   if (rendererRevision_ != revision) {
     rendererRevision_ = revision;
     renderer_ = gameObject().GetComponent<SpriteRenderer>();
+    shownClip_ = nullptr;  // a renderer found again, perhaps a new one where the old one was
   }
   return renderer_;
 }
@@ -178,8 +178,13 @@ void Animator::WriteFrame() {
   if (!clip) return;
   if (!clip->frames.empty())
     if (SpriteRenderer* renderer = Renderer()) {
-      const SpriteRef& frame = clip->frames[clip->FrameAt(time_)];
-      if (renderer->sprite != frame) renderer->sprite = frame;
+      const std::size_t step = clip->StepAt(time_);
+      if (clip != shownClip_ || step != shownStep_) {
+        shownClip_ = clip;
+        shownStep_ = step;
+        const SpriteRef& frame = clip->frames[clip->FrameOfStep(step)];
+        if (renderer->sprite != frame) renderer->sprite = frame;
+      }
     }
   if (clip->sample) clip->sample(gameObject(), time_);
 }

@@ -11,7 +11,8 @@
 namespace engine {
 
 // Plays an AnimatorController on its object: keeps the bool parameters, follows the
-// transitions and writes the current frame into the object's SpriteRenderer each frame.
+// transitions and writes the current frame into the object's SpriteRenderer whenever the
+// frame changes (the time enters another frame's span, the state or the renderer changes).
 // The controller's names are looked up once, when it is bound: a frame compares pointers,
 // and looks at the transitions again only after a parameter or the state changed.
 class Animator : public Behaviour<Animator> {
@@ -38,7 +39,11 @@ class Animator : public Behaviour<Animator> {
   void Update() override;
 
  private:
-  void EnsureController() const;
+  // The controller can be set or swapped at any time: each use checks it is the bound one.
+  void EnsureController() const {
+    if (controller.get() != boundTo_) BindController();
+  }
+  void BindController() const;
   void Enter(const std::string& state);
   void WriteFrame();
   void WarnOnce(const std::string& what) const;
@@ -71,6 +76,10 @@ class Animator : public Behaviour<Animator> {
   // Whether a parameter or the state changed since the transitions were last looked at.
   mutable bool transitionsDue_ = true;
   mutable std::set<std::string> warned_;
+  // The clip and frame step of the frame last written. Bind and a renderer found again
+  // forget them: a new controller's clip, or a new renderer, may live where the old one did.
+  mutable const AnimationClip* shownClip_ = nullptr;
+  std::size_t shownStep_ = 0;
   SpriteRenderer* renderer_ = nullptr;
   bool framesAsked_ = false;
   std::uint64_t rendererRevision_ = ~std::uint64_t{0};

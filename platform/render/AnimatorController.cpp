@@ -2,16 +2,6 @@
 
 namespace engine {
 
-std::size_t AnimationClip::FrameAt(float seconds) const {
-  if (frames.empty()) return 0;
-  std::size_t n = frames.size();
-  if (fps <= 0 || seconds <= 0) return 0;
-  // Both are above zero here, so the cast rounds down as floor would, at a fraction of a
-  // call's cost: every animator asks this every frame.
-  auto index = static_cast<std::size_t>(seconds * fps);
-  return loop ? index % n : (index < n ? index : n - 1);
-}
-
 void AnimatorController::AddState(const std::string& name, AnimationClip clip) {
   if (defaultState.empty()) defaultState = name;
   states[name] = std::move(clip);

@@ -22,7 +22,21 @@ struct AnimationClip {
 
   float Length() const { return frames.empty() || fps <= 0 ? 0.0f : static_cast<float>(frames.size()) / fps; }
   // The frame shown `seconds` after the clip started.
-  std::size_t FrameAt(float seconds) const;
+  std::size_t FrameAt(float seconds) const { return FrameOfStep(StepAt(seconds)); }
+  // How many frame lengths have passed `seconds` after the start (0 without frames or
+  // speed); the shown frame changes only when this does.
+  std::size_t StepAt(float seconds) const {
+    if (frames.empty() || fps <= 0 || seconds <= 0) return 0;
+    // Both are above zero here, so the cast rounds down as floor would, at a fraction of a
+    // call's cost.
+    return static_cast<std::size_t>(seconds * fps);
+  }
+  // The frame shown once `step` frame lengths have passed.
+  std::size_t FrameOfStep(std::size_t step) const {
+    if (frames.empty()) return 0;
+    const std::size_t n = frames.size();
+    return loop ? step % n : (step < n ? step : n - 1);
+  }
 };
 
 struct AnimatorCondition {

@@ -20,7 +20,8 @@ struct PictureAhead {
   static PictureAhead OnCanvas(SpriteRef sprite, Vector2 size, Vector2 referenceSize);
 };
 
-// A text label a coming frame will draw, in canvas units on a canvas of `referenceSize`.
+// A text label a coming frame will draw, in canvas units on a canvas of `referenceSize`. An
+// empty text stands for a label given its text later: only its font is made ready.
 struct TextAhead {
   std::string text;
   Vector2 boxSize;

@@ -117,6 +117,41 @@ TEST_F(AnimatorTest, HeldStateKeepsPlayingInsteadOfRestarting) {
   EXPECT_EQ(clips.Owner(Shown(a)), "idle#0");
 }
 
+// The old state's frame step and the new one's are the same (both 0): the new state's
+// picture shows all the same.
+TEST_F(AnimatorTest, AStateEnteredShowsItsOwnFrameOnTheFrameItIsEntered) {
+  struct Case {
+    const char* how;
+    void (*enterWalk)(Animator&);
+    int framesToEnter;  // a transition is followed on the next frame, Play enters at once
+  };
+  const std::vector<Case> cases = {
+      {"by a transition", [](Animator& a) { a.SetBool("IsMoving", true); }, 1},
+      {"by Play", [](Animator& a) { a.Play("walk"); }, 0},
+  };
+  for (const Case& c : cases) {
+    Animator& a = MakeAnimated(CatController());  // 2 frames at 4 fps
+    backend.RunFrames(engine, 1);
+    ASSERT_EQ(clips.Owner(Shown(a)), "idle#0") << c.how;
+    c.enterWalk(a);
+    backend.RunFrames(engine, c.framesToEnter);
+    EXPECT_EQ(clips.Owner(Shown(a)), "walk#0") << c.how;
+    engine.Destroy(a.gameObject());
+  }
+}
+
+// The frame has not changed since it was last written, but the renderer is another.
+TEST_F(AnimatorTest, ARendererPutInPlaceOfTheOldOneShowsTheCurrentFrame) {
+  Animator& a = MakeAnimated(CatController());  // 2 frames at 4 fps: the first lasts 15 frames
+  backend.RunFrames(engine, 1);
+  GameObject& go = a.gameObject();
+  engine.Destroy(*go.GetComponent<SpriteRenderer>());
+  backend.RunFrames(engine, 1);
+  go.AddComponent<SpriteRenderer>();
+  backend.RunFrames(engine, 1);
+  EXPECT_EQ(clips.Owner(Shown(a)), "idle#0");
+}
+
 TEST_F(AnimatorTest, ClipsLoopOrHoldTheirLastFrame) {
   struct Case {
     bool loop;

@@ -204,6 +204,29 @@ TEST_F(AheadBudget, AsksPastTheBudgetWaitUntilAFrameDrawsWhatWasMade) {
   EXPECT_EQ(cache.PicturesAheadInMaking(), 1u);
 }
 
+// With the cache full, a picture made ahead for the frames to come outlasts art that frames
+// drew long ago (an earlier scene's): a frame that then draws it does not make it again.
+TEST_F(AheadBudget, APictureMadeAheadOutlastsArtDrawnLongAgo) {
+  SdlTextureCache cache(target.renderer(), 3 * perPicture, 48u << 20);
+  cache.BeginFrame();
+  ASSERT_NE(cache.Get(*buttons[0], kWidth, kHeight).texture, nullptr);
+  ASSERT_NE(cache.Get(*buttons[1], kWidth, kHeight).texture, nullptr);
+  for (int i = 0; i < 10; ++i) cache.BeginFrame();
+  cache.Prewarm(Asks({panels[0]}));
+  Settle(cache);
+  ASSERT_EQ(cache.PicturesAheadInMaking(), 0u);
+  // A new picture passes the budget: something has to go.
+  cache.BeginFrame();
+  ASSERT_NE(cache.Get(*buttons[2], kWidth, kHeight).texture, nullptr);
+  ASSERT_LE(cache.BytesInUse(), 3 * perPicture);
+  const std::size_t made = cache.PicturesMadeOnFrames();
+  cache.BeginFrame();
+  ASSERT_NE(cache.Get(*panels[0], kWidth, kHeight).texture, nullptr);
+  EXPECT_EQ(cache.PicturesMadeOnFrames(), made) << "the picture made ahead went before the art drawn long ago";
+  ASSERT_NE(cache.Get(*buttons[0], kWidth, kHeight).texture, nullptr);
+  EXPECT_EQ(cache.PicturesMadeOnFrames(), made + 1) << "the art drawn longest ago was the one let go of";
+}
+
 // The next scene's art, asked for while the screen fades, is not held up by a window's art
 // that no frame drew: it takes its place, and what it let go of waits at the back of the line.
 // A picture a frame draws stays, and a picture let go of is made again once the newer ones are

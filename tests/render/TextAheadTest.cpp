@@ -85,4 +85,21 @@ TEST(TextAhead, ANewerAskReplacesTheOlderAndACacheMayGoBeforeItsTextsAreMade) {
   EXPECT_NE(next.GetFitted("Cat number 1", 30, false, 300, TextAlign::Center, 60), nullptr);
 }
 
+// A label whose text is dealt when its window opens (a name, a counter) is asked for with no
+// text: its font is opened then, so the frame that draws the text it is dealt opens none.
+TEST(TextAhead, AnEmptyLabelAskedForHasItsFontReadyForTheTextItIsDealt) {
+  SoftwareTarget target(800, 600);
+  ASSERT_TRUE(target.Ok()) << SDL_GetError();
+  SdlFonts fonts;
+  if (!fonts.Available()) GTEST_SKIP() << "no interface font on this machine";
+  SdlTextCache cache(target.renderer(), fonts);
+  cache.Prewarm({{"", 23, false, 206, TextAlign::Center, 40}, {"", 30, true, 206, TextAlign::Center, 40}});
+  EXPECT_EQ(cache.TextsAhead(), 0u) << "an empty text is nothing to make";
+  const std::size_t opened = fonts.OpenCount();
+  EXPECT_EQ(opened, 2u);
+  EXPECT_NE(cache.GetFitted("Competitive", 23, false, 206, TextAlign::Center, 40), nullptr);
+  EXPECT_NE(cache.GetFitted("Biscuit", 30, true, 206, TextAlign::Center, 40), nullptr);
+  EXPECT_EQ(fonts.OpenCount(), opened) << "the frame opened a font of its own";
+}
+
 }  // namespace

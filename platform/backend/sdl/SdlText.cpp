@@ -290,6 +290,10 @@ void SdlTextCache::Insert(const std::string& key, MadeText made) {
 void SdlTextCache::Prewarm(const std::vector<Wanted>& texts) {
   LetGoOfAhead();
   if (!fonts_.Available()) return;
+  // The frame's own fonts at every size asked for, empty labels' included (texts dealt later,
+  // a counter that changes): a frame that makes such a text itself then opens no font.
+  for (const Wanted& asked : texts)
+    if (asked.pixelSize >= 1) fonts_.Get(asked.pixelSize, asked.bold);
   if (!worker_) {
     workerFonts_ = std::make_unique<SdlFonts>(SdlFonts::SameFilesAs{fonts_});
     workerFonts_->KeepAtMost(4);  // the texts go to it size by size

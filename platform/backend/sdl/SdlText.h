@@ -47,6 +47,8 @@ class SdlFonts {
   TTF_Font* Get(int pixelSize, bool bold);
   // The fallback font at a pixel size (bold drawn by the font library); null without one.
   TTF_Font* GetFallback(int pixelSize, bool bold);
+  // Fonts opened so far (a size and style each, the fallback's included).
+  std::size_t OpenCount() const { return open_.size(); }
 
  private:
   TTF_Font* Open(const std::string& path, int pixelSize, bool bold, bool fallback);
@@ -109,7 +111,7 @@ class SdlTextCache {
     int maxHeight = 0;
   };
   // Starts making these on the worker and returns at once; they replace those asked for
-  // before and not drawn yet. A frame that draws one before the worker has started on it
+  // before and not drawn yet. An empty text asks only for its font to be opened. A frame that draws one before the worker has started on it
   // makes it itself; one being made is waited for.
   void Prewarm(const std::vector<Wanted>& texts);
   // Texts asked for ahead and not drawn yet (waiting, being made or made), and the bytes

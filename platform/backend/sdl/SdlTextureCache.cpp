@@ -196,6 +196,9 @@ void SdlTextureCache::BeginFrame() {
     Upload(*e, made.surface, made.opaque);
     e->preview = false;
     e->ahead = false;
+    // Counted as used now, so that the budget lets go of art earlier scenes drew long ago
+    // before a picture made for the frames to come.
+    e->lastUse = frame_;
   }
   rasterSeconds_ += spent;
   StartWaitingAhead();
@@ -291,6 +294,7 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
     if (!entry.texture) {
       int pw = std::max(1, static_cast<int>(static_cast<float>(width) * kPreviewScale));
       int ph = std::max(1, static_cast<int>(static_cast<float>(height) * kPreviewScale));
+      ++madeOnFrames_;
       if (SDL_Surface* s = DecodeFile(path, pw, ph)) {
         Upload(entry, s, AllOpaque(s));
         entry.preview = true;
@@ -299,6 +303,7 @@ SdlTextureCache::Picture SdlTextureCache::Get(const Sprite& sprite, float pixelW
     if (entry.texture) return {entry.texture, entry.opaque};
   }
 
+  ++madeOnFrames_;
   SDL_Surface* surface = DecodeFile(path, width, height);
   if (!surface) {
     Log::Error("Sprite " + path + " could not be decoded: " + IMG_GetError());
@@ -351,6 +356,7 @@ void SdlTextureCache::Prefetch(const std::vector<Request>& wanted) {
     paths.push_back(&sprite.path());
   }
   if (started.empty()) return;
+  madeOnFrames_ += started.size();
   TimedScope timed(rasterSeconds_);
   for (std::size_t i = 0; i < started.size(); ++i) TakeFinal(*started[i], started[i]->pending.get(), *paths[i]);
 }

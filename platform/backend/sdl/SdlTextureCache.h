@@ -76,6 +76,9 @@ class SdlTextureCache {
   // the last call, which restarts the count.
   double TakeRasterSeconds();
   std::size_t BytesInUse() const { return bytes_; }
+  // Pictures that frames made themselves, or waited for all of (side by side, Prefetch), so
+  // far: those not made ahead, or let go of before a frame drew them.
+  std::size_t PicturesMadeOnFrames() const { return madeOnFrames_; }
   std::size_t TextureCount() const;
   // Pictures asked for ahead that are not made yet (waiting for a worker or being made).
   std::size_t PicturesAheadInMaking() const;
@@ -119,6 +122,7 @@ class SdlTextureCache {
   int maxTextureSize_ = 4096;
   bool background_ = false;
   double rasterSeconds_ = 0;
+  std::size_t madeOnFrames_ = 0;
   std::vector<Entry*> entries_;
   std::size_t aheadBudget_;
   std::size_t aheadBytes_ = 0;
