@@ -17,6 +17,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rehome/RehomeManager.h"
@@ -130,6 +131,9 @@ void BuildCatPopUpHandlerWindow(engine::Engine& e, const GameContent& content, M
       WidgetKit::TextButton(popUp, "StoreButton", "Store", art.button, art, FromTop(-94, 546, buttonSize), 28);
   Button& rehome =
       WidgetKit::TextButton(popUp, "RehomeButton", "Rehome", art.buttonRose, art, FromTop(94, 546, buttonSize), 28);
+  // The actions, rather than the close button and the pictures that read before them.
+  popUp.AddComponent<engine::ui::FirstChoices>().within = {Ref<GameObject>(feed.gameObject()), Ref<GameObject>(pet.gameObject()),
+                                                          Ref<GameObject>(store.gameObject()), Ref<GameObject>(rehome.gameObject())};
   Text& hint = WidgetKit::Label(popUp, "Hint", "Tap the heart or a bar to learn more", 20, FromTop(0, 616, {392, 30}));
   hint.color = Palette::kSoftInk;
 

@@ -10,6 +10,7 @@
 #include "mainscene/CatStorageContainer.h"
 #include "mainscene/CatStorageHandler.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -96,6 +97,7 @@ void BuildCatStorageHandlerWindow(engine::Engine&, const GameContent& content, M
   auto& handler = w.root->AddComponent<CatStorageHandler>();
   handler.catStorageTemplate = StorageCard(content);
   handler.containerParentObject = list;
+  w.root->AddComponent<ui::FirstChoices>().within = {engine::Ref<GameObject>(list.gameObject())};  // the first cat's button
   windows.storage = w.root;
   windows.storageHandler = &handler;
 }

@@ -12,6 +12,7 @@
 #include "mainscene/CollectionBookCard.h"
 #include "mainscene/WindowStack.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelStack.h"
 #include "platform/ui/RectTransform.h"
@@ -90,6 +91,7 @@ void AddOpenButton(const GameContent& content, MainSceneWindows& windows) {
     if (SFXPlayer* sfx = SFXPlayer::Instance()) sfx->PlaySelectSound();
     ShowWindow(*book);  // over the ID page, which Esc and the close button go back to
   });
+  if (auto* choices = windows.idPage->GetComponent<ui::FirstChoices>()) choices->within.emplace_back(button.gameObject());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "mainscene/CatDiscoveryContainer.h"
 #include "mainscene/Discover.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -81,7 +82,12 @@ void BuildDiscoverWindow(engine::Engine&, const GameContent& content, MainSceneW
   board.templateTraits = content.catalogue.fixedTraits;
   board.timeTillCatReshuffle = 30;
   board.percentChanceOfUnique = 5;
-  for (int i = 0; i < kCards; ++i) board.containers.emplace_back(BuildCard(*w.panel, art, content.catalogue.catData.get(), i));
+  auto& choices = w.root->AddComponent<ui::FirstChoices>();  // the first Foster button that can be pressed
+  for (int i = 0; i < kCards; ++i) {
+    GameObject& card = BuildCard(*w.panel, art, content.catalogue.catData.get(), i);
+    board.containers.emplace_back(card);
+    choices.within.emplace_back(card);
+  }
   ui::Text& timer = WidgetKit::Label(*w.panel, "Timer", "", 26, {{0.5f, 0}, {0, 44}, {700, 40}});
   timer.color = Palette::kSoftInk;
   board.timerText = timer;

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -53,6 +54,8 @@ void BuildIDHandlerWindow(engine::Engine&, const GameContent& content, MainScene
     HideWindow(*w);
     if (auto* sfx = SFXPlayer::Instance()) sfx->PlayCloseSound();
   });
+  // The buttons the collection book and the rehome history put at the page's foot.
+  window.AddComponent<engine::ui::FirstChoices>();
   window.SetActive(false);
   windows.idPage = &window;
   windows.idHandler = &handler;

@@ -10,6 +10,7 @@
 #include "core/SceneObjectNames.h"
 #include "mainscene/WindowStack.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -80,4 +81,5 @@ void AddHistoryButton(const GameContent& content, MainSceneWindows& windows) {
     HideWindow(*page);
     OpenRoomWindow(*history);
   });
+  if (auto* choices = windows.idPage->GetComponent<ui::FirstChoices>()) choices->within.emplace_back(button.gameObject());
 }

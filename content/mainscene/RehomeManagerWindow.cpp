@@ -9,6 +9,7 @@
 #include "core/SceneObjectNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ConfirmDialog.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -128,9 +129,11 @@ void BuildRehomeManagerWindow(engine::Engine&, const GameContent& content, MainS
   board.goodbye = goodbye;
   windows.rehomeGoodbye = &goodbye.gameObject();
 
+  auto& choices = w.root->AddComponent<ui::FirstChoices>();  // the first owner still waiting
   for (int i = 0; i < kOwners; ++i) {
     GameObject& card = BuildOwnerCard(*w.panel, art, i, kMargin + kSideWidth + 20);
     board.containers.emplace_back(card);
+    choices.within.emplace_back(card);
     engine::Ref<RehomeManager> target(board);
     card.GetComponent<OwnerContainer>()->GetRehomeButton()->onClick.AddListener([target, i] {
       if (RehomeManager* m = target.get()) m->AskToRehome(i);

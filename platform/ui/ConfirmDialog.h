@@ -12,8 +12,9 @@ class Text;
 // A question with a Yes and a No, as a window on the scene's panel stack. Yes runs what was
 // asked once and closes; No, Esc (the stack's close) and the controller's back close it with
 // nothing done. While it shows, the focus starts on Yes, so a keyboard or a controller
-// answers with one press. Asked again while it shows, the new question replaces the old
-// one, whose Yes no longer runs.
+// answers with one press; once it closes, the focus goes back to the control that asked
+// (unless what Yes ran moved it on), as for every window on the stack (see EventSystem).
+// Asked again while it shows, the new question replaces the old one, whose Yes no longer runs.
 class ConfirmDialog : public Behaviour<ConfirmDialog> {
  public:
   Ref<Text> question;

@@ -8,9 +8,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/FirstChoices.h"
 #include "platform/ui/FocusOutline.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UISystem.h"
 
@@ -21,6 +23,21 @@ namespace {
 float DistanceSquared(Vector2 a, Vector2 b) {
   Vector2 d = a - b;
   return d.x * d.x + d.y * d.y;
+}
+
+bool Holds(const GameObject& root, const GameObject& go) {
+  for (const GameObject* g = &go; g; g = g->transform().parent())
+    if (g == &root) return true;
+  return false;
+}
+
+// `control` when it is among `navigable`, else the first of them that shares the nearest
+// parent with it short of the canvas; none when none does.
+GameObject* AtOrNear(GameObject& control, const std::vector<Selectable*>& navigable) {
+  for (GameObject* around = &control; around && !around->GetComponent<Canvas>(); around = around->transform().parent())
+    for (Selectable* s : navigable)
+      if (Holds(*around, s->gameObject())) return &s->gameObject();
+  return nullptr;
 }
 
 }  // namespace
@@ -291,6 +308,12 @@ void EventSystem::ProcessTouches() {
 // ---------------- keys and focus ----------------
 
 void EventSystem::FocusDefault() {
+  GameObject* window = FocusScope::Window();
+  if (const auto* choices = window ? window->GetComponent<FirstChoices>() : nullptr)
+    if (Selectable* choice = choices->FirstOf(Selectable::NavigableInReadingOrder())) {
+      SetSelectedGameObject(&choice->gameObject());
+      return;
+    }
   GameObject* first = firstSelectedGameObject.get();
   auto* firstSelectable = first ? first->GetComponent<Selectable>() : nullptr;
   if (first && first->activeInHierarchy() && FocusScope::Contains(*first) &&
@@ -347,14 +370,42 @@ bool EventSystem::FocusShown() const { return !pointerInUse_ && FocusUsable(); }
 void EventSystem::FollowFocusScope() {
   GameObject* window = FocusScope::Window();
   if (window == focusWindow_.get()) return;
+  GameObject* before = focusWindow_.get();
   focusWindow_ = Ref<GameObject>(window);
   // Only a player on the keyboard needs the focus brought along; a pointer goes where it likes.
   if (keyboardInUse_ && !FocusUsable()) {
+    if (GameObject* back = before ? FocusToGiveBack(*before) : nullptr) {
+      settleFrames_ = 0;
+      SetSelectedGameObject(back);
+      return;
+    }
     FocusDefault();
     // A window that slides in brings its first control on screen only as it arrives; until
     // the player's next key the focus keeps moving to the first control in view.
     settleFrames_ = kSettleFrames;
   }
+}
+
+GameObject* EventSystem::FocusToGiveBack(GameObject& closed) const {
+  PanelStack* stack = PanelStack::current();
+  if (!stack || stack->IsOpen(closed)) return nullptr;
+  const std::vector<Selectable*> navigable = Selectable::NavigableInReadingOrder();
+  GameObject* window = &closed;
+  for (int step = 0; window && step < kGiveBackSteps; ++step) {
+    GameObject* opener = stack->OpenedFrom(*window);
+    if (!opener) return nullptr;
+    GameObject* openersWindow = stack->WindowAround(*opener);
+    if (!openersWindow || stack->IsOpen(*openersWindow)) {
+      // Opened from the room or from a window still open: back there, unless that lies
+      // behind the window now on top, which is new and takes the focus itself.
+      return FocusScope::Contains(*opener) ? AtOrNear(*opener, navigable) : nullptr;
+    }
+    // Opened from a window that has closed since: what is left of it in view (a slid-away
+    // tray's tab), else what that window was opened from.
+    if (GameObject* taker = AtOrNear(*opener, navigable)) return taker;
+    window = openersWindow;
+  }
+  return nullptr;
 }
 
 void EventSystem::SettleFocus() {

@@ -36,7 +36,9 @@ class UISystem;
 // selectable in reading order. A game controller's d-pad and left stick, south and east
 // buttons act as the arrows, enter and escape. While a window is open on the
 // scene's panel stack the focus stays within the topmost one (FocusScope); a window that
-// opens while the player is on the keyboard takes the focus to its first control.
+// opens while the player is on the keyboard takes the focus to its first choice (see
+// FirstChoices), else its first control, and one that closes gives the focus back to the
+// control that had it when the window opened (see FocusToGiveBack).
 // While the engine's input gate is closed (a scene change is under way, see InputGate) no
 // pointer or key acts, and a press begun before ends without a click.
 class EventSystem : public Behaviour<EventSystem> {
@@ -104,8 +106,16 @@ class EventSystem : public Behaviour<EventSystem> {
   bool FocusUsable() const;
   // Whether its focus frame shows: usable, and the player is not pointing.
   bool FocusShown() const;
-  // Brings the focus into a window that came to the top, for a player on the keyboard.
+  // Brings the focus into a window that came to the top, or back out of one that closed,
+  // for a player on the keyboard.
   void FollowFocusScope();
+  // Where the focus goes back to once `closed` has closed: the control that had the focus
+  // when it opened, or when that cannot take it now, the nearest control around it that
+  // can (a tray button in a tray that slid away: the tray's pull tab); failing both, the
+  // same for the window that control was in. None when `closed` is still open, or was
+  // opened from behind the window now on top (which is new, and takes the focus itself).
+  GameObject* FocusToGiveBack(GameObject& closed) const;
+  static constexpr int kGiveBackSteps = 4;  // windows opened from windows, followed back at most
   // Moves a focus that followed a window to the window's first control in view, while the
   // window settles (see FollowFocusScope).
   void SettleFocus();

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/input/InputActionSystem.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine::ui {
 
@@ -22,7 +23,40 @@ void PanelStack::Prune() {
   std::erase_if(stack_, [](const Entry& e) { return !e.panel || e.panel->IsDestroyed() || !e.panel->activeSelf(); });
 }
 
+namespace {
+bool Holds(const GameObject& root, const GameObject* go) {
+  for (; go; go = go->transform().parent())
+    if (go == &root) return true;
+  return false;
+}
+}  // namespace
+
+void PanelStack::NoteOpener(GameObject& panel) {
+  if (IsOpen(panel)) return;
+  EventSystem* events = EventSystem::current();
+  GameObject* focus = events ? events->currentSelectedGameObject() : nullptr;
+  if (Holds(panel, focus)) return;
+  std::erase_if(openers_, [](const Opener& o) { return !o.panel; });
+  auto known = std::find_if(openers_.begin(), openers_.end(), [&](const Opener& o) { return o.panel.get() == &panel; });
+  if (known == openers_.end()) known = openers_.insert(openers_.end(), {Ref<GameObject>(panel), {}});
+  known->from = Ref<GameObject>(focus);
+}
+
+GameObject* PanelStack::OpenedFrom(const GameObject& panel) const {
+  for (const Opener& o : openers_)
+    if (o.panel.get() == &panel) return o.from.get();
+  return nullptr;
+}
+
+GameObject* PanelStack::WindowAround(const GameObject& go) const {
+  for (const GameObject* g = &go; g; g = g->transform().parent())
+    for (const Opener& o : openers_)
+      if (o.panel.get() == g) return o.panel.get();
+  return nullptr;
+}
+
 void PanelStack::Open(GameObject& panel, std::function<void()> onClose) {
+  NoteOpener(panel);
   Remove(panel);
   panel.SetActive(true);
   stack_.push_back({Ref<GameObject>(panel), std::move(onClose)});
@@ -77,6 +111,10 @@ void PanelStack::Update() {
 
 void PanelStack::VisitRefs(RefVisitor& v) {
   for (auto& e : stack_) v(e.panel);
+  for (auto& o : openers_) {
+    v(o.panel);
+    v(o.from);
+  }
 }
 
 }  // namespace engine::ui

@@ -14,6 +14,9 @@ namespace engine::ui {
 // A window may carry its own close routine (a tray that slides out, a pop-up that also
 // releases its cat); CloseTopmost calls it, and the routine ends by calling Close. Without
 // one, CloseTopmost deactivates the window itself.
+//
+// Each window also keeps the control that had the focus when it opened, after it closes
+// too, so a player on the keys gets the focus back where they were (see EventSystem).
 class PanelStack : public Behaviour<PanelStack> {
  public:
   // The key that closes the topmost window; empty turns the key off.
@@ -35,6 +38,11 @@ class PanelStack : public Behaviour<PanelStack> {
   GameObject* Topmost();
   bool IsOpen(const GameObject& panel);
   bool Empty();
+  // The control that had the focus when the window last opened; none when nothing had it,
+  // it is gone, or the window never opened here.
+  GameObject* OpenedFrom(const GameObject& panel) const;
+  // The innermost window ever opened here, open or not, that holds `go` (or is it).
+  GameObject* WindowAround(const GameObject& go) const;
 
   void Start() override;
   // Looks for the close press; it ticks only on frames with a press.
@@ -49,7 +57,15 @@ class PanelStack : public Behaviour<PanelStack> {
   // Drops windows that were destroyed or hidden from elsewhere. Either changes the
   // engine's hierarchy, so while it stays as it was at the last prune there is nothing to drop.
   void Prune();
+  // Notes what has the focus as `panel` opens, unless it is already open or the focus is
+  // within it (its own close button, left there when it last closed).
+  void NoteOpener(GameObject& panel);
   std::vector<Entry> stack_;
+  struct Opener {
+    Ref<GameObject> panel;
+    Ref<GameObject> from;
+  };
+  std::vector<Opener> openers_;  // one per window opened here
   std::uint64_t prunedAt_ = ~std::uint64_t{0};  // the hierarchy revision of the last prune
 };
 

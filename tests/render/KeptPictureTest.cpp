@@ -500,6 +500,22 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Room& r, int frame) {
                   if (frame == 5) r.list.AddCanvas(Room::Quad(r.card, {300, 600}, {500, 200}));
                 }},
+        Mending{"AButtonSharingItsPictureIsTakenOutAndPutBackLarger",  // the scenery's picture is made again with it
+                [](Room& r, int frame) {
+                  if (frame == 1) r.Canvas(Room::kButton).size = {260, 95};  // stretched: the picture stays as made
+                  if (frame == 5) {
+                    r.setAside.push_back(r.list.canvas[Room::kButton]);
+                    r.list.canvas.erase(r.list.canvas.begin() + Room::kButton);
+                  }
+                  if (frame == 8) {
+                    r.list.canvas.insert(r.list.canvas.begin() + Room::kButton, r.setAside.back());
+                    r.setAside.pop_back();
+                    r.Canvas(Room::kButton).size = {400, 150};
+                  }
+                  const bool buttonOut = frame >= 5 && frame < 8;
+                  r.list.canvas[buttonOut ? Room::kWindow - 1 : Room::kWindow].quad.color.a = 0.5f + 0.02f * static_cast<float>(frame);
+                },
+                true, 11},
         Mending{"AListScrollsInsideItsClip",
                 [](Room& r, int frame) { r.Canvas(Room::kCard).center.y = 300 + 9 * static_cast<float>(frame); }},
         Mending{"ATitleGrowsLonger",
