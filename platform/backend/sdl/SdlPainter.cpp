@@ -297,10 +297,14 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
   if (!MakeKeptTarget()) return false;
   TakeThisFramesItems();
   damage_.Clear();
-  keptCount_ = order_.size();
   bool everything = !kept_.valid || !(kept_.frame == frame) || !FindDamage();
-  if (everything) keptCount_ = order_.size();
-  if (everything) mendedCount_ = keptCount_;
+  if (everything) {
+    keptCount_ = mendedCount_ = order_.size();
+    for (std::size_t j = 0; j < order_.size(); ++j) {
+      next_[j].bounds = Bounds(order_[j]);
+      next_[j].stretching = StretchingOf(order_[j], next_[j].picture);
+    }
+  }
   const long long pictureArea = static_cast<long long>(clip_.w) * clip_.h;
   // Most of the picture damaged: all of it is mended as one rectangle, in one walk over the
   // items, with the items taken in painted over it, as any mending. No rectangle cuts a
@@ -311,11 +315,6 @@ bool SdlPainter::PaintKept(const DrawList& list, const Frame& frame) {
     damage_.Add(clip_);
     wholeDamaged_ = true;
   }
-  if (everything)
-    for (std::size_t j = 0; j < order_.size(); ++j) {
-      next_[j].bounds = Bounds(order_[j]);
-      next_[j].stretching = StretchingOf(order_[j], next_[j].picture);
-    }
 
   // A stretched picture cut by a damaged rectangle is painted from a copy stretched whole,
   // or, where painting it whole cuts it as it stretches it, the rectangle grows to hold it.
