@@ -23,10 +23,6 @@ class SettingsByKeyTest : public MainScenePlay, public ::testing::WithParamInter
     StartMainScene();
     Frames(2);
   }
-  std::string FocusedName() {
-    engine::GameObject* g = engine::ui::EventSystem::current()->currentSelectedGameObject();
-    return g ? g->name : "(nothing)";
-  }
   // The tray slid out with its key, the focus walked down to Settings, and Enter.
   void OpenSettingsByKeys() {
     Frames(30);  // a slide under way ends first

@@ -23,8 +23,6 @@ class WindowFocusTest : public MainScenePlay {
     StartMainScene();
     Frames(2);
   }
-  engine::GameObject* Focused() { return engine::ui::EventSystem::current()->currentSelectedGameObject(); }
-  std::string FocusedName() { return Focused() ? Focused()->name : "(nothing)"; }
   // Whether the focus is on a control of the shown window `window`.
   bool FocusWithin(const std::string& window) {
     for (engine::GameObject* g = Focused(); g; g = g->transform().parent())

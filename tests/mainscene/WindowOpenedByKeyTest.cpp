@@ -32,14 +32,6 @@ class WindowByKeyFixture : public MainScenePlay {
     StartMainScene();
     Frames(2);
   }
-  engine::GameObject* Focused() { return engine::ui::EventSystem::current()->currentSelectedGameObject(); }
-  std::string FocusedName() { return Focused() ? Focused()->name : "(nothing)"; }
-  std::string FocusedPath() {
-    engine::GameObject* g = Focused();
-    if (!g) return "(nothing)";
-    engine::GameObject* parent = g->transform().parent();
-    return (parent ? parent->name + "/" : std::string()) + g->name;
-  }
   // Opens a window as a player on the keyboard does: the tray by its key and the arrows to
   // `trayButton`, or with none the arrows to a cat; then Enter.
   void OpenByKey(const char* trayButton) {

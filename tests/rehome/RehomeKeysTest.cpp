@@ -22,13 +22,6 @@ void PrintTo(const DeclineCase& c, std::ostream* os) { *os << c.name; }
 
 class RehomeKeysFixture : public BoardsFixture {
  protected:
-  // The focused control and the card it sits on ("OwnerCard1/RehomeButton").
-  std::string Focused() {
-    engine::GameObject* g = engine::ui::EventSystem::current()->currentSelectedGameObject();
-    if (!g) return "(nothing)";
-    engine::GameObject* parent = g->transform().parent();
-    return (parent ? parent->name + "/" : std::string()) + g->name;
-  }
   void PressKey(const std::string& key) {
     screen->PressKey(key);
     RunFrames(3);
@@ -49,14 +42,14 @@ TEST_P(RehomeKeysTest, AfterADeclineTheFocusMovesToTheNextOwnerStillWaiting) {
   const DeclineCase& c = GetParam();
   OfferPepper();
   for (const std::string& key : c.keysToTheCard) PressKey(key);
-  ASSERT_EQ(Focused(), std::string(c.declinedCard) + "/RehomeButton");
+  ASSERT_EQ(FocusedPath(), std::string(c.declinedCard) + "/RehomeButton");
 
   PressKey("enter");
   ASSERT_TRUE(Asking());
   PressKey("enter");  // Yes: the owner declines
   ASSERT_FALSE(Asking());
   EXPECT_FALSE(Interactable(*Descendant(*Window(sceneobject::kRehomeBoard), c.declinedCard), "RehomeButton"));
-  EXPECT_EQ(Focused(), std::string(c.focusedAfter) + "/RehomeButton");
+  EXPECT_EQ(FocusedPath(), std::string(c.focusedAfter) + "/RehomeButton");
 
   PressKey("enter");
   EXPECT_TRUE(Asking()) << "the next Enter asks the next owner";
@@ -82,12 +75,12 @@ class RehomeNoKeysTest : public RehomeKeysFixture, public ::testing::WithParamIn
 TEST_P(RehomeNoKeysTest, AfterNoTheFocusGoesBackToTheOwnerWhoWasAsked) {
   OfferPepper();
   for (const char* key : {"down", "right", "right", "right"}) PressKey(key);
-  ASSERT_EQ(Focused(), "OwnerCard3/RehomeButton");
+  ASSERT_EQ(FocusedPath(), "OwnerCard3/RehomeButton");
   PressKey("enter");
   ASSERT_TRUE(Asking());
   for (const std::string& key : GetParam().keysThatSayNo) PressKey(key);
   ASSERT_FALSE(Asking());
-  EXPECT_EQ(Focused(), "OwnerCard3/RehomeButton");
+  EXPECT_EQ(FocusedPath(), "OwnerCard3/RehomeButton");
 
   PressKey("enter");
   EXPECT_NE(world->Find(sceneobject::kRehomeBoard), nullptr) << "the Enter after No shut the board";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "content/GameContent.h"
 #include "core/Cat.h"
@@ -18,6 +19,7 @@
 #include "platform/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/support/FirstMinuteDone.h"
 #include "tests/support/TempDir.h"
 
@@ -53,4 +55,15 @@ class MainSceneFixture : public ::testing::Test {
     return *GameManager::Instance();
   }
   Cat& CatAt(std::size_t i) { return *GameManager::Instance()->cats.at(i)->GetComponent<Cat>(); }
+
+  // The control the keyboard focus is on, by name, and with its parent's name before it
+  // ("OwnerCard1/RehomeButton") where the name alone is shared by many.
+  engine::GameObject* Focused() { return engine::ui::EventSystem::current()->currentSelectedGameObject(); }
+  std::string FocusedName() { return Focused() ? Focused()->name : "(nothing)"; }
+  std::string FocusedPath() {
+    engine::GameObject* g = Focused();
+    if (!g) return "(nothing)";
+    engine::GameObject* parent = g->transform().parent();
+    return (parent ? parent->name + "/" : std::string()) + g->name;
+  }
 };
