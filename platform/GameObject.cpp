@@ -56,6 +56,12 @@ Vector3 Transform::LossyScaleUnderParent() const {
   return {ps.x * localScale.x, ps.y * localScale.y, ps.z * localScale.z};
 }
 
+bool Transform::IsWithin(const GameObject& root) const {
+  for (const GameObject* g = self_; g; g = g->transform().parent())
+    if (g == &root) return true;
+  return false;
+}
+
 void Transform::SetPosition(Vector3 world) {
   if (!parent_) {
     localPosition = world;

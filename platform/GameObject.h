@@ -153,6 +153,8 @@ class Transform {
   const std::vector<GameObject*>& children() const { return children_; }
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
   Vector3 lossyScale() const { return parent_ ? LossyScaleUnderParent() : localScale; }
+  // Whether this object is `root` or lies anywhere under it.
+  bool IsWithin(const GameObject& root) const;
 
  private:
   friend class GameObject;

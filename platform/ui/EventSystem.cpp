@@ -25,18 +25,12 @@ float DistanceSquared(Vector2 a, Vector2 b) {
   return d.x * d.x + d.y * d.y;
 }
 
-bool Holds(const GameObject& root, const GameObject& go) {
-  for (const GameObject* g = &go; g; g = g->transform().parent())
-    if (g == &root) return true;
-  return false;
-}
-
 // `control` when it is among `navigable`, else the first of them that shares the nearest
 // parent with it short of the canvas; none when none does.
 GameObject* AtOrNear(GameObject& control, const std::vector<Selectable*>& navigable) {
   for (GameObject* around = &control; around && !around->GetComponent<Canvas>(); around = around->transform().parent())
     for (Selectable* s : navigable)
-      if (Holds(*around, s->gameObject())) return &s->gameObject();
+      if (s->gameObject().transform().IsWithin(*around)) return &s->gameObject();
   return nullptr;
 }
 

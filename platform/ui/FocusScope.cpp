@@ -21,8 +21,7 @@ GameObject* FocusScope::Window() {
 
 bool FocusScope::Contains(const GameObject& go, const GameObject* window) {
   if (!window) return true;
-  for (const GameObject* g = &go; g; g = g->transform().parent())
-    if (g == window) return true;
+  if (go.transform().IsWithin(*window)) return true;
   const Canvas* own = DrawingCanvas(go);
   const Canvas* windows = DrawingCanvas(*window);
   return own && windows && own != windows && own->sortingOrder > windows->sortingOrder;

@@ -23,19 +23,11 @@ void PanelStack::Prune() {
   std::erase_if(stack_, [](const Entry& e) { return !e.panel || e.panel->IsDestroyed() || !e.panel->activeSelf(); });
 }
 
-namespace {
-bool Holds(const GameObject& root, const GameObject* go) {
-  for (; go; go = go->transform().parent())
-    if (go == &root) return true;
-  return false;
-}
-}  // namespace
-
 void PanelStack::NoteOpener(GameObject& panel) {
   if (IsOpen(panel)) return;
   EventSystem* events = EventSystem::current();
   GameObject* focus = events ? events->currentSelectedGameObject() : nullptr;
-  if (Holds(panel, focus)) return;
+  if (focus && focus->transform().IsWithin(panel)) return;
   std::erase_if(openers_, [](const Opener& o) { return !o.panel; });
   auto known = std::find_if(openers_.begin(), openers_.end(), [&](const Opener& o) { return o.panel.get() == &panel; });
   if (known == openers_.end()) known = openers_.insert(openers_.end(), {Ref<GameObject>(panel), {}});
